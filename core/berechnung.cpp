@@ -1,0 +1,83 @@
+#include "core/berechnung.h"
+
+#include "core/abgeleitet.h"
+#include "core/demodulator.h"
+#include "core/kanal.h"
+#include "core/modulator.h"
+#include "core/quelle.h"
+#include "core/synthese.h"
+
+namespace signalwerk {
+
+namespace {
+
+void loescheFlags(Parametersatz& p) {
+    p.modulator.geaendert = 0;
+    p.koeffizienten.geaendert = 0;
+    p.bandbegrenzung.geaendert = 0;
+    p.phasenverzerrung.geaendert = 0;
+    p.gaussbandpass.geaendert = 0;
+    p.kanalIdealGeaendert = 0;
+    p.demodulator.geaendert = 0;
+}
+
+void quellenstufe(Parametersatz& p) {
+    berechneQuellensignal(p.koeffizienten, p.signale.q);
+    berechneQuellenspektrum(p.koeffizienten, p.signale.Q);
+}
+
+void modulatorstufe(Parametersatz& p) {
+    Signalsatz& b = p.signale;
+    berechneSendesignal(b.q, p.koeffizienten, p.modulator, b.s);
+    berechneSendespektrum(p.koeffizienten, p.modulator, b.s, b.S);
+    berechneAnalytischUndTiefpass(b.S, p.modulator.traegerfrequenz, p.modulator.modulationsart, b.SAnalytisch,
+                                  b.STiefpassPlus, b.STiefpassMinus);
+}
+
+void kanalstufe(Parametersatz& p) {
+    Signalsatz& b = p.signale;
+    berechneKanal(b.S, p.kanalart, p.bandbegrenzung, p.gaussbandpass, p.phasenverzerrung.grenzfrequenz, b.R);
+    synthetisiere(b.R, b.r);
+    berechneAnalytischUndTiefpass(b.R, p.modulator.traegerfrequenz, p.modulator.modulationsart, b.RAnalytisch,
+                                  b.RTiefpassPlus, b.RTiefpassMinus);
+}
+
+void demodulatorstufe(Parametersatz& p) {
+    Signalsatz& b = p.signale;
+    berechneDemodulator(b.R, p.demodulator, b.V, b.v);
+    berechneDifferenzsignal(b.v, b.q, b.vMinusQ);
+    berechneDifferenzspektrum(b.V, b.Q, b.VMinusQ);
+}
+
+} // namespace
+
+void berechneSatz(Parametersatz& p) {
+    if (p.aktiv == 0) {
+        return;
+    }
+    const bool Fq = p.koeffizienten.geaendert != 0;
+    const bool Fm = p.modulator.geaendert != 0;
+    const bool Fk = p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
+                    p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0;
+    const bool Fd = p.demodulator.geaendert != 0;
+    if (Fq) {
+        quellenstufe(p);
+    }
+    if (Fm || Fq) {
+        modulatorstufe(p);
+    }
+    if (Fm || Fk || Fq) {
+        kanalstufe(p);
+    }
+    if (Fm || Fk || Fd || Fq) {
+        demodulatorstufe(p);
+        loescheFlags(p);
+    }
+}
+
+void berechneAlles(Parametersaetze& saetze) {
+    berechneSatz(saetze[0]);
+    berechneSatz(saetze[1]);
+}
+
+} // namespace signalwerk

@@ -1,0 +1,34 @@
+// The sampled real signal that belongs to a line spectrum:
+// x(t) = Re(c_0) + sum over k >= 1 of 2 |c_k| cos(2 pi f_k t + arg c_k).
+#pragma once
+
+#include "core/simulation.h"
+
+namespace signalwerk {
+
+// Amplitude, angular factor and phase of one line as the synthesis uses
+// them, each rounded to a float.
+struct Linienschwingung {
+    float amplitude;
+    float kreisfrequenz; // rad/s
+    float phase;         // rad
+};
+Linienschwingung linienschwingung(const Linienspektrum& X, int k);
+
+// The synthesis: for lines on the 0.5 kHz grid it sums all lines at once
+// with one transform over the 4000-sample period of the time grid.
+void synthetisiere(const Linienspektrum& X, Abtastsignal& x);
+
+// The same, line by line and sample by sample; the reference the fast form
+// is held to.
+void synthetisiereDirekt(const Linienspektrum& X, Abtastsignal& x);
+
+// sum over the lines of M_k cos(W_k t_i + P_k) at t_i = i * schritt for
+// i = 0..punkte-1, where schritt = 1 / (500 * periode) s and periode is 4000
+// or 512.
+void summiereLinien(const Linienspektrum& X, int periode, double schritt, int punkte, double* ergebnis);
+
+// Value of the synthesis at an arbitrary time t (s), line by line.
+double syntheseWert(const Linienspektrum& X, double t);
+
+} // namespace signalwerk
