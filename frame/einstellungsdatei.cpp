@@ -1,0 +1,320 @@
+#include "frame/einstellungsdatei.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <locale.h>
+#include <optional>
+#include <stdexcept>
+#include <stdlib.h>
+
+#include "core/zahlen.h"
+
+namespace signalwerk {
+
+namespace {
+
+// --- Slot table ------------------------------------------------------------
+
+// The field one slot holds: an integer or a real of the program state.
+struct Slot {
+    std::int32_t* ganz = nullptr;
+    float* reell = nullptr;
+
+    double wert() const { return ganz != nullptr ? *ganz : static_cast<double>(*reell); }
+
+    // The file's numbers are taken as they are; i32 and f32 keep huge, NaN
+    // and infinite values defined instead of an undefined cast.
+    void setze(double x) const {
+        if (ganz != nullptr) {
+            *ganz = i32(x);
+        } else {
+            *reell = f32(x);
+        }
+    }
+};
+
+using Slots = std::array<Slot, EINSTELLUNGSSLOTS>;
+
+// Collects the slots in file order. Reader and writer both go through the
+// one table this builds, so they cannot disagree about a position.
+class Slotliste {
+public:
+    void ganz(std::int32_t& feld) { naechster().ganz = &feld; }
+    void reell(float& feld) { naechster().reell = &feld; }
+
+    void koeffizienten(Koeffizientensatz& k) {
+        for (int n = 0; n < KOEFFIZIENTEN; ++n) {
+            reell(k.amplitude[n]);
+            reell(k.frequenz[n]);
+            reell(k.phase[n]);
+        }
+    }
+
+    void modulatorblock(Modulatorsatz& m) {
+        ganz(m.geaendert);
+        reell(m.traegeramplitude);
+        reell(m.traegerfrequenz);
+        ganz(m.traegerphase);
+        reell(m.bandpassBis);
+        reell(m.bandpassVon);
+        ganz(m.realerModulator);
+        ganz(m.modulationsart);
+        reell(m.konstante);
+        ganz(m.esb);
+    }
+
+    void bandblock(Bandpasssatz& b) {
+        ganz(b.geaendert);
+        reell(b.mittenfrequenz);
+        reell(b.bandbreite);
+    }
+
+    void demodulatorblock(Demodulatorsatz& d) {
+        ganz(d.geaendert);
+        reell(d.verstaerkungsfaktor);
+        reell(d.obereBandgrenze);
+        reell(d.untereBandgrenze);
+        reell(d.reserve);
+        reell(d.traegerfrequenz);
+        ganz(d.traegerphase);
+        ganz(d.demodulationsart);
+        ganz(d.demodulatorwahl);
+        reell(d.frequenzabweichung);
+        ganz(d.realerHuellkurvendemodulator);
+        ganz(d.synchron);
+        reell(d.konstante);
+        ganz(d.phasenabweichung);
+        reell(d.zeitkonstante);
+    }
+
+    void ausgabeblock(Ausgabeoptionen& o) {
+        ganz(o.reserve2);
+        ganz(o.reserve4);
+        ganz(o.darstellungII);
+        ganz(o.cursorSichtbar);
+        ganz(o.cursorSetzen);
+        ganz(o.reserve1);
+        ganz(o.darstellungI);
+        ganz(o.signalwahl);
+        reell(o.abszisseMax);
+        reell(o.abszisseMin);
+        reell(o.ordinateMax);
+        reell(o.ordinateMin);
+    }
+
+    void komplexblock(Komplexoptionen& k) {
+        reell(k.maxBetrag);
+        ganz(k.geschwindigkeit);
+        ganz(k.betragPhase);
+        ganz(k.spur);
+        ganz(k.zeitverlauf);
+        ganz(k.phasenkorrektur);
+    }
+
+    const Slots& fertig() const {
+        if (anzahl_ != EINSTELLUNGSSLOTS) {
+            throw std::logic_error("Slottabelle der Einstellungsdatei unvollständig");
+        }
+        return slots_;
+    }
+
+private:
+    Slot& naechster() {
+        if (anzahl_ == EINSTELLUNGSSLOTS) {
+            throw std::logic_error("Slottabelle der Einstellungsdatei zu lang");
+        }
+        return slots_[anzahl_++];
+    }
+
+    Slots slots_{};
+    int anzahl_ = 0;
+};
+
+// The file order: most records of set 1 and set 2 alternate, block by block.
+// The references in Programmzustand are to the frame's records, so a const
+// state still yields writable slots; the writer only reads them.
+Slots slottabelle(const Programmzustand& z) {
+    using Modulatorglied = Modulatorsatz Parametersatz::*;
+    using Bandglied = Bandpasssatz Parametersatz::*;
+    using Demodulatorglied = Demodulatorsatz Parametersatz::*;
+    constexpr std::array<Modulatorglied, 4> modulatoren{
+        &Parametersatz::modulator, &Parametersatz::amModulator, &Parametersatz::fmModulator,
+        &Parametersatz::pmModulator};
+    constexpr std::array<Bandglied, 2> baender{&Parametersatz::gaussbandpass,
+                                               &Parametersatz::bandbegrenzung};
+    constexpr std::array<Demodulatorglied, 4> demodulatoren{
+        &Parametersatz::demodulator, &Parametersatz::amDemodulator,
+        &Parametersatz::fmDemodulator, &Parametersatz::pmDemodulator};
+
+    Slotliste t;
+    Parametersaetze& saetze = z.saetze;
+    for (Parametersatz& s : saetze) {
+        t.koeffizienten(s.koeffizienten);
+    }
+    for (Parametersatz& s : saetze) {
+        t.ganz(s.quellenart);
+    }
+    for (Modulatorglied glied : modulatoren) {
+        for (Parametersatz& s : saetze) {
+            t.modulatorblock(s.*glied);
+        }
+    }
+    for (Parametersatz& s : saetze) {
+        t.ganz(s.kanalart);
+    }
+    for (Bandglied glied : baender) {
+        for (Parametersatz& s : saetze) {
+            t.bandblock(s.*glied);
+        }
+    }
+    for (Parametersatz& s : saetze) {
+        t.reell(s.phasenverzerrung.grenzfrequenz);
+    }
+    for (Parametersatz& s : saetze) {
+        t.ganz(s.phasenverzerrung.geaendert);
+    }
+    for (Demodulatorglied glied : demodulatoren) {
+        for (Parametersatz& s : saetze) {
+            t.demodulatorblock(s.*glied);
+        }
+    }
+    for (Ausgabeoptionen& o : z.ausgabe) {
+        t.ausgabeblock(o);
+    }
+    for (Komplexoptionen& k : z.komplex) {
+        t.komplexblock(k);
+    }
+    for (Parametersatz& s : saetze) {
+        t.ganz(s.aktiv);
+    }
+    for (std::int32_t& offen : z.fensterOffen) {
+        t.ganz(offen);
+    }
+    return t.fertig();
+}
+
+// --- Reading rule ----------------------------------------------------------
+
+// The slot whose value field `feld` is left with after reading a file of
+// `slots` whole slots sequence after sequence. Sequence j starts at slot
+// 349 j and is read if that slot exists; the last one read may be cut short,
+// and then the fields it misses keep the value of the full sequence before
+// it. Working this out per field reads each slot that matters once, however
+// many sequences the file holds.
+std::optional<std::uint64_t> quellslot(int feld, std::uint64_t slots) {
+    if (slots == 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t beginn = (slots - 1) / EINSTELLUNGSSLOTS * EINSTELLUNGSSLOTS;
+    const auto position = static_cast<std::uint64_t>(feld);
+    if (beginn + position < slots) {
+        return beginn + position;
+    }
+    if (beginn > 0) {
+        return beginn - EINSTELLUNGSSLOTS + position;
+    }
+    return std::nullopt;
+}
+
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c == locale_t{}) {
+        throw std::runtime_error("C-Locale für das Lesen von Zahlen nicht verfügbar");
+    }
+    return c;
+}
+
+} // namespace
+
+// --- Number text -----------------------------------------------------------
+
+std::string zahlText(double x) {
+    // Shortest form of the value rounded to two significant digits, with
+    // the %g choice between plain and exponential notation; to_chars never
+    // looks at the locale.
+    std::array<char, SLOTBREITE> puffer{};
+    const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x,
+                                        std::chars_format::general, 2);
+    return std::string(puffer.data(), ergebnis.ptr);
+}
+
+double zahlLesen(const char* text, std::size_t laenge) {
+    // Copied so that strtod sees a terminator even when the slot has none.
+    const std::string zahl(text, std::find(text, text + laenge, '\0'));
+    return strtod_l(zahl.c_str(), nullptr, cLocale());
+}
+
+// --- Whole file ------------------------------------------------------------
+
+std::vector<char> schreibeEinstellungen(const Programmzustand& zustand) {
+    const Slots tabelle = slottabelle(zustand);
+    std::vector<char> daten(EINSTELLUNGSBYTES, '\0');
+    for (std::size_t k = 0; k < tabelle.size(); ++k) {
+        const std::string text = zahlText(tabelle[k].wert());
+        // At most "-1.2e+308": the zero byte after it is always in the slot.
+        std::memcpy(daten.data() + k * SLOTBREITE, text.data(), text.size());
+    }
+    return daten;
+}
+
+void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand) {
+    const Slots tabelle = slottabelle(zustand);
+    const std::uint64_t slots = daten.size() / SLOTBREITE;
+    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
+        if (const auto slot = quellslot(feld, slots)) {
+            tabelle[feld].setze(zahlLesen(daten.data() + *slot * SLOTBREITE, SLOTBREITE));
+        }
+    }
+}
+
+bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
+    // A folder opens as a stream on Linux but is no file to load.
+    std::error_code fehler;
+    if (std::filesystem::is_directory(pfad, fehler)) {
+        return false;
+    }
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei.is_open()) {
+        return false;
+    }
+    datei.seekg(0, std::ios::end);
+    const std::streamoff laenge = datei.tellg();
+    if (laenge <= 0) {
+        // Empty, or a stream without a length: nothing to take over.
+        return true;
+    }
+    const Slots tabelle = slottabelle(zustand);
+    const auto slots = static_cast<std::uint64_t>(laenge) / SLOTBREITE;
+    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
+        const auto slot = quellslot(feld, slots);
+        if (!slot) {
+            continue;
+        }
+        std::array<char, SLOTBREITE> puffer{};
+        datei.clear();
+        datei.seekg(static_cast<std::streamoff>(*slot * SLOTBREITE));
+        // A slot that can no longer be read (the file shrank meanwhile)
+        // leaves its field as it was.
+        if (datei.read(puffer.data(), SLOTBREITE)) {
+            tabelle[feld].setze(zahlLesen(puffer.data(), SLOTBREITE));
+        }
+    }
+    return true;
+}
+
+bool speichereEinstellungsdatei(const std::string& pfad, const Programmzustand& zustand) {
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    if (!datei.is_open()) {
+        return false;
+    }
+    const std::vector<char> daten = schreibeEinstellungen(zustand);
+    datei.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+    // close() flushes; a full disk shows up only then.
+    datei.close();
+    return !datei.fail();
+}
+
+} // namespace signalwerk

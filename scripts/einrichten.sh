@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs what Signalwerk needs on Debian 12 and builds it into build/.
+# Usage: scripts/einrichten.sh [build folder] [extra CMake arguments...]
+set -eu
+
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+[ $# -gt 0 ] && shift
+
+PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth"
+
+fehlend=""
+for p in $PAKETE; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend="$fehlend $p"
+done
+if [ -n "$fehlend" ]; then
+    echo "Installiere:$fehlend"
+    ALS_ROOT=""
+    [ "$(id -u)" -ne 0 ] && ALS_ROOT=sudo
+    $ALS_ROOT apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $ALS_ROOT apt-get install -y -qq $fehlend
+fi
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build "$BUILD"

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Sets everything up and runs every test: the normal build, then the core,
+# the settings file and the calculator once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -eu
+
+cd "$(dirname "$0")/.."
+scripts/einrichten.sh build
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+
+scripts/einrichten.sh build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIGNALWERK_SANITIZE=ON -DSIGNALWERK_BENCH=OFF
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizer --output-on-failure -j2

@@ -1,0 +1,594 @@
+#include "core/demodulator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "core/berechnung.h"
+#include "core/synthese.h"
+#include "testhilfe.h"
+
+namespace signalwerk {
+namespace {
+
+using namespace testhilfe;
+
+constexpr double RAD = 0.017453292522222223;
+constexpr float SPERRWERT = 12345.0F;
+
+// The received spectrum of the start-up set 1: DSB-AM, D = 1 V, 0.8 V at 5 kHz.
+Linienspektrum startempfang() { return linienspektrum({{100, 0.5}, {90, 0.2}, {110, 0.2}}); }
+
+Demodulatorsatz demodulator(std::int32_t art, std::int32_t synchron) {
+    Demodulatorsatz d = startwerte(1).demodulator;
+    d.demodulationsart = art;
+    d.synchron = synchron;
+    d.realerHuellkurvendemodulator = 0;
+    return d;
+}
+
+Demodulatorsatz mitBand(Demodulatorsatz d, float unten, float oben) {
+    d.untereBandgrenze = unten;
+    d.obereBandgrenze = oben;
+    return d;
+}
+
+struct Ergebnis {
+    Linienspektrum V;
+    Abtastsignal v;
+};
+
+std::unique_ptr<Ergebnis> demoduliere(const Linienspektrum& R, const Demodulatorsatz& d) {
+    auto e = std::make_unique<Ergebnis>();
+    berechneDemodulator(R, d, e->V, e->v);
+    return e;
+}
+
+// --- An independent model of the envelope demodulators ---------------------
+
+using Abtastwerte = std::array<double, FFT_PUNKTE>;
+
+double abtastzeitpunkt(int n) { return n * static_cast<double>(FFT_SCHRITT); }
+
+// The complex envelope as the lines around the carrier describe it: the
+// carrier line doubled, and the non-zero lines up to n_max - 1 away, at most
+// 50 on each side, nearest first.
+std::array<Komplex, FFT_PUNKTE> huellkurveNachLinien(const Linienspektrum& R, double fT) {
+    struct Seitenlinie {
+        double versatz; // kHz
+        Komplex zeiger;
+    };
+    std::vector<Seitenlinie> linien;
+    const double zweiFT = 2.0 * fT;
+    const double nMax = std::trunc(std::min(zweiFT, 240.0 - zweiFT));
+    int oben = 0;
+    int unten = 0;
+    for (int j = 1; j < nMax; ++j) {
+        const double ko = std::trunc(j + zweiFT);
+        const double ku = std::trunc(zweiFT - j);
+        if (oben < 50 && ko >= 0 && ko <= 240 && linienwert(R, static_cast<int>(ko)) != Komplex(0, 0)) {
+            linien.push_back({j / 2.0, 2.0 * linienwert(R, static_cast<int>(ko))});
+            ++oben;
+        }
+        if (unten < 50 && ku >= 0 && ku <= 240 && linienwert(R, static_cast<int>(ku)) != Komplex(0, 0)) {
+            linien.push_back({-j / 2.0, 2.0 * linienwert(R, static_cast<int>(ku))});
+            ++unten;
+        }
+    }
+    const double kT = std::trunc(zweiFT);
+    const Komplex U0 = kT >= 0 && kT <= 240 ? 2.0 * linienwert(R, static_cast<int>(kT)) : Komplex(0, 0);
+    std::array<Komplex, FFT_PUNKTE> u;
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        Komplex summe = U0;
+        for (const Seitenlinie& l : linien) {
+            summe += l.zeiger * std::polar(1.0, l.versatz * KREISFREQUENZ_KHZ * abtastzeitpunkt(n));
+        }
+        u[n] = summe;
+    }
+    return u;
+}
+
+double divisor(const Demodulatorsatz& d) {
+    return d.demodulationsart == AM_DEMODULATION || d.konstante == 0 ? 1.0 : d.konstante;
+}
+
+Abtastwerte idealeWerte(const std::array<Komplex, FFT_PUNKTE>& u, const Demodulatorsatz& d) {
+    Abtastwerte y{};
+    double vorher = 0;
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        if (d.demodulationsart == AM_DEMODULATION) {
+            y[n] = std::abs(u[n]);
+        } else if (u[n] == Komplex(0, 0)) {
+            y[n] = vorher;
+        } else {
+            y[n] = std::arg(u[n] * std::polar(1.0, d.traegerphase * RAD)) / divisor(d);
+        }
+        vorher = y[n];
+    }
+    return y;
+}
+
+// r(t) at the envelope sample times, line 0 once, amplitude, angular factor
+// and phase of each line rounded to floats as the synthesis takes them.
+Abtastwerte empfangssignal(const Linienspektrum& R) {
+    Abtastwerte x{};
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        double summe = 0;
+        for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+            const Komplex c = linienwert(R, k);
+            if (c == Komplex(0, 0)) {
+                continue;
+            }
+            const float M = static_cast<float>(k == 0 ? std::abs(c) : 2.0 * std::abs(c));
+            const float W = static_cast<float>(R.f[k] * KREISFREQUENZ_KHZ);
+            const float P = static_cast<float>(std::arg(c));
+            summe += M * std::cos(abtastzeitpunkt(n) * (k == 0 ? 0.0F : W) + P);
+        }
+        x[n] = summe;
+    }
+    return x;
+}
+
+Abtastwerte diode(const Abtastwerte& x, double tau) {
+    Abtastwerte y{};
+    y[0] = x[0];
+    int ladung = 0;
+    for (int n = 1; n < FFT_PUNKTE; ++n) {
+        if (x[n] >= y[n - 1]) {
+            y[n] = x[n];
+            ladung = n;
+        } else {
+            y[n] = y[ladung] * std::exp(-(n - ladung) / (256.0 * tau));
+        }
+    }
+    return y;
+}
+
+// Samples back to lines: raw transform values below 1e-5 in both parts are
+// dropped, the rest scaled by g/512, the output band applied, and FM
+// differentiated by j 2 pi f.
+Linienspektrum linienAusWerten(const Abtastwerte& y, const Demodulatorsatz& d) {
+    const auto X = dft(y);
+    Linienspektrum V = linienspektrum();
+    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+        const bool winzig = std::abs(X[k].real()) < 1e-5 && std::abs(X[k].imag()) < 1e-5;
+        const bool imBand = k >= 2.0 * d.untereBandgrenze && k <= 2.0 * d.obereBandgrenze;
+        Komplex c = winzig || !imBand ? Komplex(0, 0) : X[k] * static_cast<double>(d.verstaerkungsfaktor) / 512.0;
+        if (d.demodulationsart == FM_DEMODULATION) {
+            c *= Komplex(0, 6.2831855F * V.f[k]);
+        }
+        V.re[k] = static_cast<float>(c.real());
+        V.im[k] = static_cast<float>(c.imag());
+    }
+    return V;
+}
+
+Linienspektrum idealNachModell(const Linienspektrum& R, const Demodulatorsatz& d) {
+    return linienAusWerten(idealeWerte(huellkurveNachLinien(R, d.traegerfrequenz), d), d);
+}
+
+// --- Mixing with a local carrier -------------------------------------------
+
+struct Mischfall {
+    const char* name;
+    float phasenabweichung;
+    float frequenzabweichung;
+    float unten, oben;
+    std::vector<Linie> soll;
+};
+
+TEST(Synchrondemodulation, StartsatzMitAbweichungenUndBaendern) {
+    const Komplex e60 = std::polar(1.0, 60 * RAD);
+    const std::vector<Mischfall> faelle = {
+        {"Startwerte: die Quellenlinie", 0, 0, 0.5F, 50, {{10, 0.4}}},
+        {"Phase 90 Grad: nichts", 90, 0, 0.5F, 50, {}},
+        {"Phase 60 Grad: halbiert", 60, 0, 0.5F, 50, {{10, 0.2}}},
+        {"Phase -60 Grad: halbiert", -60, 0, 0.5F, 50, {{10, 0.2}}},
+        {"Frequenz +1 kHz", 0, 1, 0.5F, 50, {{2, 0.5}, {8, 0.2}, {12, 0.2}}},
+        {"Frequenz -1 kHz", 0, -1, 0.5F, 50, {{2, 0.5}, {8, 0.2}, {12, 0.2}}},
+        {"Band 0 bis 120: Gleichanteil und Summenprodukte", 0, 0, 0, 120,
+         {{0, 1.0}, {10, 0.4}, {190, 0.2}, {200, 0.5}, {210, 0.2}}},
+        {"Band 0 bis 120, Phase 60: Summenprodukte um +60 Grad gedreht", 60, 0, 0, 120,
+         {{0, 0.5}, {10, 0.2}, {190, 0.2 * e60}, {200, 0.5 * e60}, {210, 0.2 * e60}}},
+        // 2 f_L = 100.6: differences at trunc(k + 100.6) and trunc(100.6 - k),
+        // sums from line 101 at trunc(k - 100.6)
+        {"Frequenz +0.3 kHz: Indizes abgeschnitten", 0, 0.3F, 0, 120,
+         {{0, 1.0}, {10, 0.4}, {191, 0.2}, {201, 0.5}, {211, 0.2}}},
+        // 2 f_L = 99.4
+        {"Frequenz -0.3 kHz: Indizes abgeschnitten", 0, -0.3F, 0, 120,
+         {{1, 0.5}, {9, 0.2}, {11, 0.2}, {190, 0.2}, {200, 0.5}, {210, 0.2}}},
+        {"Band genau 5 bis 5 kHz", 0, 0, 5, 5, {{10, 0.4}}},
+        {"Band 4.8 bis 5.2 kHz", 0, 0, 4.8F, 5.2F, {{10, 0.4}}},
+        {"Band ab 5.1 kHz: Linie 10 liegt unter 10.2", 0, 0, 5.1F, 5.2F, {}},
+        {"Band bis 4.9 kHz: Linie 10 liegt über 9.8", 0, 0, 4.8F, 4.9F, {}},
+    };
+    for (const Mischfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Demodulatorsatz d = mitBand(demodulator(AM_DEMODULATION, 1), fall.unten, fall.oben);
+        d.phasenabweichung = static_cast<std::int32_t>(fall.phasenabweichung);
+        d.frequenzabweichung = fall.frequenzabweichung;
+        const auto e = demoduliere(startempfang(), d);
+        EXPECT_TRUE(hatLinien(e->V, fall.soll, 1e-6));
+        Abtastsignal synthese;
+        synthetisiere(e->V, synthese);
+        EXPECT_TRUE(gleicheWerte(e->v, synthese)) << "v ist nicht die Synthese von V";
+    }
+}
+
+TEST(Synchrondemodulation, StartsatzGibtQuellensignal) {
+    const auto e = demoduliere(startempfang(), demodulator(AM_DEMODULATION, 1));
+    double abweichung = 0;
+    for (int i = 0; i < ZEITPUNKTE; ++i) {
+        abweichung = std::max(abweichung, std::abs(e->v.wert[i] - 0.8 * std::cos(2 * std::numbers::pi * 5000 *
+                                                                                   e->v.t[i])));
+        ASSERT_FLOAT_EQ(e->v.t[i], static_cast<float>(i * 5e-7));
+    }
+    EXPECT_LT(abweichung, 1e-5);
+}
+
+// Lines 2 f_L +- k beyond 0..240 contribute nothing; the sum products cover
+// every line from trunc(2 f_L + 1) on, not below line 0.
+TEST(Synchrondemodulation, OertlicherTraegerAmRandDesSpektrums) {
+    struct Fall {
+        const char* name;
+        float traeger;
+        float abweichung;
+        Linienspektrum R;
+        std::vector<Linie> soll;
+    };
+    const std::vector<Fall> faelle = {
+        {"f_L = 120 kHz", 100, 20, linienspektrum({{240, 0.5}, {230, 0.2}}), {{0, 1.0}, {10, 0.2}}},
+        {"f_L = 10 kHz", 10, 0, linienspektrum({{20, 0.5}, {10, 0.2}, {30, 0.2}, {0, 0.1}}),
+         {{0, 1.0}, {10, 0.4}, {20, 0.1}, {30, 0.2}, {40, 0.5}, {50, 0.2}}},
+        {"f_L = -10 kHz: nur Summenprodukte", 10, -20, linienspektrum({{20, 0.5}, {10, 0.2}, {30, 0.2}, {240, 0.3}}),
+         {{0, 0.5}, {10, 0.2}, {220, 0.3}}},
+        {"f_L = 130 kHz: nichts", 110, 20, linienspektrum({{220, 0.5}, {210, 0.2}, {230, 0.2}}), {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Demodulatorsatz d = mitBand(demodulator(AM_DEMODULATION, 1), 0, 120);
+        d.traegerfrequenz = fall.traeger;
+        d.frequenzabweichung = fall.abweichung;
+        const auto e = demoduliere(fall.R, d);
+        EXPECT_TRUE(hatLinien(e->V, fall.soll, 1e-6));
+    }
+}
+
+// The difference products of FM and PM are divided by K_d (FM also times
+// j f_k); the sum products only take the gain; AM ignores the constant.
+TEST(Synchrondemodulation, KonstanteUndVerstaerkungJeArt) {
+    const Linienspektrum R = linienspektrum({{100, 0.5}, {90, {0, 0.2}}, {110, {0, 0.2}}});
+    const Komplex j(0, 1);
+    struct Fall {
+        const char* name;
+        std::int32_t art;
+        float konstante;
+        std::vector<Linie> soll;
+    };
+    const std::vector<Fall> faelle = {
+        {"AM", AM_DEMODULATION, 2, {{0, 3.0}, {190, 0.6 * j}, {200, 1.5}, {210, 0.6 * j}}},
+        {"PM", PM_DEMODULATION, 2, {{10, 0.6}, {190, -0.6}, {200, 1.5 * j}, {210, -0.6}}},
+        {"PM, Konstante 0 gilt als 1", PM_DEMODULATION, 0, {{10, 1.2}, {190, -0.6}, {200, 1.5 * j}, {210, -0.6}}},
+        {"FM", FM_DEMODULATION, 2, {{10, 3.0 * j}, {190, -0.6}, {200, 1.5 * j}, {210, -0.6}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Demodulatorsatz d = mitBand(demodulator(fall.art, 1), 0, 120);
+        d.konstante = fall.konstante;
+        d.verstaerkungsfaktor = 3;
+        const auto e = demoduliere(R, d);
+        EXPECT_TRUE(hatLinien(e->V, fall.soll, 2e-6));
+    }
+}
+
+// --- Every demodulator -----------------------------------------------------
+
+struct Variante {
+    const char* name;
+    std::int32_t art;
+    std::int32_t synchron;
+    std::int32_t realerHuellkurvendemodulator = 0;
+};
+
+const std::vector<Variante> alleDemodulatoren = {
+    {"keine", KEINE_DEMODULATION, 0},
+    {"AM synchron", AM_DEMODULATION, 1},
+    {"AM Hüllkurve ideal", AM_DEMODULATION, 0},
+    {"AM Hüllkurve real", AM_DEMODULATION, 0, 1},
+    {"FM real", FM_DEMODULATION, 1},
+    {"FM ideal", FM_DEMODULATION, 0},
+    {"PM real", PM_DEMODULATION, 1},
+    {"PM ideal", PM_DEMODULATION, 0},
+};
+
+Demodulatorsatz demodulator(const Variante& v) {
+    Demodulatorsatz d = mitBand(demodulator(v.art, v.synchron), 0, 120);
+    d.realerHuellkurvendemodulator = v.realerHuellkurvendemodulator;
+    d.konstante = 2;
+    return d;
+}
+
+void vergifte(Ergebnis& e) {
+    e.V.f.fill(SPERRWERT);
+    e.V.re.fill(SPERRWERT);
+    e.V.im.fill(SPERRWERT);
+    e.v.t.fill(SPERRWERT);
+    e.v.wert.fill(SPERRWERT);
+}
+
+TEST(Demodulator, LeeresEmpfangsspektrumGibtNull) {
+    const Linienspektrum R = linienspektrum();
+    for (const Variante& variante : alleDemodulatoren) {
+        SCOPED_TRACE(variante.name);
+        auto e = std::make_unique<Ergebnis>();
+        vergifte(*e);
+        berechneDemodulator(R, demodulator(variante), e->V, e->v);
+        EXPECT_TRUE(hatLinien(e->V, {}, 0.0));
+        for (int i = 0; i < ZEITPUNKTE; ++i) {
+            ASSERT_EQ(e->v.wert[i], 0.0F) << "Abtastwert " << i;
+            ASSERT_FLOAT_EQ(e->v.t[i], static_cast<float>(i * 5e-7)) << "Abtastwert " << i;
+        }
+    }
+}
+
+TEST(Demodulator, UnbekanntesVerfahrenLaesstVundvStehen) {
+    for (const std::int32_t synchron : {2, -1}) {
+        for (const std::int32_t art : {AM_DEMODULATION, FM_DEMODULATION, PM_DEMODULATION}) {
+            SCOPED_TRACE("synchron " + std::to_string(synchron) + ", Art " + std::to_string(art));
+            auto e = std::make_unique<Ergebnis>();
+            vergifte(*e);
+            berechneDemodulator(startempfang(), demodulator(art, synchron), e->V, e->v);
+            for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+                ASSERT_EQ(e->V.re[k], SPERRWERT);
+                ASSERT_EQ(e->V.im[k], SPERRWERT);
+                ASSERT_EQ(e->V.f[k], SPERRWERT);
+            }
+            for (int i = 0; i < ZEITPUNKTE; ++i) {
+                ASSERT_EQ(e->v.wert[i], SPERRWERT);
+                ASSERT_EQ(e->v.t[i], SPERRWERT);
+            }
+        }
+    }
+}
+
+TEST(Demodulator, OhneDemodulationIstVgleichR) {
+    const Linienspektrum R = linienspektrum({{0, 0.3}, {100, {0.5, -0.1}}, {90, 0.2}, {240, {0, 0.1}}});
+    for (const std::int32_t synchron : {0, 1, 2}) {
+        SCOPED_TRACE("synchron " + std::to_string(synchron));
+        Demodulatorsatz d = demodulator(KEINE_DEMODULATION, synchron);
+        d.verstaerkungsfaktor = 3; // neither gain nor band act without a demodulator
+        const auto e = demoduliere(R, d);
+        EXPECT_TRUE(gleicheLinien(e->V, R, 0.0));
+        Abtastsignal r;
+        synthetisiere(R, r);
+        EXPECT_TRUE(gleicheWerte(e->v, r));
+    }
+}
+
+// A carrier phase that the modulator put on every line is taken out again
+// by the copy of the carrier phase in the demodulator record.
+TEST(Demodulator, TraegerphaseWirdHerausgerechnet) {
+    const Linienspektrum R0 = linienspektrum({{100, 0.5}, {90, {0, 0.2}}, {110, {0, 0.2}}, {120, 0.05}});
+    Linienspektrum R90 = R0;
+    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+        const Komplex c = linienwert(R0, k) * std::polar(1.0, -90 * RAD);
+        R90.re[k] = static_cast<float>(c.real());
+        R90.im[k] = static_cast<float>(c.imag());
+    }
+    for (const Variante& variante : alleDemodulatoren) {
+        if (variante.art == KEINE_DEMODULATION || variante.realerHuellkurvendemodulator == 1) {
+            continue; // r(t) itself turns with the carrier phase
+        }
+        SCOPED_TRACE(variante.name);
+        Demodulatorsatz d = demodulator(variante);
+        const auto ohne = demoduliere(R0, d);
+        d.traegerphase = 90;
+        const auto mit = demoduliere(R90, d);
+        EXPECT_GT(groessterBetrag(ohne->V), 0.1);
+        EXPECT_TRUE(gleicheLinien(mit->V, ohne->V, 2e-6 * std::max(1.0, groessterBetrag(ohne->V))));
+    }
+}
+
+// --- The envelope method ---------------------------------------------------
+
+struct Empfangsfall {
+    const char* name;
+    float traeger;
+    Linienspektrum R;
+};
+
+Linienspektrum vieleSeitenlinien() {
+    // carrier at 60 kHz and non-zero lines at every second offset up to 118:
+    // only the nearest 50 on each side enter the envelope
+    Linienspektrum R = linienspektrum({{120, 0.5}});
+    for (int i = 1; i <= 59; ++i) {
+        const Komplex oben = std::polar(0.004 * (1 + i % 3), 0.7 * i);
+        const Komplex unten = std::polar(0.003 * (1 + i % 4), -0.4 * i);
+        R.re[120 + 2 * i] = static_cast<float>(oben.real());
+        R.im[120 + 2 * i] = static_cast<float>(oben.imag());
+        R.re[120 - 2 * i] = static_cast<float>(unten.real());
+        R.im[120 - 2 * i] = static_cast<float>(unten.imag());
+    }
+    return R;
+}
+
+std::vector<Empfangsfall> empfangsfaelle() {
+    return {
+        {"Startwerte", 50, startempfang()},
+        {"Übermodulation", 50, linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}})},
+        {"Träger 50.3 kHz", 50.3F, linienspektrum({{100, 0.5}, {101, {0.1, 0.05}}, {99, 0.03}, {110, 0.2}, {90, {0, 0.2}}})},
+        // n_max = 20: lines 0 and 40 stay out, 1 and 39 enter
+        {"Träger 10 kHz", 10, linienspektrum({{20, 0.5}, {0, 0.3}, {40, 0.3}, {39, 0.05}, {1, {0, 0.05}}, {25, 0.1}})},
+        // n_max = 40: line 160 stays out, 161 and 239 enter
+        {"Träger 100 kHz", 100, linienspektrum({{200, 0.5}, {160, 0.2}, {161, 0.1}, {239, {0.02, 0.1}}})},
+        {"Träger 119.5 kHz: nur der Träger", 119.5F, linienspektrum({{239, 0.5}, {240, 0.2}, {238, 0.2}})},
+        {"Träger 120 kHz: nur der Träger", 120, linienspektrum({{240, 0.5}, {230, 0.2}})},
+        {"mehr als 50 Seitenlinien", 60, vieleSeitenlinien()},
+    };
+}
+
+TEST(Huellkurve, DirektgeformteHuellkurveFolgtDenSeitenlinien) {
+    for (const Empfangsfall& fall : empfangsfaelle()) {
+        SCOPED_TRACE(fall.name);
+        Demodulatorsatz d = demodulator(AM_DEMODULATION, 0);
+        d.traegerfrequenz = fall.traeger;
+        std::array<double, FFT_PUNKTE> re{};
+        std::array<double, FFT_PUNKTE> im{};
+        huellkurveDirekt(fall.R, d, re.data(), im.data());
+        const auto u = huellkurveNachLinien(fall.R, fall.traeger);
+        for (int n = 0; n < FFT_PUNKTE; ++n) {
+            ASSERT_NEAR(re[n], u[n].real(), 1e-9) << "Abtastwert " << n;
+            ASSERT_NEAR(im[n], u[n].imag(), 1e-9) << "Abtastwert " << n;
+        }
+    }
+}
+
+TEST(Huellkurve, IdealeDemodulatorenFolgenDerHuellkurve) {
+    for (const Empfangsfall& fall : empfangsfaelle()) {
+        for (const std::int32_t art : {AM_DEMODULATION, FM_DEMODULATION, PM_DEMODULATION}) {
+            SCOPED_TRACE(std::string(fall.name) + ", Art " + std::to_string(art));
+            Demodulatorsatz d = mitBand(demodulator(art, 0), 0, 120);
+            d.traegerfrequenz = fall.traeger;
+            d.konstante = 2;
+            const auto e = demoduliere(fall.R, d);
+            const Linienspektrum soll = idealNachModell(fall.R, d);
+            EXPECT_TRUE(gleicheLinien(e->V, soll, 2e-6 * std::max(1.0, groessterBetrag(soll))));
+        }
+    }
+}
+
+// Over-modulated DSB-AM (D = 0.5 V, q = 0.8 V at 5 kHz): the envelope is
+// |q(t) + 0.5|; V holds its lines from 0.5 to 50 kHz.
+TEST(Huellkurve, UebermodulationGibtBetragVonQPlusGleichanteil) {
+    const Linienspektrum R = linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}});
+    const auto e = demoduliere(R, demodulator(AM_DEMODULATION, 0));
+    Abtastwerte y{};
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        y[n] = std::abs(0.8 * std::cos(2 * std::numbers::pi * 10 * n / 512.0) + 0.5);
+    }
+    const auto X = dft(y);
+    std::vector<Linie> soll;
+    for (int k = 1; k <= 100; ++k) {
+        soll.push_back({k, X[k] / 512.0});
+    }
+    EXPECT_TRUE(hatLinien(e->V, soll, 1e-6));
+    EXPECT_GT(std::abs(linienwert(e->V, 20)), 0.05) << "verzerrt: zweite Harmonische";
+}
+
+// Raw transform values below 1e-5 in both parts are dropped, which in V is
+// below 1e-5 / 512: a side line r of a unit carrier gives V_10 = r.
+TEST(Huellkurve, SchwelleGiltFuerDieRohenTransformationswerte) {
+    struct Fall {
+        double seitenlinie;
+        double soll;
+    };
+    for (const Fall fall : {Fall{1.5e-8, 0.0}, Fall{3e-8, 3e-8}, Fall{1e-6, 1e-6}, Fall{2e-5, 2e-5}}) {
+        SCOPED_TRACE(fall.seitenlinie);
+        const Linienspektrum R = linienspektrum({{100, 0.5}, {110, fall.seitenlinie}});
+        const auto e = demoduliere(R, demodulator(AM_DEMODULATION, 0));
+        EXPECT_NEAR(e->V.re[10], fall.soll, 1e-3 * fall.soll);
+        EXPECT_NEAR(e->V.im[10], 0.0, 1e-12);
+        for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+            if (k != 10) {
+                ASSERT_EQ(e->V.re[k], 0.0F) << "Linie " << k;
+                ASSERT_EQ(e->V.im[k], 0.0F) << "Linie " << k;
+            }
+        }
+    }
+}
+
+TEST(Huellkurve, RealerDemodulatorMitEntladung) {
+    const std::vector<std::pair<const char*, Linienspektrum>> spektren = {
+        {"Startwerte", startempfang()},
+        {"Übermodulation", linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}})},
+        {"mit Gleichanteil", linienspektrum({{0, 0.3}, {100, 0.5}, {90, {0, 0.2}}, {110, 0.2}})},
+    };
+    for (const auto& [name, R] : spektren) {
+        for (const float tau : {0.0F, 0.15F, 1.0F}) {
+            SCOPED_TRACE(std::string(name) + ", tau " + std::to_string(tau));
+            Demodulatorsatz d = demodulator(AM_DEMODULATION, 0);
+            d.realerHuellkurvendemodulator = 1;
+            d.zeitkonstante = tau;
+            const auto e = demoduliere(R, d);
+            const Linienspektrum soll = linienAusWerten(diode(empfangssignal(R), tau), d);
+            EXPECT_GT(groessterBetrag(soll), 0.01);
+            EXPECT_TRUE(gleicheLinien(e->V, soll, 1e-6));
+        }
+    }
+}
+
+// --- Whole chains ----------------------------------------------------------
+
+struct Kette {
+    const char* name;
+    std::int32_t modulationsart;
+    std::int32_t realerModulator;
+    std::int32_t demodulationsart;
+    std::int32_t synchron;
+    double faktor;    // v = faktor * q
+    double toleranz;  // V
+};
+
+std::unique_ptr<Parametersaetze> berechneKette(const Kette& kette, float konstante, float phaseDerQuelle = 0) {
+    auto saetze = startsaetze();
+    Parametersatz& p = (*saetze)[0];
+    p.koeffizienten.phase[0] = phaseDerQuelle;
+    p.modulator.modulationsart = kette.modulationsart;
+    p.modulator.realerModulator = kette.realerModulator;
+    p.modulator.konstante = konstante;
+    p.demodulator.demodulationsart = kette.demodulationsart;
+    p.demodulator.synchron = kette.synchron;
+    p.demodulator.konstante = konstante;
+    berechneAlles(*saetze);
+    return saetze;
+}
+
+TEST(Kette, DemodulatorGibtDieQuelleZurueck) {
+    const std::vector<Kette> ketten = {
+        {"AM, synchron", AMPLITUDENMODULATION, -1, AM_DEMODULATION, 1, 1.0, 1e-6},
+        {"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0, 1.0, 2e-5},
+        {"FM ideal", FREQUENZMODULATION, 0, FM_DEMODULATION, 0, 1.0, 2e-5},
+        {"PM real", PHASENMODULATION, 1, PM_DEMODULATION, 1, 1.0, 1e-6},
+        {"FM real", FREQUENZMODULATION, 1, FM_DEMODULATION, 1, 1.0 / (2 * std::numbers::pi), 1e-6},
+    };
+    for (const Kette& kette : ketten) {
+        for (const float phase : {0.0F, 90.0F, -30.0F}) {
+            SCOPED_TRACE(std::string(kette.name) + ", Quellenphase " + std::to_string(phase));
+            const auto saetze = berechneKette(kette, 1.0F, phase);
+            const Signalsatz& b = (*saetze)[0].signale;
+            const Komplex c = std::polar(0.4 * kette.faktor, phase * RAD);
+            EXPECT_TRUE(hatLinien(b.V, {{10, c}}, kette.toleranz));
+            EXPECT_LT(groessteAbweichung(b.v, b.q, kette.faktor), 4 * kette.toleranz + 2e-6);
+        }
+    }
+}
+
+// K = 5 and q = 0.8 V: the phase K q swings over +-4 rad and wraps at +-pi.
+TEST(Kette, IdealePhasendemodulationSpringtBeiGrossemHub) {
+    const Kette kette{"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0, 1.0, 0};
+    const auto saetze = berechneKette(kette, 5.0F);
+    const Parametersatz& p = (*saetze)[0];
+    const Signalsatz& b = p.signale;
+    EXPECT_TRUE(gleicheLinien(b.V, idealNachModell(b.R, p.demodulator), 2e-6));
+
+    // the wrapped phase 4 cos(wt) / 5, directly
+    Abtastwerte y{};
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        const double phase = 4.0 * std::cos(2 * std::numbers::pi * 10 * n / 512.0);
+        y[n] = std::remainder(phase, 2 * std::numbers::pi) / 5.0;
+    }
+    EXPECT_TRUE(gleicheLinien(b.V, linienAusWerten(y, p.demodulator), 2e-3));
+    EXPECT_GT(std::abs(b.V.re[10] - 0.4), 0.1) << "ohne Sprünge wäre V_10 = 0.4";
+    double groessterSchritt = 0;
+    for (int i = 1; i < ZEITPUNKTE; ++i) {
+        groessterSchritt = std::max(groessterSchritt, std::abs(static_cast<double>(b.v.wert[i]) - b.v.wert[i - 1]));
+    }
+    EXPECT_GT(groessterSchritt, 0.05) << "q ändert sich je Abtastschritt um höchstens 0.0126";
+}
+
+} // namespace
+} // namespace signalwerk

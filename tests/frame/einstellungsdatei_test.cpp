@@ -1,0 +1,808 @@
+#include "frame/einstellungsdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include <unistd.h>
+
+namespace signalwerk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t GANZ_MAX = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t GANZ_MIN = std::numeric_limits<std::int32_t>::min();
+constexpr double UNENDLICH = std::numeric_limits<double>::infinity();
+constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
+
+// --- Helpers ---------------------------------------------------------------
+
+// The records a frame owns, in their start-up state, with all seven windows
+// closed as at program start.
+struct Zustand {
+    std::unique_ptr<Parametersaetze> saetze = std::make_unique<Parametersaetze>();
+    std::array<Ausgabeoptionen, 4> ausgabe = ausgabeoptionenStartwerte();
+    std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
+    std::array<std::int32_t, 7> fensterOffen{};
+
+    Zustand() {
+        (*saetze)[0] = startwerte(1);
+        (*saetze)[1] = startwerte(2);
+    }
+    Programmzustand sicht() { return {*saetze, ausgabe, komplex, fensterOffen}; }
+    Parametersatz& satz(int n) { return (*saetze)[n - 1]; }
+};
+
+// The memory the file carries, record by record (not in file order). The
+// change flags of the coefficients and of the ideal channel stay outside.
+std::vector<std::span<std::byte>> dateibereiche(Zustand& z) {
+    std::vector<std::span<std::byte>> b;
+    auto dazu = [&b](auto& x) { b.push_back(std::as_writable_bytes(std::span(&x, 1))); };
+    for (Parametersatz& s : *z.saetze) {
+        dazu(s.aktiv);
+        dazu(s.quellenart);
+        dazu(s.koeffizienten.amplitude);
+        dazu(s.koeffizienten.frequenz);
+        dazu(s.koeffizienten.phase);
+        dazu(s.modulator);
+        dazu(s.amModulator);
+        dazu(s.fmModulator);
+        dazu(s.pmModulator);
+        dazu(s.kanalart);
+        dazu(s.bandbegrenzung);
+        dazu(s.gaussbandpass);
+        dazu(s.phasenverzerrung);
+        dazu(s.demodulator);
+        dazu(s.amDemodulator);
+        dazu(s.fmDemodulator);
+        dazu(s.pmDemodulator);
+    }
+    dazu(z.ausgabe);
+    dazu(z.komplex);
+    dazu(z.fensterOffen);
+    return b;
+}
+
+// A bit pattern no loaded value produces in these tests: marks untouched fields.
+constexpr std::byte MUSTERBYTE{0x7F};
+constexpr std::uint32_t MUSTERWORT = 0x7F7F7F7FU;
+
+void verwuerfeln(Zustand& z) {
+    for (auto bereich : dateibereiche(z)) {
+        std::fill(bereich.begin(), bereich.end(), MUSTERBYTE);
+    }
+}
+
+::testing::AssertionResult gleicheDateifelder(Zustand& a, Zustand& b) {
+    const auto ba = dateibereiche(a);
+    const auto bb = dateibereiche(b);
+    for (std::size_t i = 0; i < ba.size(); ++i) {
+        for (std::size_t byte = 0; byte < ba[i].size(); byte += 4) {
+            if (std::memcmp(ba[i].data() + byte, bb[i].data() + byte, 4) != 0) {
+                return ::testing::AssertionFailure()
+                       << "Bereich " << i << ", Feld " << byte / 4 << " weicht ab";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string slottext(const std::vector<char>& daten, int k) {
+    const char* anfang = daten.data() + static_cast<std::size_t>(k) * SLOTBREITE;
+    return std::string(anfang, std::find(anfang, anfang + SLOTBREITE, '\0'));
+}
+
+void slotSetzen(std::vector<char>& daten, std::size_t k, const std::string& text) {
+    char* anfang = daten.data() + k * SLOTBREITE;
+    std::fill(anfang, anfang + SLOTBREITE, '\0');
+    std::copy(text.begin(), text.end(), anfang);
+}
+
+// Slot k of the state as the writer puts it, read back as a number: shows
+// which value each field holds, at the file's two digits.
+std::vector<double> feldwerte(Zustand& z) {
+    const std::vector<char> daten = schreibeEinstellungen(z.sicht());
+    std::vector<double> werte;
+    for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+        werte.push_back(zahlLesen(daten.data() + static_cast<std::size_t>(k) * SLOTBREITE, SLOTBREITE));
+    }
+    return werte;
+}
+
+// `slots` slots all holding `text`.
+std::vector<char> slotfolge(std::size_t slots, const std::string& text) {
+    std::vector<char> daten(slots * SLOTBREITE, '\0');
+    for (std::size_t k = 0; k < slots; ++k) {
+        slotSetzen(daten, k, text);
+    }
+    return daten;
+}
+
+std::vector<char> verkettet(std::initializer_list<std::vector<char>> teile) {
+    std::vector<char> alles;
+    for (const auto& teil : teile) {
+        alles.insert(alles.end(), teil.begin(), teil.end());
+    }
+    return alles;
+}
+
+// A file name of its own per use, removed again at the end of the test.
+class TempDatei {
+public:
+    TempDatei() {
+        static std::atomic<int> zaehler{0};
+        pfad_ = fs::temp_directory_path() /
+                ("einstellungsdatei_test_" + std::to_string(::getpid()) + "_" +
+                 std::to_string(zaehler++) + ".qor");
+    }
+    ~TempDatei() {
+        std::error_code fehler;
+        fs::remove(pfad_, fehler);
+    }
+    TempDatei(const TempDatei&) = delete;
+    TempDatei& operator=(const TempDatei&) = delete;
+
+    std::string pfad() const { return pfad_.string(); }
+
+    void schreiben(const std::vector<char>& daten) const {
+        std::ofstream datei(pfad_, std::ios::binary | std::ios::trunc);
+        datei.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+        ASSERT_TRUE(datei.good());
+    }
+
+    std::vector<char> lesen() const {
+        std::ifstream datei(pfad_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    fs::path pfad_;
+};
+
+// The start-up state after reading a file of the start-up state in which
+// slot k holds `text` instead.
+Zustand geladenMitSlot(int k, const std::string& text) {
+    std::vector<char> datei = schreibeEinstellungen(Zustand().sicht());
+    slotSetzen(datei, static_cast<std::size_t>(k), text);
+    Zustand z;
+    auto sicht = z.sicht();
+    leseEinstellungen(datei, sicht);
+    return z;
+}
+
+// A field of the state, reached by name, for the tables of known slots.
+using Feldzeiger = std::variant<std::int32_t*, float*>;
+struct BekannterSlot {
+    int slot;
+    const char* name;
+    Feldzeiger (*feld)(Zustand&);
+};
+
+#define FELD(slot, ausdruck) \
+    BekannterSlot { slot, #ausdruck, [](Zustand& z) -> Feldzeiger { return &z.ausdruck; } }
+
+double feldwert(Feldzeiger f) {
+    return std::visit([](auto* p) { return static_cast<double>(*p); }, f);
+}
+
+void feldSetzen(Feldzeiger f, double x) {
+    std::visit([x](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(x); }, f);
+}
+
+// Every block's field order in full once, the block boundaries, and the
+// first and last slots of each group of records.
+const BekannterSlot BEKANNTE_SLOTS[] = {
+    FELD(0, satz(1).koeffizienten.amplitude[0]),
+    FELD(1, satz(1).koeffizienten.frequenz[0]),
+    FELD(2, satz(1).koeffizienten.phase[0]),
+    FELD(3, satz(1).koeffizienten.amplitude[1]),
+    FELD(29, satz(1).koeffizienten.phase[9]),
+    FELD(30, satz(2).koeffizienten.amplitude[0]),
+    FELD(59, satz(2).koeffizienten.phase[9]),
+    FELD(60, satz(1).quellenart),
+    FELD(61, satz(2).quellenart),
+    FELD(62, satz(1).modulator.geaendert),
+    FELD(63, satz(1).modulator.traegeramplitude),
+    FELD(64, satz(1).modulator.traegerfrequenz),
+    FELD(65, satz(1).modulator.traegerphase),
+    FELD(66, satz(1).modulator.bandpassBis),
+    FELD(67, satz(1).modulator.bandpassVon),
+    FELD(68, satz(1).modulator.realerModulator),
+    FELD(69, satz(1).modulator.modulationsart),
+    FELD(70, satz(1).modulator.konstante),
+    FELD(71, satz(1).modulator.esb),
+    FELD(72, satz(2).modulator.geaendert),
+    FELD(82, satz(1).amModulator.geaendert),
+    FELD(101, satz(2).amModulator.esb),
+    FELD(102, satz(1).fmModulator.geaendert),
+    FELD(122, satz(1).pmModulator.geaendert),
+    FELD(141, satz(2).pmModulator.esb),
+    FELD(142, satz(1).kanalart),
+    FELD(143, satz(2).kanalart),
+    FELD(144, satz(1).gaussbandpass.geaendert),
+    FELD(145, satz(1).gaussbandpass.mittenfrequenz),
+    FELD(146, satz(1).gaussbandpass.bandbreite),
+    FELD(147, satz(2).gaussbandpass.geaendert),
+    FELD(150, satz(1).bandbegrenzung.geaendert),
+    FELD(155, satz(2).bandbegrenzung.bandbreite),
+    FELD(156, satz(1).phasenverzerrung.grenzfrequenz),
+    FELD(157, satz(2).phasenverzerrung.grenzfrequenz),
+    FELD(158, satz(1).phasenverzerrung.geaendert),
+    FELD(159, satz(2).phasenverzerrung.geaendert),
+    FELD(160, satz(1).demodulator.geaendert),
+    FELD(161, satz(1).demodulator.verstaerkungsfaktor),
+    FELD(162, satz(1).demodulator.obereBandgrenze),
+    FELD(163, satz(1).demodulator.untereBandgrenze),
+    FELD(164, satz(1).demodulator.reserve),
+    FELD(165, satz(1).demodulator.traegerfrequenz),
+    FELD(166, satz(1).demodulator.traegerphase),
+    FELD(167, satz(1).demodulator.demodulationsart),
+    FELD(168, satz(1).demodulator.demodulatorwahl),
+    FELD(169, satz(1).demodulator.frequenzabweichung),
+    FELD(170, satz(1).demodulator.realerHuellkurvendemodulator),
+    FELD(171, satz(1).demodulator.synchron),
+    FELD(172, satz(1).demodulator.konstante),
+    FELD(173, satz(1).demodulator.phasenabweichung),
+    FELD(174, satz(1).demodulator.zeitkonstante),
+    FELD(175, satz(2).demodulator.geaendert),
+    FELD(190, satz(1).amDemodulator.geaendert),
+    FELD(220, satz(1).fmDemodulator.geaendert),
+    FELD(250, satz(1).pmDemodulator.geaendert),
+    FELD(279, satz(2).pmDemodulator.zeitkonstante),
+    FELD(280, ausgabe[0].reserve2),
+    FELD(281, ausgabe[0].reserve4),
+    FELD(282, ausgabe[0].darstellungII),
+    FELD(283, ausgabe[0].cursorSichtbar),
+    FELD(284, ausgabe[0].cursorSetzen),
+    FELD(285, ausgabe[0].reserve1),
+    FELD(286, ausgabe[0].darstellungI),
+    FELD(287, ausgabe[0].signalwahl),
+    FELD(288, ausgabe[0].abszisseMax),
+    FELD(289, ausgabe[0].abszisseMin),
+    FELD(290, ausgabe[0].ordinateMax),
+    FELD(291, ausgabe[0].ordinateMin),
+    FELD(292, ausgabe[1].reserve2),
+    FELD(316, ausgabe[3].reserve2),
+    FELD(327, ausgabe[3].ordinateMin),
+    FELD(328, komplex[0].maxBetrag),
+    FELD(329, komplex[0].geschwindigkeit),
+    FELD(330, komplex[0].betragPhase),
+    FELD(331, komplex[0].spur),
+    FELD(332, komplex[0].zeitverlauf),
+    FELD(333, komplex[0].phasenkorrektur),
+    FELD(334, komplex[1].maxBetrag),
+    FELD(339, komplex[1].phasenkorrektur),
+    FELD(340, satz(1).aktiv),
+    FELD(341, satz(2).aktiv),
+    FELD(342, fensterOffen[0]),
+    FELD(345, fensterOffen[3]),
+    FELD(348, fensterOffen[6]),
+};
+
+// --- Number text -----------------------------------------------------------
+
+TEST(ZahlText, ZweiGeltendeZiffern) {
+    struct Fall {
+        double x;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {55.4, "55"},       {1.23, "1.2"},        {0.25, "0.25"},
+        {10.7, "11"},       {120.0, "1.2e+02"},   {0.0, "0"},
+        {-90.0, "-90"},     {50.0, "50"},         {0.15F, "0.15"},
+        {0.8F, "0.8"},      {-0.5, "-0.5"},       {99.4, "99"},
+        {99.6, "1e+02"},    {12345.0, "1.2e+04"}, {0.0001, "0.0001"},
+        {0.00001, "1e-05"}, {-1.0, "-1"},         {2147483647.0, "2.1e+09"},
+        {FLT_MAX, "3.4e+38"},
+        {-DBL_MAX, "-1.8e+308"},
+        {-std::numeric_limits<double>::denorm_min(), "-4.9e-324"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(zahlText(f.x), f.text) << f.x;
+    }
+}
+
+TEST(ZahlText, NichtZahlenLesenSichZurueck) {
+    for (double x : {UNENDLICH, -UNENDLICH, NAN_WERT, -NAN_WERT}) {
+        const std::string text = zahlText(x);
+        const double zurueck = zahlLesen(text.c_str(), text.size());
+        if (std::isnan(x)) {
+            EXPECT_TRUE(std::isnan(zurueck)) << text;
+        } else {
+            EXPECT_EQ(zurueck, x) << text;
+        }
+    }
+}
+
+// --- Number reading --------------------------------------------------------
+
+TEST(ZahlLesen, WieAtof) {
+    struct Fall {
+        std::string text;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {" +1.5e3xyz", 1500.0},
+        {"\t\n -2.5", -2.5},
+        {"0x1p3", 8.0},
+        {"0X1.8P1", 3.0},
+        {"-0x10", -16.0},
+        {"inf", UNENDLICH},
+        {"-Infinity", -UNENDLICH},
+        {"INFx", UNENDLICH},
+        {"nan", NAN_WERT},
+        {"-nan", NAN_WERT},
+        {"nan(123)", NAN_WERT},
+        {"abc", 0.0},
+        {"", 0.0},
+        {".", 0.0},
+        {"--1", 0.0},
+        {"0x", 0.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"12 34", 12.0},
+        {"1,5", 1.0},
+        {"1e999", UNENDLICH},
+        {"-1e999", -UNENDLICH},
+        {"1e-999", 0.0},
+        {"1.2e+02", 120.0},
+        {"1.2e+002", 120.0},
+    };
+    for (const Fall& f : faelle) {
+        const double wert = zahlLesen(f.text.c_str(), SLOTBREITE);
+        if (std::isnan(f.wert)) {
+            EXPECT_TRUE(std::isnan(wert)) << '"' << f.text << '"';
+        } else {
+            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
+        }
+    }
+}
+
+TEST(ZahlLesen, HoertAmEndeDesSlotsAuf) {
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        std::size_t laenge;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"Nullbyte beendet", std::string("12\0" "34", 5), 5, 12.0},
+        {"Laenge beendet", "12345", 3, 123.0},
+        {"Slot ohne Nullbyte", std::string(32, '1') + "99", SLOTBREITE,
+         11111111111111111111111111111111.0},
+        {"Slot nur Leerraum", std::string(32, ' ') + "7", SLOTBREITE, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(zahlLesen(f.bytes.data(), f.laenge), f.wert) << f.name;
+    }
+}
+
+// Sets LC_NUMERIC to German for one test and back afterwards.
+class DeutscheZahlen {
+public:
+    DeutscheZahlen() {
+        const char* alt = std::setlocale(LC_NUMERIC, nullptr);
+        alt_ = alt != nullptr ? alt : "C";
+        aktiv_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~DeutscheZahlen() { std::setlocale(LC_NUMERIC, alt_.c_str()); }
+    DeutscheZahlen(const DeutscheZahlen&) = delete;
+    DeutscheZahlen& operator=(const DeutscheZahlen&) = delete;
+
+    // Only if the C library now really reads a decimal comma does the test
+    // show anything.
+    bool wirksam() const { return aktiv_ && std::strtod("1,5", nullptr) == 1.5; }
+
+private:
+    std::string alt_;
+    bool aktiv_ = false;
+};
+
+TEST(ZahlLesen, UnabhaengigVomGebietsschema) {
+    DeutscheZahlen deutsch;
+    if (!deutsch.wirksam()) {
+        GTEST_SKIP() << "Gebietsschema de_DE.UTF-8 nicht verfügbar";
+    }
+    EXPECT_EQ(zahlLesen("1.5", SLOTBREITE), 1.5);
+    EXPECT_EQ(zahlLesen("1,5", SLOTBREITE), 1.0);
+    EXPECT_EQ(zahlText(0.25), "0.25");
+    EXPECT_EQ(zahlText(1.2e-7), "1.2e-07");
+
+    Zustand original;
+    Zustand geladen;
+    verwuerfeln(geladen);
+    auto geladenSicht = geladen.sicht();
+    leseEinstellungen(schreibeEinstellungen(original.sicht()), geladenSicht);
+    EXPECT_TRUE(gleicheDateifelder(original, geladen));
+}
+
+// --- Layout ----------------------------------------------------------------
+
+TEST(Einstellungsdatei, SlotsAmBekanntenPlatz) {
+    for (const BekannterSlot& b : BEKANNTE_SLOTS) {
+        SCOPED_TRACE(std::string(b.name) + " in Slot " + std::to_string(b.slot));
+
+        // Writing: the value appears in this slot and in no other.
+        Zustand z;
+        feldSetzen(b.feld(z), 37.0);
+        const std::vector<char> daten = schreibeEinstellungen(z.sicht());
+        ASSERT_EQ(daten.size(), EINSTELLUNGSBYTES);
+        for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+            EXPECT_EQ(slottext(daten, k) == "37", k == b.slot) << "Slot " << k;
+        }
+
+        // Reading: the slot's text lands in this field.
+        Zustand gelesen = geladenMitSlot(b.slot, "-23");
+        EXPECT_EQ(feldwert(b.feld(gelesen)), -23.0);
+    }
+}
+
+TEST(Einstellungsdatei, JederSlotEinEigenesFeld) {
+    // 349 values that stay apart at two significant digits.
+    auto wert = [](int k) {
+        return (10 + k % 90) * static_cast<int>(std::pow(10, k / 90));
+    };
+    std::vector<char> datei(EINSTELLUNGSBYTES, '\0');
+    for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+        slotSetzen(datei, static_cast<std::size_t>(k), std::to_string(wert(k)));
+    }
+    Zustand z;
+    verwuerfeln(z);
+    auto sicht = z.sicht();
+    leseEinstellungen(datei, sicht);
+
+    // No field the file carries was left out ...
+    std::size_t felder = 0;
+    for (auto bereich : dateibereiche(z)) {
+        for (std::size_t byte = 0; byte < bereich.size(); byte += 4, ++felder) {
+            std::uint32_t wort = 0;
+            std::memcpy(&wort, bereich.data() + byte, 4);
+            EXPECT_NE(wort, MUSTERWORT) << "Feld " << felder << " ohne Slot";
+        }
+    }
+    ASSERT_EQ(felder, static_cast<std::size_t>(EINSTELLUNGSSLOTS));
+
+    // ... and every slot kept its own value, so no two slots share a field.
+    const std::vector<char> zurueck = schreibeEinstellungen(z.sicht());
+    for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+        EXPECT_EQ(slottext(zurueck, k), zahlText(wert(k))) << "Slot " << k;
+    }
+}
+
+TEST(Einstellungsdatei, SlotsSindNullterminiertUndMitNullenAufgefuellt) {
+    Zustand z;
+    z.satz(1).koeffizienten.amplitude[0] = -std::numeric_limits<float>::denorm_min();
+    z.satz(1).modulator.traegerfrequenz = -FLT_MAX;
+    z.satz(2).demodulator.konstante = std::numeric_limits<float>::quiet_NaN();
+    z.satz(2).demodulator.reserve = -std::numeric_limits<float>::infinity();
+    z.ausgabe[0].reserve1 = GANZ_MIN;
+    const std::vector<char> daten = schreibeEinstellungen(z.sicht());
+    ASSERT_EQ(daten.size(), EINSTELLUNGSBYTES);
+    for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+        const auto anfang = daten.begin() + k * SLOTBREITE;
+        const auto null = std::find(anfang, anfang + SLOTBREITE, '\0');
+        ASSERT_NE(null, anfang + SLOTBREITE) << "Slot " << k << " ohne Nullbyte";
+        EXPECT_TRUE(std::all_of(null, anfang + SLOTBREITE, [](char c) { return c == '\0'; }))
+            << "Slot " << k;
+    }
+}
+
+// --- Round trips -----------------------------------------------------------
+
+TEST(Einstellungsdatei, StartzustandKommtUnveraendertZurueck) {
+    Zustand original;
+    original.fensterOffen = {1, 0, 1, 0, 0, 1, 1};
+    TempDatei datei;
+    ASSERT_TRUE(speichereEinstellungsdatei(datei.pfad(), original.sicht()));
+    EXPECT_EQ(datei.lesen(), schreibeEinstellungen(original.sicht()));
+
+    Zustand geladen;
+    verwuerfeln(geladen);
+    auto sicht = geladen.sicht();
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    EXPECT_TRUE(gleicheDateifelder(original, geladen));
+}
+
+TEST(Einstellungsdatei, ZweiGeltendeZiffernUeberstehenDieDatei) {
+    struct Fall {
+        BekannterSlot feld;
+        double gesetzt;
+        double geladen;
+    };
+    const Fall faelle[] = {
+        {FELD(64, satz(1).modulator.traegerfrequenz), 55.4, 55.0},
+        {FELD(169, satz(1).demodulator.frequenzabweichung), 1.23, 1.2F},
+        {FELD(288, ausgabe[0].abszisseMax), 0.25, 0.25},
+        {FELD(74, satz(2).modulator.traegerfrequenz), 10.7, 11.0},
+        {FELD(66, satz(1).modulator.bandpassBis), 120.0, 120.0},
+        {FELD(309, ausgabe[2].abszisseMin), -120.0, -120.0},
+        {FELD(174, satz(1).demodulator.zeitkonstante), 0.15, 0.15F},
+        {FELD(65, satz(1).modulator.traegerphase), 123.0, 120.0},
+        {FELD(173, satz(1).demodulator.phasenabweichung), -179.0, -180.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld.name);
+        Zustand z;
+        feldSetzen(f.feld.feld(z), f.gesetzt);
+        TempDatei datei;
+        ASSERT_TRUE(speichereEinstellungsdatei(datei.pfad(), z.sicht()));
+        Zustand geladen;
+        auto sicht = geladen.sicht();
+        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+        EXPECT_EQ(feldwert(f.feld.feld(geladen)), f.geladen);
+    }
+}
+
+TEST(Einstellungsdatei, ReservefelderUndCursorzustandBleibenErhalten) {
+    Zustand z;
+    for (std::int32_t fenster = 0; fenster < 4; ++fenster) {
+        z.ausgabe[fenster].reserve1 = 11 + fenster;
+        z.ausgabe[fenster].reserve2 = -21 - fenster;
+        z.ausgabe[fenster].reserve4 = 31 + fenster;
+        z.ausgabe[fenster].cursorSichtbar = 1;
+    }
+    z.komplex[0].betragPhase = 1;
+    z.komplex[0].phasenkorrektur = 1;
+    for (Parametersatz& s : *z.saetze) {
+        s.demodulator.reserve = 0.75F;
+        s.amDemodulator.reserve = -4.5F;
+    }
+    Zustand geladen;
+    verwuerfeln(geladen);
+    auto sicht = geladen.sicht();
+    leseEinstellungen(schreibeEinstellungen(z.sicht()), sicht);
+    EXPECT_TRUE(gleicheDateifelder(z, geladen));
+}
+
+TEST(Einstellungsdatei, LadenSetztKeineAenderungsflags) {
+    Zustand z;
+    z.satz(1).koeffizienten.geaendert = 5;
+    z.satz(2).kanalIdealGeaendert = 6;
+    TempDatei datei;
+    datei.schreiben(slotfolge(EINSTELLUNGSSLOTS, "0"));
+    auto sicht = z.sicht();
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    EXPECT_EQ(z.satz(1).modulator.geaendert, 0);
+    EXPECT_EQ(z.satz(2).demodulator.geaendert, 0);
+    EXPECT_EQ(z.satz(1).koeffizienten.geaendert, 5);
+    EXPECT_EQ(z.satz(2).kanalIdealGeaendert, 6);
+}
+
+// --- Values taken as they are ----------------------------------------------
+
+TEST(Einstellungsdatei, GanzzahligeFelderWerdenAbgeschnitten) {
+    struct Fall {
+        const char* text;
+        std::int32_t wert;
+    };
+    // Slot 60: set 1, quellenart.
+    const Fall faelle[] = {
+        {"1e30", GANZ_MAX},        {"-1e30", GANZ_MIN},      {"nan", 0},
+        {"2.9", 2},                {"-2.9", -2},             {"0.99", 0},
+        {"2147483647", GANZ_MAX},  {"2147483648", GANZ_MAX}, {"-2147483648", GANZ_MIN},
+        {"-2147483649", GANZ_MIN}, {"inf", GANZ_MAX},        {"-inf", GANZ_MIN},
+        {"abc", 0},                {"0x10", 16},             {"1e999", GANZ_MAX},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(geladenMitSlot(60, f.text).satz(1).quellenart, f.wert) << f.text;
+    }
+}
+
+TEST(Einstellungsdatei, ReelleFelderWerdenAufFloatGerundet) {
+    struct Fall {
+        const char* text;
+        float wert;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Fall faelle[] = {
+        {"1e300", inf},   {"-1e300", -inf},    {"1e39", inf},       {"3.4028235e38", FLT_MAX},
+        {"1e-50", 0.0F},  {"0.1", 0.1F},       {"1e999", inf},      {"garbage", 0.0F},
+        {"nan", nan},     {"-0x1.8p1", -3.0F},
+    };
+    for (const Fall& f : faelle) {
+        // Slot 0: set 1, amplitude of the first coefficient.
+        const float wert = geladenMitSlot(0, f.text).satz(1).koeffizienten.amplitude[0];
+        if (std::isnan(f.wert)) {
+            EXPECT_TRUE(std::isnan(wert)) << f.text;
+        } else {
+            EXPECT_EQ(wert, f.wert) << f.text;
+        }
+    }
+}
+
+// --- Which slots a file of a given length supplies -------------------------
+
+enum class Leseweg { Speicher, Datei };
+
+void laden(Leseweg weg, const std::vector<char>& daten, Zustand& z) {
+    auto sicht = z.sicht();
+    if (weg == Leseweg::Speicher) {
+        leseEinstellungen(daten, sicht);
+        return;
+    }
+    TempDatei datei;
+    datei.schreiben(daten);
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+}
+
+void PrintTo(Leseweg weg, std::ostream* aus) {
+    *aus << (weg == Leseweg::Speicher ? "Speicher" : "Datei");
+}
+
+class Leseregeln : public ::testing::TestWithParam<Leseweg> {};
+
+TEST_P(Leseregeln, DieLetzteFolgeGewinnt) {
+    const std::string rest(20, '9');
+    struct Fall {
+        const char* name;
+        std::vector<char> daten;
+        // Expected value of field `feld` given its start-up value.
+        std::function<double(int feld, double vorher)> erwartet;
+    };
+    const Fall faelle[] = {
+        {"leer", {}, [](int, double v) { return v; }},
+        {"kürzer als ein Slot", std::vector<char>(31, '7'), [](int, double v) { return v; }},
+        {"ein Slot", slotfolge(1, "7"), [](int f, double v) { return f == 0 ? 7 : v; }},
+        {"ein Slot und ein angefangener",
+         verkettet({slotfolge(1, "7"), std::vector<char>(rest.begin(), rest.end())}),
+         [](int f, double v) { return f == 0 ? 7 : v; }},
+        {"kurze Folge", slotfolge(100, "11"), [](int f, double v) { return f < 100 ? 11 : v; }},
+        {"volle Folge und ein angefangener Slot",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), std::vector<char>(31, '2')}),
+         [](int, double) { return 11; }},
+        {"volle Folge und ein Slot",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), slotfolge(1, "22")}),
+         [](int f, double) { return f == 0 ? 22 : 11; }},
+        {"volle Folge und zehn Slots",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), slotfolge(10, "22")}),
+         [](int f, double) { return f < 10 ? 22 : 11; }},
+        {"zwei volle Folgen",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), slotfolge(EINSTELLUNGSSLOTS, "22")}),
+         [](int, double) { return 22; }},
+        {"zwei volle Folgen und Rest",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), slotfolge(EINSTELLUNGSSLOTS, "22"),
+                    std::vector<char>(rest.begin(), rest.end())}),
+         [](int, double) { return 22; }},
+        {"drei Folgen, die letzte kurz",
+         verkettet({slotfolge(EINSTELLUNGSSLOTS, "11"), slotfolge(EINSTELLUNGSSLOTS, "22"),
+                    slotfolge(5, "33")}),
+         [](int f, double) { return f < 5 ? 33 : 22; }},
+        {"eine Folge ohne ihren letzten Slot", slotfolge(EINSTELLUNGSSLOTS - 1, "11"),
+         [](int f, double v) { return f < EINSTELLUNGSSLOTS - 1 ? 11 : v; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zustand vorher;
+        const std::vector<double> alt = feldwerte(vorher);
+        Zustand z;
+        laden(GetParam(), fall.daten, z);
+        const std::vector<double> neu = feldwerte(z);
+        for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
+            EXPECT_EQ(neu[feld], fall.erwartet(feld, alt[feld])) << "Feld " << feld;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Einstellungsdatei, Leseregeln,
+                         ::testing::Values(Leseweg::Speicher, Leseweg::Datei),
+                         [](const auto& info) {
+                             return info.param == Leseweg::Speicher ? "Speicher" : "Datei";
+                         });
+
+TEST(Einstellungsdatei, ZufaelligeBytesAufJedemWegGleich) {
+    // Whatever the bytes, loading stays defined; the file and the in-memory
+    // reader agree, and both equal reading sequence after sequence literally,
+    // each sequence as data of its own.
+    std::mt19937 zufall(20240611U);
+    const std::string zahlzeichen = "0123456789+-.eExXpPinfaINFA \t";
+    const std::size_t groessen[] = {1,   31, 32, 33, 100, EINSTELLUNGSBYTES, EINSTELLUNGSBYTES + 17,
+                                    2 * EINSTELLUNGSBYTES + 320, 4 * EINSTELLUNGSBYTES - 1};
+    for (std::size_t groesse : groessen) {
+        for (bool nurZahlzeichen : {false, true}) {
+            SCOPED_TRACE(std::to_string(groesse) + (nurZahlzeichen ? " Zahlzeichen" : " Bytes"));
+            std::vector<char> daten(groesse);
+            for (char& c : daten) {
+                const auto r = zufall();
+                c = nurZahlzeichen ? zahlzeichen[r % zahlzeichen.size()] : static_cast<char>(r);
+            }
+            Zustand speicher;
+            laden(Leseweg::Speicher, daten, speicher);
+            Zustand datei;
+            laden(Leseweg::Datei, daten, datei);
+            EXPECT_TRUE(gleicheDateifelder(speicher, datei));
+
+            Zustand folgeFuerFolge;
+            auto sicht = folgeFuerFolge.sicht();
+            const std::size_t ganzeSlots = groesse / SLOTBREITE * SLOTBREITE;
+            for (std::size_t beginn = 0; beginn < ganzeSlots; beginn += EINSTELLUNGSBYTES) {
+                const std::size_t laenge = std::min(EINSTELLUNGSBYTES, ganzeSlots - beginn);
+                leseEinstellungen(std::span(daten).subspan(beginn, laenge), sicht);
+            }
+            EXPECT_TRUE(gleicheDateifelder(speicher, folgeFuerFolge));
+        }
+    }
+}
+
+TEST(Einstellungsdatei, GrosseDateiJenseitsVon4GiB) {
+    // Sequences far beyond 32-bit offsets; the holes read as empty text.
+    const std::uint64_t folgen = (std::uint64_t{1} << 32) / EINSTELLUNGSBYTES + 2;
+    const std::uint64_t groesse = folgen * EINSTELLUNGSBYTES + 10 * SLOTBREITE;
+    TempDatei datei;
+    std::error_code fehler;
+    if (fs::space(fs::temp_directory_path(), fehler).available < groesse || fehler) {
+        GTEST_SKIP() << "zu wenig Platz für die Datei";
+    }
+    {
+        std::ofstream aus(datei.pfad(), std::ios::binary);
+        const auto vorletzte = slotfolge(EINSTELLUNGSSLOTS, "11");
+        aus.seekp(static_cast<std::streamoff>((folgen - 1) * EINSTELLUNGSBYTES));
+        aus.write(vorletzte.data(), static_cast<std::streamsize>(vorletzte.size()));
+        const auto letzte = slotfolge(10, "22");
+        aus.write(letzte.data(), static_cast<std::streamsize>(letzte.size()));
+        ASSERT_TRUE(aus.good());
+    }
+    ASSERT_EQ(fs::file_size(datei.pfad()), groesse);
+    Zustand z;
+    auto sicht = z.sicht();
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    const std::vector<double> werte = feldwerte(z);
+    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
+        EXPECT_EQ(werte[feld], feld < 10 ? 22 : 11) << "Feld " << feld;
+    }
+}
+
+// --- Files that cannot be used ---------------------------------------------
+
+TEST(Einstellungsdatei, SpeichernScheitertMitFalse) {
+    TempDatei datei;
+    const std::string pfade[] = {
+        datei.pfad() + "/fehlt/einstellungen.qor", // folder does not exist
+        fs::temp_directory_path().string(),        // a folder, not a file
+        "/dev/full",                               // opens, but every write fails
+    };
+    Zustand z;
+    for (const std::string& pfad : pfade) {
+        if (pfad == "/dev/full" && !fs::exists(pfad)) {
+            continue;
+        }
+        EXPECT_FALSE(speichereEinstellungsdatei(pfad, z.sicht())) << pfad;
+    }
+}
+
+TEST(Einstellungsdatei, LadenScheitertOhneAenderung) {
+    TempDatei fehlend;
+    const std::string pfade[] = {fehlend.pfad(), fs::temp_directory_path().string()};
+    for (const std::string& pfad : pfade) {
+        Zustand z;
+        z.fensterOffen = {1, 1, 1, 1, 1, 1, 1};
+        Zustand unberuehrt;
+        unberuehrt.fensterOffen = z.fensterOffen;
+        auto sicht = z.sicht();
+        EXPECT_FALSE(ladeEinstellungsdatei(pfad, sicht)) << pfad;
+        EXPECT_TRUE(gleicheDateifelder(z, unberuehrt)) << pfad;
+    }
+}
+
+} // namespace
+} // namespace signalwerk
