@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "core/berechnung.h"
+#include "core/fft.h"
 #include "core/quelle.h"
+#include "core/synthese.h"
 
 using namespace signalwerk;
 
@@ -68,3 +70,35 @@ void BM_OhneAenderung(benchmark::State& state) {
 BENCHMARK(BM_Startwerte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchwererFall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OhneAenderung)->Unit(benchmark::kNanosecond);
+
+namespace {
+
+void BM_Transformation(benchmark::State& state) {
+    const int punkte = static_cast<int>(state.range(0));
+    Schnelltransformation t(punkte);
+    std::vector<Komplex> x(punkte, Komplex(0.5, -0.25));
+    std::vector<Komplex> arbeit(punkte);
+    for (auto _ : state) {
+        t.vorwaerts(x.data(), arbeit.data());
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+void BM_Synthese(benchmark::State& state) {
+    Linienspektrum X;
+    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+        X.f[k] = k * 0.5F;
+        X.re[k] = 0.01F * k;
+        X.im[k] = -0.005F * k;
+    }
+    auto x = std::make_unique<Abtastsignal>();
+    for (auto _ : state) {
+        synthetisiere(X, *x);
+        benchmark::DoNotOptimize(x->wert.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Transformation)->Arg(512)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Synthese)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 #include "core/synthese.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <array>
 #include <vector>
 
 #include "core/fft.h"
@@ -12,9 +12,19 @@ namespace signalwerk {
 
 namespace {
 
-bool aufDemRaster(const Linienspektrum& X) {
+using Linien = std::array<Linienschwingung, SPEKTRALLINIEN>;
+
+Linien linienschwingungen(const Linienspektrum& X) {
+    Linien l;
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        const Linienschwingung l = linienschwingung(X, k);
+        l[k] = linienschwingung(X, k);
+    }
+    return l;
+}
+
+bool aufDemRaster(const Linienspektrum& X, const Linien& linien) {
+    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+        const Linienschwingung& l = linien[k];
         if (X.f[k] != linienfrequenz(k) || !std::isfinite(l.amplitude) || !std::isfinite(l.phase)) {
             return false;
         }
@@ -27,20 +37,31 @@ const Schnelltransformation& transformation(int periode) {
     return periode == FFT_PUNKTE ? transformation512() : t4000;
 }
 
+// A real signal Re(A e^(j theta)) has A/2 at bin k and conj(A)/2 at -k; two
+// such signals a and b travel as a + j b through one transform.
+void trageEin(std::vector<Komplex>& c, int k, Komplex a, Komplex b) {
+    const int periode = static_cast<int>(c.size());
+    c[k] += 0.5 * (a + Komplex(0, 1) * b);
+    c[periode - k] += 0.5 * (std::conj(a) + Komplex(0, 1) * std::conj(b));
+}
+
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, line k (at
 // k * 0.5 kHz) has the phase 2 pi k i / periode on the exact grid, so all
 // lines are summed by one transform over the period. The float angular
 // factor W_k (and a schritt a few ulps off) add delta = i * e_k with
-// e_k = W_k * schritt - 2 pi k / periode, at most about 1e-4 rad over the
-// grids used here. To first order in delta line k contributes
-// Re(C e^(j theta)) - i Im(C e_k e^(j theta)) with C = M e^(jP); both sums are
-// real signals, packed as real and imaginary part of one transform.
-void summiereAufDemRaster(const Linienspektrum& X, int periode, double schritt, int punkte, double* ergebnis) {
+// e_k = W_k * schritt - 2 pi k / periode, and a float-rounded sample time
+// adds dt_i * W_k with dt_i = t_i - i * schritt; over the grids used here
+// delta stays below about 2e-4 rad. To first order line k contributes
+// Re(C e^(j theta)) - (i e_k + dt_i W_k) Im(C e^(j theta)) with C = M e^(jP).
+void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, double* ergebnis) {
+    const int periode = raster.periode;
     std::vector<Komplex> c(periode, Komplex(0, 0));
+    std::vector<Komplex> zeitversatz(raster.gerundet ? periode : 0, Komplex(0, 0));
     std::vector<Komplex> arbeit(periode);
     const double zweiPi = 2.0 * std::numbers::pi;
+    const Komplex imaginaer(0, -1); // Re(-j D e^(j theta)) = Im(D e^(j theta))
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        const Linienschwingung l = linienschwingung(X, k);
+        const Linienschwingung& l = linien[k];
         if (l.amplitude == 0.0F) {
             continue;
         }
@@ -49,17 +70,24 @@ void summiereAufDemRaster(const Linienspektrum& X, int periode, double schritt, 
             c[0] += Komplex(C.real(), 0); // W_0 is 0: a constant
             continue;
         }
-        const double e = l.kreisfrequenz * schritt - zweiPi * k / periode;
-        const Komplex a = C;
-        const Komplex b = Komplex(0, -1) * C * e; // Re(b e^(j theta)) = Im(C e e^(j theta))
-        // a real signal Re(A e^(j theta)) has A/2 at k and conj(A)/2 at -k
-        c[k] += 0.5 * (a + Komplex(0, 1) * b);
-        c[periode - k] += 0.5 * (std::conj(a) + Komplex(0, 1) * std::conj(b));
+        const double e = l.kreisfrequenz * raster.schritt - zweiPi * k / periode;
+        trageEin(c, k, C, imaginaer * C * e);
+        if (raster.gerundet) {
+            trageEin(zeitversatz, k, imaginaer * C * static_cast<double>(l.kreisfrequenz), Komplex(0, 0));
+        }
     }
     transformation(periode).rueckwaerts(c.data(), arbeit.data());
-    for (int i = 0; i < punkte; ++i) {
+    if (raster.gerundet) {
+        transformation(periode).rueckwaerts(zeitversatz.data(), arbeit.data());
+    }
+    for (int i = 0; i < raster.punkte; ++i) {
         const Komplex y = c[i % periode];
-        ergebnis[i] = y.real() - i * y.imag();
+        double wert = y.real() - i * y.imag();
+        if (raster.gerundet) {
+            const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
+            wert -= dt * zeitversatz[i % periode].real();
+        }
+        ergebnis[i] = wert;
     }
 }
 
@@ -95,25 +123,28 @@ double syntheseWert(const Linienspektrum& X, double t) {
 void synthetisiereDirekt(const Linienspektrum& X, Abtastsignal& x) {
     for (int i = 0; i < ZEITPUNKTE; ++i) {
         x.t[i] = abtastzeit(i);
-        x.wert[i] = f32(syntheseWert(X, i * ZEITSCHRITT));
+        x.wert[i] = f32(syntheseWert(X, x.t[i]));
     }
 }
 
-void summiereLinien(const Linienspektrum& X, int periode, double schritt, int punkte, double* ergebnis) {
-    if (aufDemRaster(X)) {
-        summiereAufDemRaster(X, periode, schritt, punkte, ergebnis);
+void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double* ergebnis) {
+    const Linien linien = linienschwingungen(X);
+    if (aufDemRaster(X, linien)) {
+        summiereAufDemRaster(linien, raster, ergebnis);
         return;
     }
-    for (int i = 0; i < punkte; ++i) {
-        ergebnis[i] = syntheseWert(X, i * schritt);
+    for (int i = 0; i < raster.punkte; ++i) {
+        ergebnis[i] = syntheseWert(X, raster.gerundet ? static_cast<double>(raster.gerundet[i]) : i * raster.schritt);
     }
 }
 
 void synthetisiere(const Linienspektrum& X, Abtastsignal& x) {
-    std::array<double, ZEITPUNKTE> werte;
-    summiereLinien(X, 4000, ZEITSCHRITT, ZEITPUNKTE, werte.data());
     for (int i = 0; i < ZEITPUNKTE; ++i) {
         x.t[i] = abtastzeit(i);
+    }
+    std::array<double, ZEITPUNKTE> werte;
+    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, x.t.data()}, werte.data());
+    for (int i = 0; i < ZEITPUNKTE; ++i) {
         x.wert[i] = f32(werte[i]);
     }
 }

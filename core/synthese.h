@@ -15,18 +15,27 @@ struct Linienschwingung {
 };
 Linienschwingung linienschwingung(const Linienspektrum& X, int k);
 
-// The synthesis: for lines on the 0.5 kHz grid it sums all lines at once
-// with one transform over the 4000-sample period of the time grid.
+// The synthesis at the float sample times i * 5e-7 s: for lines on the
+// 0.5 kHz grid it sums all lines at once with transforms over the
+// 4000-sample period of the time grid.
 void synthetisiere(const Linienspektrum& X, Abtastsignal& x);
 
 // The same, line by line and sample by sample; the reference the fast form
 // is held to.
 void synthetisiereDirekt(const Linienspektrum& X, Abtastsignal& x);
 
-// sum over the lines of M_k cos(W_k t_i + P_k) at t_i = i * schritt for
-// i = 0..punkte-1, where schritt = 1 / (500 * periode) s and periode is 4000
-// or 512.
-void summiereLinien(const Linienspektrum& X, int periode, double schritt, int punkte, double* ergebnis);
+// Sample times t_i = i * schritt (i = 0..punkte-1), or the float values
+// gerundet[i] a few ulps off them, where schritt = 1 / (500 * periode) s and
+// periode is 4000 or 512: the grid on which the lines repeat.
+struct Linienraster {
+    int periode;
+    double schritt;
+    int punkte;
+    const float* gerundet = nullptr;
+};
+
+// sum over the lines of M_k cos(W_k t_i + P_k) at the times of the raster.
+void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double* ergebnis);
 
 // Value of the synthesis at an arbitrary time t (s), line by line.
 double syntheseWert(const Linienspektrum& X, double t);

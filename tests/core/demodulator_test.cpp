@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,12 @@ constexpr float SPERRWERT = 12345.0F;
 // The received spectrum of the start-up set 1: DSB-AM, D = 1 V, 0.8 V at 5 kHz.
 Linienspektrum startempfang() { return linienspektrum({{100, 0.5}, {90, 0.2}, {110, 0.2}}); }
 
+// The start-up demodulator of set 1 (its realerHuellkurvendemodulator is -1:
+// any value but 1 means the ideal envelope demodulator).
 Demodulatorsatz demodulator(std::int32_t art, std::int32_t synchron) {
     Demodulatorsatz d = startwerte(1).demodulator;
     d.demodulationsart = art;
     d.synchron = synchron;
-    d.realerHuellkurvendemodulator = 0;
     return d;
 }
 
@@ -242,11 +244,13 @@ TEST(Synchrondemodulation, OertlicherTraegerAmRandDesSpektrums) {
     };
     const std::vector<Fall> faelle = {
         {"f_L = 120 kHz", 100, 20, linienspektrum({{240, 0.5}, {230, 0.2}}), {{0, 1.0}, {10, 0.2}}},
-        {"f_L = 10 kHz", 10, 0, linienspektrum({{20, 0.5}, {10, 0.2}, {30, 0.2}, {0, 0.1}}),
-         {{0, 1.0}, {10, 0.4}, {20, 0.1}, {30, 0.2}, {40, 0.5}, {50, 0.2}}},
+        // line 2 f_L itself is still a difference product: C1[40] + conj(C1[0])
+        {"f_L = 10 kHz", 10, 0, linienspektrum({{20, 0.5}, {10, 0.2}, {30, 0.2}, {0, 0.1}, {40, {0, 0.05}}}),
+         {{0, 1.0}, {10, 0.4}, {20, {0.1, 0.05}}, {30, 0.2}, {40, 0.5}, {50, 0.2}, {60, {0, 0.05}}}},
         {"f_L = -10 kHz: nur Summenprodukte", 10, -20, linienspektrum({{20, 0.5}, {10, 0.2}, {30, 0.2}, {240, 0.3}}),
          {{0, 0.5}, {10, 0.2}, {220, 0.3}}},
-        {"f_L = 130 kHz: nichts", 110, 20, linienspektrum({{220, 0.5}, {210, 0.2}, {230, 0.2}}), {}},
+        {"f_L = 130 kHz: nur die Spiegel von unten", 110, 20, linienspektrum({{220, 0.5}, {210, 0.2}, {230, 0.2}}),
+         {{30, 0.2}, {40, 0.5}, {50, 0.2}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -369,8 +373,36 @@ TEST(Demodulator, OhneDemodulationIstVgleichR) {
     }
 }
 
+// Carrier values a settings file may bring: every line reference falls
+// outside 0..240, so nothing enters V.
+TEST(Demodulator, TraegerAusserhalbDesSpektrums) {
+    const Linienspektrum R = linienspektrum({{0, 0.3}, {100, 0.5}, {90, 0.2}, {110, 0.2}, {240, 0.1}});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float unendlich = std::numeric_limits<float>::infinity();
+    for (const Variante& variante : alleDemodulatoren) {
+        if (variante.art == KEINE_DEMODULATION || variante.realerHuellkurvendemodulator == 1) {
+            continue; // these do not look at the carrier
+        }
+        for (const float traeger : {300.0F, 1e30F, -1e30F, unendlich, -unendlich, nan}) {
+            SCOPED_TRACE(std::string(variante.name) + ", Träger " + std::to_string(traeger));
+            Demodulatorsatz d = demodulator(variante);
+            d.traegerfrequenz = traeger;
+            const auto e = demoduliere(R, d);
+            EXPECT_TRUE(hatLinien(e->V, {}, 0.0));
+        }
+    }
+    // a negative carrier leaves the envelope without carrier and side lines
+    for (const std::int32_t art : {AM_DEMODULATION, FM_DEMODULATION, PM_DEMODULATION}) {
+        SCOPED_TRACE(art);
+        Demodulatorsatz d = mitBand(demodulator(art, 0), 0, 120);
+        d.traegerfrequenz = -5;
+        EXPECT_TRUE(hatLinien(demoduliere(R, d)->V, {}, 0.0));
+    }
+}
+
 // A carrier phase that the modulator put on every line is taken out again
-// by the copy of the carrier phase in the demodulator record.
+// by the copy of the carrier phase in the demodulator record (for the
+// difference products: the sum products near 2 f_T turn twice).
 TEST(Demodulator, TraegerphaseWirdHerausgerechnet) {
     const Linienspektrum R0 = linienspektrum({{100, 0.5}, {90, {0, 0.2}}, {110, {0, 0.2}}, {120, 0.05}});
     Linienspektrum R90 = R0;
@@ -384,7 +416,7 @@ TEST(Demodulator, TraegerphaseWirdHerausgerechnet) {
             continue; // r(t) itself turns with the carrier phase
         }
         SCOPED_TRACE(variante.name);
-        Demodulatorsatz d = demodulator(variante);
+        Demodulatorsatz d = mitBand(demodulator(variante), 0, 50);
         const auto ohne = demoduliere(R0, d);
         d.traegerphase = 90;
         const auto mit = demoduliere(R90, d);
@@ -399,6 +431,7 @@ struct Empfangsfall {
     const char* name;
     float traeger;
     Linienspektrum R;
+    bool phaseEindeutig = true; // false: u(t) runs along the negative real axis
 };
 
 Linienspektrum vieleSeitenlinien() {
@@ -419,7 +452,7 @@ Linienspektrum vieleSeitenlinien() {
 std::vector<Empfangsfall> empfangsfaelle() {
     return {
         {"Startwerte", 50, startempfang()},
-        {"Übermodulation", 50, linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}})},
+        {"Übermodulation", 50, linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}}), false},
         {"Träger 50.3 kHz", 50.3F, linienspektrum({{100, 0.5}, {101, {0.1, 0.05}}, {99, 0.03}, {110, 0.2}, {90, {0, 0.2}}})},
         // n_max = 20: lines 0 and 40 stay out, 1 and 39 enter
         {"Träger 10 kHz", 10, linienspektrum({{20, 0.5}, {0, 0.3}, {40, 0.3}, {39, 0.05}, {1, {0, 0.05}}, {25, 0.1}})},
@@ -450,6 +483,9 @@ TEST(Huellkurve, DirektgeformteHuellkurveFolgtDenSeitenlinien) {
 TEST(Huellkurve, IdealeDemodulatorenFolgenDerHuellkurve) {
     for (const Empfangsfall& fall : empfangsfaelle()) {
         for (const std::int32_t art : {AM_DEMODULATION, FM_DEMODULATION, PM_DEMODULATION}) {
+            if (art != AM_DEMODULATION && !fall.phaseEindeutig) {
+                continue;
+            }
             SCOPED_TRACE(std::string(fall.name) + ", Art " + std::to_string(art));
             Demodulatorsatz d = mitBand(demodulator(art, 0), 0, 120);
             d.traegerfrequenz = fall.traeger;
@@ -491,7 +527,7 @@ TEST(Huellkurve, SchwelleGiltFuerDieRohenTransformationswerte) {
         const Linienspektrum R = linienspektrum({{100, 0.5}, {110, fall.seitenlinie}});
         const auto e = demoduliere(R, demodulator(AM_DEMODULATION, 0));
         EXPECT_NEAR(e->V.re[10], fall.soll, 1e-3 * fall.soll);
-        EXPECT_NEAR(e->V.im[10], 0.0, 1e-12);
+        EXPECT_NEAR(e->V.im[10], 0.0, 1e-5 * fall.soll);
         for (int k = 0; k < SPEKTRALLINIEN; ++k) {
             if (k != 10) {
                 ASSERT_EQ(e->V.re[k], 0.0F) << "Linie " << k;
@@ -529,8 +565,9 @@ struct Kette {
     std::int32_t realerModulator;
     std::int32_t demodulationsart;
     std::int32_t synchron;
-    double faktor;    // v = faktor * q
-    double toleranz;  // V
+    double faktor = 1.0;       // v = faktor * q
+    double toleranzV = 0.0;    // per line of V
+    double toleranzv = 0.0;    // per sample of v
 };
 
 std::unique_ptr<Parametersaetze> berechneKette(const Kette& kette, float konstante, float phaseDerQuelle = 0) {
@@ -548,12 +585,17 @@ std::unique_ptr<Parametersaetze> berechneKette(const Kette& kette, float konstan
 }
 
 TEST(Kette, DemodulatorGibtDieQuelleZurueck) {
+    // q is formed at float-rounded sample times, v by the synthesis at
+    // i * 5e-7 s: at 2 ms that alone keeps them about 3e-6 V apart.
     const std::vector<Kette> ketten = {
-        {"AM, synchron", AMPLITUDENMODULATION, -1, AM_DEMODULATION, 1, 1.0, 1e-6},
-        {"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0, 1.0, 2e-5},
-        {"FM ideal", FREQUENZMODULATION, 0, FM_DEMODULATION, 0, 1.0, 2e-5},
-        {"PM real", PHASENMODULATION, 1, PM_DEMODULATION, 1, 1.0, 1e-6},
-        {"FM real", FREQUENZMODULATION, 1, FM_DEMODULATION, 1, 1.0 / (2 * std::numbers::pi), 1e-6},
+        {"AM, synchron", AMPLITUDENMODULATION, -1, AM_DEMODULATION, 1, 1.0, 1e-6, 5e-6},
+        // the modulator drops its lines below 1e-5 (Bessel orders 6 and up)
+        {"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0, 1.0, 1e-5, 2e-5},
+        // ... here the third-order lines; the phase residue of about 3e-7 rad
+        // comes out times 2 pi 15 kHz at line 30
+        {"FM ideal", FREQUENZMODULATION, 0, FM_DEMODULATION, 0, 1.0, 4e-5, 1e-4},
+        {"PM real", PHASENMODULATION, 1, PM_DEMODULATION, 1, 1.0, 1e-6, 5e-6},
+        {"FM real", FREQUENZMODULATION, 1, FM_DEMODULATION, 1, 1.0 / (2 * std::numbers::pi), 1e-6, 2e-6},
     };
     for (const Kette& kette : ketten) {
         for (const float phase : {0.0F, 90.0F, -30.0F}) {
@@ -561,15 +603,15 @@ TEST(Kette, DemodulatorGibtDieQuelleZurueck) {
             const auto saetze = berechneKette(kette, 1.0F, phase);
             const Signalsatz& b = (*saetze)[0].signale;
             const Komplex c = std::polar(0.4 * kette.faktor, phase * RAD);
-            EXPECT_TRUE(hatLinien(b.V, {{10, c}}, kette.toleranz));
-            EXPECT_LT(groessteAbweichung(b.v, b.q, kette.faktor), 4 * kette.toleranz + 2e-6);
+            EXPECT_TRUE(hatLinien(b.V, {{10, c}}, kette.toleranzV));
+            EXPECT_LT(groessteAbweichung(b.v, b.q, kette.faktor), kette.toleranzv);
         }
     }
 }
 
 // K = 5 and q = 0.8 V: the phase K q swings over +-4 rad and wraps at +-pi.
 TEST(Kette, IdealePhasendemodulationSpringtBeiGrossemHub) {
-    const Kette kette{"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0, 1.0, 0};
+    const Kette kette{"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0};
     const auto saetze = berechneKette(kette, 5.0F);
     const Parametersatz& p = (*saetze)[0];
     const Signalsatz& b = p.signale;

@@ -68,7 +68,7 @@ TEST(Synthese, SonderfaelleDerLinienphase) {
         auto x = std::make_unique<Abtastsignal>();
         synthetisiere(X, *x);
         for (int i = 0; i < ZEITPUNKTE; i += 37) {
-            const double t = i * 5e-7;
+            const double t = static_cast<float>(i * 5e-7);
             const float w = static_cast<float>(f.k * 0.5F * 6283.185308);
             const double erwartet = f.amplitude * std::cos(t * w + static_cast<float>(f.phase));
             ASSERT_NEAR(x->wert[i], erwartet, 2e-6) << "Linie " << f.k << " i=" << i;
@@ -97,6 +97,6 @@ TEST(Synthese, FrequenzenNebenDemRasterWerdenLinienweiseSummiert) {
     synthetisiere(X, *x);
     const float w = static_cast<float>(1.3F * 6283.185308);
     for (int i = 0; i < ZEITPUNKTE; i += 101) {
-        ASSERT_NEAR(x->wert[i], std::cos(i * 5e-7 * w), 1e-6);
+        ASSERT_NEAR(x->wert[i], std::cos(static_cast<float>(i * 5e-7) * static_cast<double>(w)), 1e-6);
     }
 }

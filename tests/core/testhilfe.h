@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <numbers>
