@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 scripts/einrichten.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
 
-scripts/einrichten.sh build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIGNALWERK_SANITIZE=ON -DSIGNALWERK_BENCH=OFF
+scripts/einrichten.sh build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIGNALWERK_SANITIZE=ON -DSIGNALWERK_BENCH=OFF -DSIGNALWERK_GUI=OFF
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizer --output-on-failure -j2

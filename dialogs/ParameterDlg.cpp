@@ -1,0 +1,110 @@
+#include "dialogs/ParameterDlg.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QString>
+
+#include "dialogs/parameteruebersicht.h"
+
+namespace signalwerk {
+
+namespace {
+
+constexpr int KNOPF_BREITE = 250;
+constexpr int KNOPF_HOEHE = 24;
+constexpr int KNOPF_Y = 546; // below the cell of the last line at y 510
+
+QColor qfarbe(Rgb farbe) { return {farbe.rot, farbe.gruen, farbe.blau}; }
+
+} // namespace
+
+// The client area under the button: its picture is the overview.
+class CParameterDlg::Flaeche : public ZeichenflaechenWidget {
+public:
+    explicit Flaeche(CParameterDlg& dialog) : ZeichenflaechenWidget(&dialog), dialog_(dialog) {}
+
+protected:
+    void zeichne(Zeichenflaeche& flaeche) override { dialog_.zeichneUebersicht(flaeche); }
+
+private:
+    CParameterDlg& dialog_;
+};
+
+CParameterDlg::CParameterDlg(const Parametersaetze& saetze, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), saetze_(saetze) {
+    setWindowTitle(QStringLiteral("Parameter"));
+    setModal(true);
+    setFixedSize(BREITE, HOEHE);
+
+    flaeche_ = new Flaeche(*this);
+    flaeche_->setGeometry(0, 0, BREITE, HOEHE);
+    // The texts stand on their own grey boxes; around them the dialog keeps
+    // its usual face.
+    flaeche_->setzeHintergrundfarbe(palette().color(QPalette::Window));
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QString::number(OK_ID));
+    ok_->setGeometry((BREITE - KNOPF_BREITE) / 2, KNOPF_Y, KNOPF_BREITE, KNOPF_HOEHE);
+    // Not the default button: Enter is handled by the dialog itself.
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+    ok_->raise();
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+CParameterDlg::~CParameterDlg() = default;
+
+void CParameterDlg::anEcke(QWidget* ecke) {
+    if (ecke != nullptr) {
+        move(ecke->mapToGlobal(QPoint(0, 0)));
+    }
+}
+
+void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche) const {
+    Auswahlsicherung sicherung(flaeche);
+    flaeche.setzeAbbildungsmodus(Abbildungsmodus::Text);
+    // The columns are 165 and 40 pixels apart: room for the labels and values
+    // in a face of Arial's widths (Liberation Sans on Linux), not in wider
+    // faces such as DejaVu Sans.
+    flaeche.waehleSchrift(Schrift{18, 400, false, QStringLiteral("Arial")});
+    flaeche.setzeHintergrundmodus(Hintergrundmodus::Deckend);
+    flaeche.setzeHintergrundfarbe(qfarbe(UEBERSICHT_HINTERGRUND));
+    flaeche.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Oben);
+    for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
+        flaeche.setzeTextfarbe(qfarbe(textfarbe(t.satz)));
+        flaeche.text(t.x, t.y, QString::fromStdString(t.text));
+    }
+}
+
+std::vector<Zeichenaufruf> CParameterDlg::aufzeichnungEinesBildes() {
+    Zeichenflaeche& flaeche = flaeche_->flaeche();
+    flaeche.leereAufzeichnung();
+    flaeche.setzeAufzeichnung(true);
+    flaeche_->neuZeichnen();
+    flaeche_->bildAktualisieren();
+    flaeche.setzeAufzeichnung(false);
+    std::vector<Zeichenaufruf> aufzeichnung = flaeche.aufzeichnung();
+    flaeche.leereAufzeichnung();
+    return aufzeichnung;
+}
+
+const Zeichenflaeche& CParameterDlg::bild() const { return flaeche_->flaeche(); }
+
+void CParameterDlg::showEvent(QShowEvent* ereignis) {
+    // Each opening shows the sets as they are now.
+    flaeche_->neuZeichnen();
+    QDialog::showEvent(ereignis);
+}
+
+void CParameterDlg::keyPressEvent(QKeyEvent* ereignis) {
+    const bool eingabe = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers ohneZiffernblock = ereignis->modifiers() & ~Qt::KeypadModifier;
+    if (eingabe && ohneZiffernblock == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    // Escape closes through QDialog's own handling (reject).
+    QDialog::keyPressEvent(ereignis);
+}
+
+} // namespace signalwerk

@@ -1,0 +1,56 @@
+// The parameter overview "Parameter": a modal window that describes, in
+// words and numbers, the whole chain of each active parameter set, set 1 on
+// the left in blue, set 2 on the right in red. It edits nothing; its only
+// control is the button "OK" (id 1016).
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "core/simulation.h"
+#include "platform/zeichenflaeche.h"
+
+class QPushButton;
+
+namespace signalwerk {
+
+class CParameterDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Client size in pixels: room for both columns (set 2's units end near
+    // x 600) and for the button below the last line (y 510).
+    static constexpr int BREITE = 640;
+    static constexpr int HOEHE = 590;
+    static constexpr int OK_ID = 1016;
+
+    // `saetze` belongs to the main frame and is read at every paint.
+    explicit CParameterDlg(const Parametersaetze& saetze, QWidget* eltern = nullptr);
+    ~CParameterDlg() override;
+
+    // Puts the window's top-left corner on the top-left corner of `ecke`
+    // (the main window's client area) before the next opening.
+    void anEcke(QWidget* ecke);
+
+    QPushButton* okKnopf() const { return ok_; }
+
+    // Draws the overview of the current sets onto a surface.
+    void zeichneUebersicht(Zeichenflaeche& flaeche) const;
+
+    // Renews the picture now and returns every drawing call of that paint;
+    // the picture itself is then on bild() (tests).
+    std::vector<Zeichenaufruf> aufzeichnungEinesBildes();
+    const Zeichenflaeche& bild() const;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    class Flaeche;
+
+    const Parametersaetze& saetze_;
+    Flaeche* flaeche_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+} // namespace signalwerk

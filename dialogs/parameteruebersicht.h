@@ -1,0 +1,70 @@
+// The texts of the parameter overview: what the overview window draws for
+// both parameter sets, worked out from the records alone, without any window
+// system, so that every text, position and number format can be checked
+// directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/simulation.h"
+
+namespace signalwerk {
+
+// One text of the overview, its top-left corner at (x, y) in client pixels.
+struct Uebersichtstext {
+    int x = 0;
+    int y = 0;
+    std::string text; // UTF-8
+    int satz = 1;     // 1 or 2; decides the colour
+
+    friend bool operator==(const Uebersichtstext&, const Uebersichtstext&) = default;
+};
+
+struct Rgb {
+    int rot = 0;
+    int gruen = 0;
+    int blau = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Set 1 is drawn blue, set 2 red.
+constexpr Rgb textfarbe(int satz) { return satz == 2 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; }
+
+// The light grey drawn behind every text.
+inline constexpr Rgb UEBERSICHT_HINTERGRUND{192, 192, 192};
+
+// Columns of one set: headings, descriptions, values, units.
+struct Uebersichtsspalten {
+    int ueberschrift;
+    int beschreibung;
+    int wert;
+    int einheit;
+};
+
+constexpr Uebersichtsspalten uebersichtsspalten(int satz) {
+    const int ueberschrift = satz == 2 ? 330 : 40;
+    const int beschreibung = satz == 2 ? 350 : 70;
+    return {ueberschrift, beschreibung, beschreibung + 165, beschreibung + 205};
+}
+
+// The lowest line any text starts on; the window's "OK" button goes below it.
+inline constexpr int UEBERSICHT_LETZTE_ZEILE = 510;
+
+// Everything the overview draws, set 1 first, then set 2; an inactive set
+// contributes nothing.
+std::vector<Uebersichtstext> uebersichtstexte(const Parametersatz& satz1, const Parametersatz& satz2);
+std::vector<Uebersichtstext> uebersichtstexte(const Parametersaetze& saetze);
+
+// --- Number texts ---------------------------------------------------------
+// The value texts follow the C conversions "%<breite>.<stellen>f" and "%d",
+// always with '.' as decimal point whatever locale the process runs under.
+// Right-aligned with blanks to at least `breite` characters; NaN and infinity
+// become "nan", "-nan", "inf" and "-inf", padded likewise.
+
+std::string festkomma(double wert, int breite, int stellen);
+std::string ganzzahl(std::int32_t wert);
+
+} // namespace signalwerk

@@ -1,0 +1,280 @@
+#include "frame/MainFrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "animation/Komplexfenster.h"
+#include "dialogs/ParameterDlg.h"
+#include "frame/AboutDlg.h"
+#include "frame/menue.h"
+#include "frame/symbolleisten.h"
+#include "frame/zeichenketten.h"
+#include "plots/Plotfenster.h"
+#include "resources/symbole.h"
+
+namespace signalwerk {
+
+namespace {
+
+// Command ids of the window commands, in the window order 1..6, Bessel.
+constexpr std::array<int, FENSTERANZAHL> OEFFNEN = {146, 147, 148, 149, 150, 151, 153};
+constexpr std::array<int, FENSTERANZAHL> SCHLIESSEN = {155, 156, 157, 158, 159, 160, 161};
+constexpr int ALLE_OEFFNEN = 145;
+constexpr int ALLE_SCHLIESSEN = 154;
+constexpr int PARAMETER = 152;
+constexpr int VERKLEINERN = 32848;
+constexpr int WIEDERHERSTELLEN = 32849;
+constexpr int UEBERLAPPEND = 57650;
+constexpr int UNTEREINANDER = 57651;
+constexpr int NEBENEINANDER = 57652;
+constexpr int SYMBOLLEISTE_1 = 32794;
+constexpr int SYMBOLLEISTE_2 = 32827;
+constexpr int STATUSLEISTE = 59393;
+constexpr int BEENDEN = 57665;
+constexpr int DRUCKEREINRICHTUNG = 57606;
+constexpr int DRUCKEN = 57607;
+constexpr int SPEICHERN = 57603;
+constexpr int INFO = 57664;
+// Experiment presets on F1 to F11.
+constexpr std::array<int, 11> VERSUCHE = {32806, 32807, 32810, 32811, 32812, 32813,
+                                          32814, 32815, 32816, 32809, 32808};
+
+CKindfenster* neuesFenster(int n, Fenstertabelle& t) {
+    switch (n) {
+    case 0: return new CZeitsignal1(t);
+    case 1: return new CZeitsignal2(t);
+    case 2: return new CSpektrum1(t);
+    case 3: return new CSpektrum2(t);
+    case 4: return new CKomp(t);
+    case 5: return new COrt(t);
+    default: return new CBessel(t);
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* eltern)
+    : QMainWindow(eltern),
+      modalAusfuehren([](QDialog& d) { d.exec(); }),
+      saetze_(std::make_unique<Parametersaetze>(startwerteBeiderSaetze())),
+      ausgabeoptionen_(ausgabeoptionenStartwerte()),
+      komplexoptionen_(komplexoptionenStartwerte()),
+      ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
+      startVerzeichnis_(QDir::currentPath()),
+      befehle_(this, Zeichenketten::programm()) {
+    setWindowIcon(programmsymbol());
+    baueOberflaeche();
+    richteFensterbefehleEin();
+    richteRahmenbefehleEin();
+    parameterDlg_ = new CParameterDlg(*saetze_, this);
+    befehle_.aktualisiere();
+}
+
+CMainFrame::~CMainFrame() {
+    // The windows clear their entries in the table, which dies with us.
+    for (QMdiSubWindow* w : arbeitsflaeche_->subWindowList()) {
+        delete w;
+    }
+}
+
+void CMainFrame::baueOberflaeche() {
+    arbeitsflaeche_ = new QMdiArea(this);
+    setCentralWidget(arbeitsflaeche_);
+    baueMenues(*menuBar(), befehle_, menueleiste(), [this] { befehle_.aktualisiere(); });
+    leiste1_ = signalwerk::symbolleiste(1, befehle_, this);
+    leiste2_ = signalwerk::symbolleiste(2, befehle_, this);
+    addToolBar(Qt::TopToolBarArea, leiste1_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, leiste2_);
+    baueStatusleiste();
+    befehle_.taste(DRUCKEN, QKeySequence(Qt::CTRL | Qt::Key_P));
+    befehle_.taste(SPEICHERN, QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (std::size_t i = 0; i < VERSUCHE.size(); ++i) {
+        befehle_.taste(VERSUCHE[i], QKeySequence(Qt::Key_F1 + static_cast<int>(i)));
+        addAction(befehle_.aktion(VERSUCHE[i]));
+    }
+}
+
+void CMainFrame::baueStatusleiste() {
+    const Zeichenketten& texte = Zeichenketten::programm();
+    versuchsanzeige_ = new QLabel(this);
+    versuchsanzeige_->setObjectName(QStringLiteral("181"));
+    versuchsanzeige_->setMinimumWidth(versuchsanzeige_->fontMetrics().horizontalAdvance(texte.text(VERSUCHSANZEIGE)));
+    versuchsanzeige_->setText(QStringLiteral("  Versuch  %1").arg(versuchNummer_));
+    statusBar()->addPermanentWidget(versuchsanzeige_);
+    // Caps, num and scroll lock: Qt cannot read the lock states, so the
+    // panes keep their places and stay empty.
+    for (const char* text : {"UF", "NUM", "RF"}) {
+        auto* anzeige = new QLabel(this);
+        anzeige->setObjectName(QString::fromLatin1(text));
+        anzeige->setMinimumWidth(anzeige->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) + 8);
+        statusBar()->addPermanentWidget(anzeige);
+    }
+}
+
+void CMainFrame::richteFensterbefehleEin() {
+    auto offen = [this](int n) { return fenster_.offen[n] == 1; };
+    for (int n = 0; n < FENSTERANZAHL; ++n) {
+        befehle_.behandle(OEFFNEN[n], [this, n] { oeffneFenster(n); });
+        befehle_.regel(OEFFNEN[n], [offen, n] { return Befehlszustand{!offen(n)}; });
+        befehle_.behandle(SCHLIESSEN[n], [this, n] { schliesseFenster(n); });
+        befehle_.regel(SCHLIESSEN[n], [offen, n] { return Befehlszustand{offen(n)}; });
+    }
+    auto irgendeinesOffen = [offen] {
+        for (int n = 0; n < FENSTERANZAHL; ++n) {
+            if (offen(n)) {
+                return Befehlszustand{true};
+            }
+        }
+        return Befehlszustand{false};
+    };
+    befehle_.behandle(ALLE_OEFFNEN, [this] { oeffneAlle(); });
+    befehle_.regel(ALLE_OEFFNEN, [offen] {
+        for (int n = 0; n < BESSELFENSTER; ++n) {
+            if (!offen(n)) {
+                return Befehlszustand{true};
+            }
+        }
+        return Befehlszustand{false};
+    });
+    befehle_.behandle(ALLE_SCHLIESSEN, [this] { schliesseAlleFenster(); });
+    befehle_.regel(ALLE_SCHLIESSEN, irgendeinesOffen);
+    befehle_.behandle(VERKLEINERN, [this] { verkleinereAlle(); });
+    befehle_.regel(VERKLEINERN, irgendeinesOffen);
+    befehle_.behandle(WIEDERHERSTELLEN, [this] { stelleAlleWiederHer(); });
+    befehle_.regel(WIEDERHERSTELLEN, irgendeinesOffen);
+    befehle_.behandle(PARAMETER, [this] { zeigeParameter(); });
+
+    auto plotfensterDa = [this] { return Befehlszustand{!arbeitsflaeche_->subWindowList().isEmpty()}; };
+    befehle_.behandle(UEBERLAPPEND, [this] { arbeitsflaeche_->cascadeSubWindows(); });
+    befehle_.regel(UEBERLAPPEND, plotfensterDa);
+    befehle_.behandle(UNTEREINANDER, [this] { ordneAn(Qt::Vertical); });
+    befehle_.regel(UNTEREINANDER, plotfensterDa);
+    befehle_.behandle(NEBENEINANDER, [this] { ordneAn(Qt::Horizontal); });
+    befehle_.regel(NEBENEINANDER, plotfensterDa);
+}
+
+void CMainFrame::richteRahmenbefehleEin() {
+    auto umschalten = [this](QWidget* leiste) { leiste->setVisible(leiste->isHidden()); };
+    befehle_.behandle(SYMBOLLEISTE_1, [=, this] { umschalten(leiste1_); });
+    befehle_.regel(SYMBOLLEISTE_1, [this] { return Befehlszustand{true, !leiste1_->isHidden()}; }, true);
+    befehle_.behandle(SYMBOLLEISTE_2, [=, this] { umschalten(leiste2_); });
+    befehle_.regel(SYMBOLLEISTE_2, [this] { return Befehlszustand{true, !leiste2_->isHidden()}; }, true);
+    befehle_.behandle(STATUSLEISTE, [=, this] { umschalten(statusBar()); });
+    befehle_.regel(STATUSLEISTE, [this] { return Befehlszustand{true, !statusBar()->isHidden()}; }, true);
+    befehle_.behandle(BEENDEN, [this] { close(); });
+    befehle_.behandle(DRUCKEREINRICHTUNG, [this] {
+        QPrintDialog dialog(this);
+        modalAusfuehren(dialog);
+    });
+    befehle_.behandle(INFO, [this] {
+        CAboutDlg dialog(this);
+        modalAusfuehren(dialog);
+    });
+}
+
+void CMainFrame::erzeugeFenster(int n) {
+    CKindfenster* f = neuesFenster(n, fenster_);
+    fenster_.zeiger[n] = f;
+    arbeitsflaeche_->addSubWindow(f);
+    f->show();
+}
+
+void CMainFrame::oeffneFenster(int n) {
+    if (fenster_.offen[n] != 0) {
+        return;
+    }
+    erzeugeFenster(n);
+    fenster_.offen[n] = 1;
+}
+
+void CMainFrame::schliesseFenster(int n) {
+    if (fenster_.offen[n] == 0) {
+        return;
+    }
+    delete fenster_.zeiger[n]; // clears its own entry
+    fenster_.offen[n] = 0;
+    fenster_.zeiger[n] = nullptr;
+}
+
+void CMainFrame::schliesseAlleFenster() {
+    for (int n = 0; n < FENSTERANZAHL; ++n) {
+        schliesseFenster(n);
+    }
+}
+
+void CMainFrame::oeffneAlle() {
+    for (int n = 0; n < BESSELFENSTER; ++n) {
+        oeffneFenster(n);
+    }
+    zeigeParameter();
+}
+
+void CMainFrame::zeigeParameter() {
+    parameterDlg_->anEcke(arbeitsflaeche_);
+    modalAusfuehren(*parameterDlg_);
+}
+
+void CMainFrame::verkleinereAlle() {
+    for (QMdiSubWindow* f : fenster_.zeiger) {
+        if (f && !f->isMinimized()) {
+            f->showMinimized();
+        }
+    }
+}
+
+void CMainFrame::stelleAlleWiederHer() {
+    for (QMdiSubWindow* f : fenster_.zeiger) {
+        if (f && f->isMinimized()) {
+            f->showNormal();
+        }
+    }
+}
+
+// Tiles the windows that are not minimised, in window order, one above the
+// other (Qt::Vertical) or side by side, each taking an equal share.
+void CMainFrame::ordneAn(Qt::Orientation richtung) {
+    std::vector<QMdiSubWindow*> kacheln;
+    for (QMdiSubWindow* f : arbeitsflaeche_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!f->isMinimized()) {
+            kacheln.push_back(f);
+        }
+    }
+    if (kacheln.empty()) {
+        return;
+    }
+    const QRect flaeche = arbeitsflaeche_->viewport()->rect();
+    const int anzahl = static_cast<int>(kacheln.size());
+    for (int i = 0; i < anzahl; ++i) {
+        QRect platz;
+        if (richtung == Qt::Vertical) {
+            const int oben = flaeche.height() * i / anzahl;
+            platz = QRect(0, oben, flaeche.width(), flaeche.height() * (i + 1) / anzahl - oben);
+        } else {
+            const int links = flaeche.width() * i / anzahl;
+            platz = QRect(links, 0, flaeche.width() * (i + 1) / anzahl - links, flaeche.height());
+        }
+        kacheln[i]->showNormal();
+        kacheln[i]->setGeometry(platz);
+    }
+}
+
+void CMainFrame::alleFensterAktualisieren() {
+    for (int n = 0; n < BESSELFENSTER; ++n) {
+        if (fenster_.offen[n] != 0 && fenster_.zeiger[n]) {
+            fenster_.zeiger[n]->widget()->update();
+        }
+    }
+    for (Ausgabeoptionen& o : ausgabeoptionen_) {
+        o.cursorSichtbar = 0;
+    }
+}
+
+} // namespace signalwerk

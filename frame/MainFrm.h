@@ -1,0 +1,89 @@
+// The main window: owner of the whole program state and target of every
+// menu, toolbar and keyboard command.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/simulation.h"
+#include "frame/befehle.h"
+#include "plots/Kindfenster.h"
+#include "plots/optionen.h"
+
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QToolBar;
+
+namespace signalwerk {
+
+class CParameterDlg;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* eltern = nullptr);
+    ~CMainFrame() override;
+
+    // --- Commands, by id, as menu, toolbar and keys give them -------------
+    void befehl(int id) { befehle_.ausfuehren(id); }
+    QAction* aktion(int id) { return befehle_.aktion(id); }
+    bool hatHandler(int id) const { return befehle_.hatHandler(id); }
+    void aktualisiereBefehle() { befehle_.aktualisiere(); }
+
+    // --- State ------------------------------------------------------------
+    Parametersaetze& saetze() { return *saetze_; }
+    std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
+    std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
+    Ortsverlaufsachsen& ortsverlaufsachsen() { return ortsverlaufsachsen_; }
+    Fenstertabelle& fenster() { return fenster_; }
+    int versuchNummer() const { return versuchNummer_; }
+    const QString& startVerzeichnis() const { return startVerzeichnis_; }
+    QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
+    QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
+    QLabel* versuchsanzeige() const { return versuchsanzeige_; }
+
+    // --- Windows (n = 0..5 for windows 1 to 6, 6 for the Bessel window) --
+    void oeffneFenster(int n);
+    void schliesseFenster(int n);
+    // Creates window n and leaves its flag alone; loading a file sets them.
+    void erzeugeFenster(int n);
+    void schliesseAlleFenster();
+    void zeigeParameter();
+    // Every change of a parameter set ends here: open windows repaint, the
+    // measurement cursors start anew.
+    void alleFensterAktualisieren();
+
+    // How modal dialogs run; tests answer them instead of a person.
+    std::function<void(QDialog&)> modalAusfuehren;
+
+private:
+    void baueOberflaeche();
+    void baueStatusleiste();
+    void richteFensterbefehleEin();
+    void richteRahmenbefehleEin();
+    void ordneAn(Qt::Orientation richtung);
+    void verkleinereAlle();
+    void stelleAlleWiederHer();
+    void oeffneAlle();
+
+    std::unique_ptr<Parametersaetze> saetze_;
+    std::array<Ausgabeoptionen, 4> ausgabeoptionen_;
+    std::array<Komplexoptionen, 2> komplexoptionen_;
+    Ortsverlaufsachsen ortsverlaufsachsen_;
+    Fenstertabelle fenster_;
+    int versuchNummer_ = 0;
+    QString startVerzeichnis_;
+    QString letzteDatei_;
+
+    Befehlstabelle befehle_;
+    QMdiArea* arbeitsflaeche_ = nullptr;
+    QToolBar* leiste1_ = nullptr;
+    QToolBar* leiste2_ = nullptr;
+    QLabel* versuchsanzeige_ = nullptr;
+    CParameterDlg* parameterDlg_ = nullptr;
+};
+
+} // namespace signalwerk

@@ -1,0 +1,33 @@
+// The application: start-up of the program and its one main window.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace signalwerk {
+
+class CMainFrame;
+
+class COruApp {
+public:
+    COruApp(int& argc, char** argv);
+    ~COruApp();
+
+    // The start-up and then the event loop; the exit code.
+    int ausfuehren();
+
+    CMainFrame& rahmen() { return *rahmen_; }
+
+private:
+    QApplication anwendung_;
+    std::unique_ptr<CMainFrame> rahmen_;
+};
+
+// The text of the start-up guide "Kurzanleitung QOR".
+QString kurzanleitung();
+
+// Start-up once the application object exists: the German interface, the
+// main frame maximised and titled, the windows refreshed, the start-up guide.
+std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung);
+
+} // namespace signalwerk

@@ -1,0 +1,198 @@
+#include "platform/dialogdienst.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace signalwerk {
+
+namespace {
+
+Dialogantworter* eingesetzterAntworter = nullptr;
+
+QMessageBox::Icon qtSymbol(Symbol s) {
+    switch (s) {
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Stop: return QMessageBox::Critical;
+    case Symbol::Keines: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct Knopfpaar {
+    QMessageBox::StandardButton erster;
+    QMessageBox::StandardButton zweiter; // NoButton for a box with one button
+};
+
+Knopfpaar qtKnoepfe(Knoepfe k) {
+    switch (k) {
+    case Knoepfe::WiederholenAbbrechen: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case Knoepfe::OkAbbrechen: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Knoepfe::JaNein: return {QMessageBox::Yes, QMessageBox::No};
+    case Knoepfe::Ok: break;
+    }
+    return {QMessageBox::Ok, QMessageBox::NoButton};
+}
+
+Antwort antwortAus(int knopf, Knoepfe knoepfe) {
+    switch (knopf) {
+    case QMessageBox::Ok: return Antwort::Ok;
+    case QMessageBox::Cancel: return Antwort::Abbrechen;
+    case QMessageBox::Retry: return Antwort::Wiederholen;
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: return abbruchantwort(knoepfe);
+    }
+}
+
+// The program breaks its texts itself; Qt's box would wrap long lines a
+// second time. Its text label is made as wide as the longest line, up to
+// most of the screen.
+void behalteZeilen(QMessageBox& box, const QString& text) {
+    const QFontMetrics masse(box.font());
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        breite = std::max(breite, masse.horizontalAdvance(zeile));
+    }
+    const QScreen* schirm = box.screen();
+    const int hoechstens = schirm ? schirm->availableGeometry().width() * 9 / 10 - 100 : breite;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(breite + 8, hoechstens)));
+}
+
+Antwort zeigeMeldung(QWidget* eltern, const Meldungsanfrage& a) {
+    const Knopfpaar paar = qtKnoepfe(a.knoepfe);
+    QMessageBox box(qtSymbol(a.symbol), a.titel, a.text, paar.erster | paar.zweiter, eltern);
+    box.setTextFormat(Qt::PlainText);
+    behalteZeilen(box, a.text);
+    // The first button is the default, as in the old boxes.
+    box.setDefaultButton(paar.erster);
+    return antwortAus(box.exec(), a.knoepfe);
+}
+
+QString zeigeDateidialog(QWidget* eltern, const Dateianfrage& a) {
+    QFileDialog dialog(eltern, a.titel, a.ordner);
+    // The desktop's own dialog would be neither German nor answerable.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(qtDateifilter(a.filter));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (a.art == Dateidialogart::Speichern) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString dateidialog(QWidget* eltern, Dateidialogart art, const QString& titel, const QString& filter,
+                    const QString& ordner) {
+    const Dateianfrage anfrage{art, titel, filter, ordner};
+    if (eingesetzterAntworter)
+        return eingesetzterAntworter->beantworte(anfrage);
+    return zeigeDateidialog(eltern, anfrage);
+}
+
+// One old pattern list ("*.bmp;*.png") as Qt's blank-separated list; "*.*"
+// means every file there, while Qt would want a dot in the name.
+QString qtMuster(const QString& muster) {
+    QStringList liste;
+    for (QString m : muster.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        m = m.trimmed();
+        if (m == QLatin1String("*.*"))
+            m = QStringLiteral("*");
+        if (!m.isEmpty() && !liste.contains(m))
+            liste.append(m);
+    }
+    return liste.join(QLatin1Char(' '));
+}
+
+// "Qor-Dateien (*.qor)" -> "Qor-Dateien": Qt reads the patterns from the
+// brackets at the end, so they are rebuilt from the pattern half.
+QString ohneMusterklammer(const QString& bezeichnung) {
+    static const QRegularExpression klammer(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QString ohne = bezeichnung;
+    ohne.remove(klammer);
+    return ohne.trimmed();
+}
+
+} // namespace
+
+Antwort abbruchantwort(Knoepfe knoepfe) {
+    switch (knoepfe) {
+    case Knoepfe::Ok: return Antwort::Ok;
+    case Knoepfe::JaNein: return Antwort::Nein;
+    case Knoepfe::WiederholenAbbrechen:
+    case Knoepfe::OkAbbrechen: break;
+    }
+    return Antwort::Abbrechen;
+}
+
+Antwort meldung(QWidget* eltern, const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe) {
+    const Meldungsanfrage anfrage{text, titel, symbol, knoepfe};
+    if (eingesetzterAntworter)
+        return eingesetzterAntworter->beantworte(anfrage);
+    return zeigeMeldung(eltern, anfrage);
+}
+
+QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner) {
+    return dateidialog(eltern, Dateidialogart::Oeffnen, titel, filter, ordner);
+}
+
+QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner) {
+    return dateidialog(eltern, Dateidialogart::Speichern, titel, filter, ordner);
+}
+
+QStringList qtDateifilter(const QString& filter) {
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QStringList ergebnis;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        // An empty field ends the list, as the "||" at its end does.
+        if (teile[i].isEmpty() || teile[i + 1].isEmpty())
+            break;
+        const QString bezeichnung = ohneMusterklammer(teile[i]);
+        const QString muster = qtMuster(teile[i + 1]);
+        if (muster.isEmpty())
+            continue;
+        ergebnis.append(bezeichnung.isEmpty() ? muster : bezeichnung + QStringLiteral(" (") + muster + u')');
+    }
+    return ergebnis;
+}
+
+Dialogantworter* setzeDialogantworter(Dialogantworter* antworter) {
+    return std::exchange(eingesetzterAntworter, antworter);
+}
+
+Dialogantworter* dialogantworter() { return eingesetzterAntworter; }
+
+// --- Antwortvorrat ------------------------------------------------------------------
+
+Antwortvorrat::Antwortvorrat() : vorher_(setzeDialogantworter(this)) {}
+
+Antwortvorrat::~Antwortvorrat() { setzeDialogantworter(vorher_); }
+
+Antwort Antwortvorrat::beantworte(const Meldungsanfrage& anfrage) {
+    meldungen.push_back(anfrage);
+    if (meldungsantworten.empty())
+        return abbruchantwort(anfrage.knoepfe);
+    const Antwort a = meldungsantworten.front();
+    meldungsantworten.pop_front();
+    return a;
+}
+
+QString Antwortvorrat::beantworte(const Dateianfrage& anfrage) {
+    dateianfragen.push_back(anfrage);
+    if (dateiantworten.empty())
+        return {};
+    QString pfad = dateiantworten.front();
+    dateiantworten.pop_front();
+    return pfad;
+}
+
+} // namespace signalwerk

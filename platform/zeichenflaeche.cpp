@@ -1,0 +1,589 @@
+#include "platform/zeichenflaeche.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPen>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace signalwerk {
+
+struct Zeichenflaeche::Zustand {
+    Abbildungsmodus modus = Abbildungsmodus::Text;
+    QSize fensterExt{1, 1};
+    QSize viewportExt{1, 1};
+    QPoint fensterOrg;
+    QPoint viewportOrg;
+    Stift stift;
+    Pinsel pinsel;
+    Schrift schrift;
+    QColor textfarbe = Qt::black;
+    QColor hintergrundfarbe = Qt::white;
+    Hintergrundmodus hintergrundmodus = Hintergrundmodus::Deckend;
+    Rasteroperation rop = Rasteroperation::Kopieren;
+    HAusrichtung horizontal = HAusrichtung::Links;
+    VAusrichtung vertikal = VAusrichtung::Oben;
+    QPoint position;
+};
+
+namespace {
+
+// GDI rounds mapped points to the nearest integer, halves upwards.
+int runde(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// Rounds a corrected extent, keeping its sign and never reaching 0.
+int rundeAusdehnung(double v) {
+    const long r = std::lround(v);
+    if (r == 0)
+        return v < 0 ? -1 : 1;
+    return static_cast<int>(r);
+}
+
+// Isotropic mapping: one logical unit must be equally long in x and y, so
+// the viewport extent of the axis with the larger scale shrinks to the
+// scale of the other.
+void korrigiereIsotrop(Zeichenflaeche::Zustand& z) {
+    if (z.modus != Abbildungsmodus::Isotrop)
+        return;
+    const double sx = std::abs(double(z.viewportExt.width()) / z.fensterExt.width());
+    const double sy = std::abs(double(z.viewportExt.height()) / z.fensterExt.height());
+    if (sx > sy)
+        z.viewportExt.setWidth(rundeAusdehnung(z.viewportExt.width() * sy / sx));
+    else if (sy > sx)
+        z.viewportExt.setHeight(rundeAusdehnung(z.viewportExt.height() * sx / sy));
+}
+
+QFont::Weight qtGewicht(int gewicht) {
+    if (gewicht <= 0)
+        return QFont::Normal; // GDI's "don't care"
+    return static_cast<QFont::Weight>(std::clamp(gewicht, 1, 1000));
+}
+
+QFont grundschrift(const Schrift& s) {
+    QFont f = QGuiApplication::font();
+    if (!s.name.isEmpty())
+        f.setFamilies({s.name});
+    f.setWeight(qtGewicht(s.gewicht));
+    f.setItalic(s.kursiv);
+    // Aliased text: every text pixel has the text colour, as on the old
+    // screens, and tests can look for it.
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// The largest pixel size whose cell height (ascent + descent) does not
+// exceed `zellhoehe`: a positive font height asks for the cell height, while
+// Qt sizes fonts by the em. Remembered per face, since the plots ask for the
+// same few sizes at every paint.
+int pixelgroesseFuerZellhoehe(QFont f, int zellhoehe) {
+    static QHash<QString, int> gemerkt;
+    const QString schluessel = f.key() + QLatin1Char('|') + QString::number(zellhoehe);
+    if (auto it = gemerkt.constFind(schluessel); it != gemerkt.cend())
+        return *it;
+
+    auto zelle = [&f](int px) {
+        f.setPixelSize(px);
+        return QFontMetrics(f).height();
+    };
+    f.setPixelSize(100);
+    const QFontMetricsF probe(f);
+    const double verhaeltnis = (probe.ascent() + probe.descent()) / 100.0;
+    int px = std::max(1, runde(zellhoehe / std::max(verhaeltnis, 0.1)));
+    while (px > 1 && zelle(px) > zellhoehe)
+        --px;
+    while (zelle(px + 1) <= zellhoehe)
+        ++px;
+    gemerkt.insert(schluessel, px);
+    return px;
+}
+
+} // namespace
+
+// --- Construction and image ---------------------------------------------------
+
+Zeichenflaeche::Zeichenflaeche(QSize client, double pixelverhaeltnis)
+    : z_(std::make_unique<Zustand>()) {
+    setzeGroesse(client, pixelverhaeltnis);
+}
+
+Zeichenflaeche::~Zeichenflaeche() = default;
+
+void Zeichenflaeche::setzeGroesse(QSize client, double pixelverhaeltnis, QColor hintergrund) {
+    client_ = client.isValid() ? client : QSize(0, 0);
+    dpr_ = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
+    const QSize pixel(runde(client_.width() * dpr_), runde(client_.height() * dpr_));
+    bild_ = pixel.isEmpty() ? QImage() : QImage(pixel, QImage::Format_RGB32);
+    fuelleAlles(hintergrund);
+}
+
+void Zeichenflaeche::fuelleAlles(QColor farbe) {
+    if (!bild_.isNull())
+        bild_.fill(farbe);
+}
+
+void Zeichenflaeche::kopiereNach(QPainter& ziel, QPoint zielpunkt) const {
+    if (!bild_.isNull())
+        ziel.drawImage(QRectF(zielpunkt, QSizeF(client_)), bild_);
+}
+
+QColor Zeichenflaeche::clientpixel(QPoint client) const {
+    const QPoint p(runde(client.x() * dpr_), runde(client.y() * dpr_));
+    return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
+}
+
+// --- State --------------------------------------------------------------------
+
+void Zeichenflaeche::zuruecksetzen() {
+    *z_ = Zustand{};
+    stapel_.clear();
+}
+
+void Zeichenflaeche::sichern() { stapel_.push_back(*z_); }
+
+void Zeichenflaeche::wiederherstellen() {
+    if (stapel_.empty())
+        return;
+    *z_ = stapel_.back();
+    stapel_.pop_back();
+}
+
+// --- Mapping ------------------------------------------------------------------
+
+void Zeichenflaeche::setzeAbbildungsmodus(Abbildungsmodus modus) {
+    z_->modus = modus;
+    korrigiereIsotrop(*z_);
+}
+
+Abbildungsmodus Zeichenflaeche::abbildungsmodus() const { return z_->modus; }
+
+void Zeichenflaeche::setzeFensterausdehnung(int ex, int ey) {
+    if (ex == 0 || ey == 0)
+        return;
+    z_->fensterExt = QSize(ex, ey);
+    korrigiereIsotrop(*z_);
+}
+
+void Zeichenflaeche::setzeViewportausdehnung(int vx, int vy) {
+    if (vx == 0 || vy == 0)
+        return;
+    z_->viewportExt = QSize(vx, vy);
+    korrigiereIsotrop(*z_);
+}
+
+void Zeichenflaeche::setzeFensterursprung(int x, int y) { z_->fensterOrg = QPoint(x, y); }
+void Zeichenflaeche::setzeViewportursprung(int x, int y) { z_->viewportOrg = QPoint(x, y); }
+QSize Zeichenflaeche::fensterausdehnung() const { return z_->fensterExt; }
+QSize Zeichenflaeche::viewportausdehnung() const { return z_->viewportExt; }
+QPoint Zeichenflaeche::fensterursprung() const { return z_->fensterOrg; }
+QPoint Zeichenflaeche::viewportursprung() const { return z_->viewportOrg; }
+
+double Zeichenflaeche::massstabX() const {
+    if (z_->modus == Abbildungsmodus::Text)
+        return 1.0;
+    return double(z_->viewportExt.width()) / z_->fensterExt.width();
+}
+
+double Zeichenflaeche::massstabY() const {
+    if (z_->modus == Abbildungsmodus::Text)
+        return 1.0;
+    return double(z_->viewportExt.height()) / z_->fensterExt.height();
+}
+
+QPointF Zeichenflaeche::zuGeraetF(QPointF l) const {
+    return {(l.x() - z_->fensterOrg.x()) * massstabX() + z_->viewportOrg.x(),
+            (l.y() - z_->fensterOrg.y()) * massstabY() + z_->viewportOrg.y()};
+}
+
+QPointF Zeichenflaeche::zuLogischF(QPointF g) const {
+    return {(g.x() - z_->viewportOrg.x()) / massstabX() + z_->fensterOrg.x(),
+            (g.y() - z_->viewportOrg.y()) / massstabY() + z_->fensterOrg.y()};
+}
+
+QPoint Zeichenflaeche::zuGeraet(QPoint logisch) const {
+    const QPointF g = zuGeraetF(logisch);
+    return {runde(g.x()), runde(g.y())};
+}
+
+QPoint Zeichenflaeche::zuLogisch(QPoint geraet) const {
+    const QPointF l = zuLogischF(geraet);
+    return {runde(l.x()), runde(l.y())};
+}
+
+// --- Selected objects -----------------------------------------------------------
+
+Stift Zeichenflaeche::waehleStift(const Stift& s) { return std::exchange(z_->stift, s); }
+Pinsel Zeichenflaeche::waehlePinsel(const Pinsel& p) { return std::exchange(z_->pinsel, p); }
+Schrift Zeichenflaeche::waehleSchrift(const Schrift& s) { return std::exchange(z_->schrift, s); }
+QColor Zeichenflaeche::setzeTextfarbe(QColor f) { return std::exchange(z_->textfarbe, f); }
+QColor Zeichenflaeche::setzeHintergrundfarbe(QColor f) { return std::exchange(z_->hintergrundfarbe, f); }
+
+Hintergrundmodus Zeichenflaeche::setzeHintergrundmodus(Hintergrundmodus m) {
+    return std::exchange(z_->hintergrundmodus, m);
+}
+
+Rasteroperation Zeichenflaeche::setzeRasteroperation(Rasteroperation op) {
+    return std::exchange(z_->rop, op);
+}
+
+void Zeichenflaeche::setzeTextausrichtung(HAusrichtung h, VAusrichtung v) {
+    z_->horizontal = h;
+    z_->vertikal = v;
+}
+
+const Stift& Zeichenflaeche::stift() const { return z_->stift; }
+const Pinsel& Zeichenflaeche::pinsel() const { return z_->pinsel; }
+const Schrift& Zeichenflaeche::schrift() const { return z_->schrift; }
+QColor Zeichenflaeche::textfarbe() const { return z_->textfarbe; }
+QColor Zeichenflaeche::hintergrundfarbe() const { return z_->hintergrundfarbe; }
+Hintergrundmodus Zeichenflaeche::hintergrundmodus() const { return z_->hintergrundmodus; }
+Rasteroperation Zeichenflaeche::rasteroperation() const { return z_->rop; }
+HAusrichtung Zeichenflaeche::horizontaleAusrichtung() const { return z_->horizontal; }
+VAusrichtung Zeichenflaeche::vertikaleAusrichtung() const { return z_->vertikal; }
+
+// --- Image-pixel helpers ----------------------------------------------------------
+// Everything below draws in image pixels with an unscaled QPainter; the
+// mapping to client pixels and on to image pixels is done here, so that the
+// rounding is ours and not the paint engine's.
+
+namespace {
+
+struct Bildpinsel {
+    QPainter maler;
+    explicit Bildpinsel(QImage& bild) : maler(&bild) {
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+};
+
+QPainter::CompositionMode verknuepfung(Rasteroperation op) {
+    return op == Rasteroperation::Xor ? QPainter::RasterOp_SourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+namespace {
+
+QPoint bildpunkt(QPointF client, double dpr) { return {runde(client.x() * dpr), runde(client.y() * dpr)}; }
+
+// Pen width in image pixels: the logical width through the mapping, at least
+// one client pixel; styled pens are always one client pixel wide.
+int stiftbreitePixel(const Stift& s, double massstab, double dpr) {
+    const int client = s.art == Linienart::Durchgezogen ? std::max(1, runde(s.breite * std::abs(massstab))) : 1;
+    return std::max(1, runde(client * dpr));
+}
+
+QPen qtStift(const Stift& s, double massstab, double dpr) {
+    if (s.art == Linienart::Unsichtbar)
+        return QPen(Qt::NoPen);
+    const int breite = stiftbreitePixel(s, massstab, dpr);
+    // Width 0 is Qt's one-pixel cosmetic pen; wider pens get the round ends
+    // and joins of geometric pens.
+    QPen pen(s.farbe, breite == 1 ? 0 : breite, Qt::SolidLine,
+             breite == 1 ? Qt::SquareCap : Qt::RoundCap, breite == 1 ? Qt::BevelJoin : Qt::RoundJoin);
+    const double einheit = std::max(1.0, std::round(dpr));
+    if (s.art == Linienart::Gestrichelt)
+        pen.setDashPattern({18 * einheit, 6 * einheit});
+    else if (s.art == Linienart::Gepunktet)
+        pen.setDashPattern({3 * einheit, 3 * einheit});
+    return pen;
+}
+
+} // namespace
+
+// --- Fonts ----------------------------------------------------------------------
+
+namespace {
+
+// The font as it is drawn into the image: size in image pixels.
+QFont bildschrift(const Schrift& s, double massstabY, double dpr) {
+    QFont f = grundschrift(s);
+    if (s.hoehe == 0) {
+        const int client = QFontInfo(QGuiApplication::font()).pixelSize();
+        f.setPixelSize(std::max(1, runde(client * dpr)));
+        return f;
+    }
+    const int client = std::max(1, runde(std::abs(s.hoehe * massstabY)));
+    const int pixel = std::max(1, runde(client * dpr));
+    f.setPixelSize(s.hoehe < 0 ? pixel : pixelgroesseFuerZellhoehe(f, pixel));
+    return f;
+}
+
+} // namespace
+
+Textmetrik Zeichenflaeche::textmetrik() const {
+    const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
+    const double proEinheitY = dpr_ * std::abs(massstabY());
+    const double proEinheitX = dpr_ * std::abs(massstabX());
+    Textmetrik m;
+    m.hoehe = runde(fm.height() / proEinheitY);
+    m.oberlaenge = runde(fm.ascent() / proEinheitY);
+    m.unterlaenge = m.hoehe - m.oberlaenge;
+    m.mittlereZeichenbreite = runde(fm.averageCharWidth() / proEinheitX);
+    return m;
+}
+
+QSize Zeichenflaeche::textausdehnung(const QString& text) const {
+    const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
+    return {runde(fm.horizontalAdvance(text) / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
+}
+
+// --- Recording ------------------------------------------------------------------
+
+void Zeichenflaeche::setzeAufzeichnung(bool an) { aufzeichnen_ = an; }
+
+namespace {
+
+Zeichenaufruf aufruf(Zeichenart art, std::vector<QPoint> punkte, const Zeichenflaeche::Zustand& z) {
+    Zeichenaufruf a;
+    a.art = art;
+    a.punkte = std::move(punkte);
+    a.stift = z.stift;
+    a.pinsel = z.pinsel;
+    a.horizontal = z.horizontal;
+    a.vertikal = z.vertikal;
+    a.textfarbe = z.textfarbe;
+    a.hintergrundmodus = z.hintergrundmodus;
+    a.hintergrundfarbe = z.hintergrundfarbe;
+    a.schrift = z.schrift;
+    a.xorModus = z.rop == Rasteroperation::Xor;
+    a.abbildung = z.modus;
+    return a;
+}
+
+} // namespace
+
+// --- Lines ----------------------------------------------------------------------
+
+void Zeichenflaeche::bewegeZu(int x, int y) { z_->position = QPoint(x, y); }
+QPoint Zeichenflaeche::aktuellePosition() const { return z_->position; }
+
+void Zeichenflaeche::linieZu(int x, int y) {
+    const QPoint von = z_->position;
+    const QPoint bis(x, y);
+    z_->position = bis;
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Linie, {von, bis}, *z_));
+    if (bild_.isNull() || z_->stift.art == Linienart::Unsichtbar)
+        return;
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    b.maler.setPen(qtStift(z_->stift, massstabX(), dpr_));
+    b.maler.drawLine(bildpunkt(zuGeraetF(von), dpr_), bildpunkt(zuGeraetF(bis), dpr_));
+}
+
+void Zeichenflaeche::linie(QPoint von, QPoint bis) {
+    bewegeZu(von.x(), von.y());
+    linieZu(bis.x(), bis.y());
+}
+
+void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Linienzug, {punkte.begin(), punkte.end()}, *z_));
+    if (bild_.isNull() || punkte.size() < 2 || z_->stift.art == Linienart::Unsichtbar)
+        return;
+    QPolygon bildpunkte;
+    bildpunkte.reserve(static_cast<int>(punkte.size()));
+    for (const QPoint& p : punkte)
+        bildpunkte.append(bildpunkt(zuGeraetF(p), dpr_));
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    b.maler.setPen(qtStift(z_->stift, massstabX(), dpr_));
+    b.maler.drawPolyline(bildpunkte);
+}
+
+// --- Rectangles -----------------------------------------------------------------
+
+namespace {
+
+// The image-pixel rectangle between two mapped corners, right and bottom
+// edges excluded.
+QRect bildrechteck(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+} // namespace
+
+void Zeichenflaeche::rechteck(int links, int oben, int rechts, int unten) {
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Rechteck, {{links, oben}, {rechts, unten}}, *z_));
+    if (bild_.isNull())
+        return;
+    const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
+                                 bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
+    if (r.isEmpty())
+        return;
+    // Outline and inside are filled as separate, non-overlapping areas, so
+    // that under XOR every pixel is inverted exactly once.
+    const bool mitRand = z_->stift.art != Linienart::Unsichtbar;
+    const int w = mitRand ? stiftbreitePixel(z_->stift, massstabX(), dpr_) : 0;
+    const QRect aussen = mitRand ? r.adjusted(-(w - 1) / 2, -(w - 1) / 2, w / 2, w / 2) : r;
+    const QRect innen = mitRand ? r.adjusted(w / 2 + 1, w / 2 + 1, -((w - 1) / 2 + 1), -((w - 1) / 2 + 1)) : r;
+
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    if (!z_->pinsel.hohl && innen.isValid())
+        b.maler.fillRect(innen, z_->pinsel.farbe);
+    if (!mitRand)
+        return;
+    const QColor rand = z_->stift.farbe;
+    if (!innen.isValid()) {
+        b.maler.fillRect(aussen, rand);
+        return;
+    }
+    b.maler.fillRect(QRect(QPoint(aussen.left(), aussen.top()), QPoint(aussen.right(), innen.top() - 1)), rand);
+    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.bottom() + 1), QPoint(aussen.right(), aussen.bottom())), rand);
+    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())), rand);
+    b.maler.fillRect(QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom())), rand);
+}
+
+void Zeichenflaeche::fuelleRechteck(int links, int oben, int rechts, int unten, QColor farbe) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Rechteck, {{links, oben}, {rechts, unten}}, *z_);
+        a.stift.art = Linienart::Unsichtbar;
+        a.pinsel = Pinsel{farbe, false};
+        a.xorModus = false;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
+                                 bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(QPainter::CompositionMode_Source);
+    b.maler.fillRect(r, farbe);
+}
+
+// --- Text -----------------------------------------------------------------------
+
+void Zeichenflaeche::text(int x, int y, const QString& text) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Text, {{x, y}}, *z_);
+        a.text = text;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QFont schrift = bildschrift(z_->schrift, massstabY(), dpr_);
+    const QFontMetrics fm(schrift);
+    const QPoint bezug = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    const int breite = fm.horizontalAdvance(text);
+
+    int links = bezug.x();
+    if (z_->horizontal == HAusrichtung::Rechts)
+        links -= breite;
+    else if (z_->horizontal == HAusrichtung::Mitte)
+        links -= breite / 2;
+    int oben = bezug.y();
+    if (z_->vertikal == VAusrichtung::Unten)
+        oben -= fm.height();
+    else if (z_->vertikal == VAusrichtung::Grundlinie)
+        oben -= fm.ascent();
+
+    Bildpinsel b(bild_);
+    if (z_->hintergrundmodus == Hintergrundmodus::Deckend) {
+        b.maler.setCompositionMode(QPainter::CompositionMode_Source);
+        b.maler.fillRect(QRect(links, oben, breite, fm.height()), z_->hintergrundfarbe);
+    }
+    b.maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    b.maler.setFont(schrift);
+    b.maler.setPen(z_->textfarbe);
+    b.maler.drawText(QPoint(links, oben + fm.ascent()), text);
+}
+
+// --- Pixels ---------------------------------------------------------------------
+
+void Zeichenflaeche::setzePixel(int x, int y, QColor farbe) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Pixel, {{x, y}}, *z_);
+        a.pixelfarbe = farbe;
+        a.xorModus = false;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    const int n = std::max(1, runde(dpr_));
+    const QRect block = QRect(p, QSize(n, n)).intersected(bild_.rect());
+    const QRgb wert = farbe.rgb();
+    for (int py = block.top(); py <= block.bottom(); ++py)
+        for (int px = block.left(); px <= block.right(); ++px)
+            bild_.setPixel(px, py, wert);
+}
+
+QColor Zeichenflaeche::pixel(int x, int y) const {
+    const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
+}
+
+// --- Widget ---------------------------------------------------------------------
+
+ZeichenflaechenWidget::ZeichenflaechenWidget(QWidget* eltern) : QWidget(eltern) {
+    // The image covers every pixel; Qt need not erase behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ZeichenflaechenWidget::~ZeichenflaechenWidget() = default;
+
+void ZeichenflaechenWidget::neuZeichnen() {
+    veraltet_ = true;
+    update();
+}
+
+void ZeichenflaechenWidget::setzeHintergrundfarbe(QColor farbe) {
+    hintergrund_ = farbe;
+    neuZeichnen();
+}
+
+bool ZeichenflaechenWidget::groesseAnpassen() {
+    const double dpr = devicePixelRatioF();
+    if (size() == flaeche_.clientgroesse() && dpr == flaeche_.pixelverhaeltnis())
+        return false;
+    flaeche_.setzeGroesse(size(), dpr, hintergrund_);
+    veraltet_ = true;
+    return true;
+}
+
+void ZeichenflaechenWidget::erneuern() {
+    veraltet_ = false;
+    flaeche_.zuruecksetzen();
+    flaeche_.fuelleAlles(hintergrund_);
+    zeichne(flaeche_);
+    flaeche_.zuruecksetzen();
+}
+
+void ZeichenflaechenWidget::bildAktualisieren() {
+    groesseAnpassen();
+    if (veraltet_)
+        erneuern();
+}
+
+Zeichenflaeche& ZeichenflaechenWidget::direkteFlaeche() {
+    groesseAnpassen();
+    flaeche_.zuruecksetzen();
+    update();
+    return flaeche_;
+}
+
+void ZeichenflaechenWidget::paintEvent(QPaintEvent*) {
+    bildAktualisieren();
+    QPainter maler(this);
+    flaeche_.kopiereNach(maler);
+}
+
+void ZeichenflaechenWidget::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    groesseAnpassen();
+}
+
+} // namespace signalwerk

@@ -1,0 +1,33 @@
+#include "plots/Kindfenster.h"
+
+#include <QCloseEvent>
+
+#include "resources/symbole.h"
+
+namespace signalwerk {
+
+CKindfenster::CKindfenster(Fenstertabelle& tabelle, int nummer, const QString& titel, QWidget* inhalt)
+    : tabelle_(tabelle), nummer_(nummer) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titel);
+    setWindowIcon(programmsymbol());
+    setWidget(inhalt);
+}
+
+CKindfenster::~CKindfenster() { austragen(); }
+
+void CKindfenster::closeEvent(QCloseEvent* ereignis) {
+    QMdiSubWindow::closeEvent(ereignis);
+    if (ereignis->isAccepted()) {
+        austragen();
+    }
+}
+
+void CKindfenster::austragen() {
+    if (tabelle_.zeiger[nummer_] == this) {
+        tabelle_.offen[nummer_] = 0;
+        tabelle_.zeiger[nummer_] = nullptr;
+    }
+}
+
+} // namespace signalwerk

@@ -1,0 +1,42 @@
+// A plot window inside the main frame. Every window keeps the frame's table
+// of open windows right by clearing its own entry when it is destroyed,
+// whoever closes it: its close box, a window command, a preset or loading.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <array>
+#include <cstdint>
+
+namespace signalwerk {
+
+// Windows 1 to 6 and the Bessel window, in this order.
+inline constexpr int FENSTERANZAHL = 7;
+inline constexpr int BESSELFENSTER = 6;
+
+struct Fenstertabelle {
+    std::array<std::int32_t, FENSTERANZAHL> offen{}; // 1 while the window exists
+    std::array<QMdiSubWindow*, FENSTERANZAHL> zeiger{};
+};
+
+class CKindfenster : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // `inhalt` becomes the window's widget; the window owns it.
+    CKindfenster(Fenstertabelle& tabelle, int nummer, const QString& titel, QWidget* inhalt);
+    ~CKindfenster() override;
+
+    int nummer() const { return nummer_; }
+
+protected:
+    // A closed window is gone for the program at once, even though Qt
+    // deletes the object only when control returns to the event loop.
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void austragen();
+
+    Fenstertabelle& tabelle_;
+    int nummer_;
+};
+
+} // namespace signalwerk

@@ -1,0 +1,29 @@
+// One QApplication for all tests of a test program that needs Qt's widgets,
+// on the offscreen platform unless the caller chose another.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Qtanwendung : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "signalwerk_test";
+        static char* argv[] = {name, nullptr};
+        anwendung_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { anwendung_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> anwendung_;
+};
+
+[[maybe_unused]] const auto* const umgebung = ::testing::AddGlobalTestEnvironment(new Qtanwendung);
+
+} // namespace
