@@ -16,7 +16,11 @@
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
 #include "frame/zeichenketten.h"
-#include "plots/Plotfenster.h"
+#include "core/berechnung.h"
+#include "plots/Bessel.h"
+#include "plots/Spektrum.h"
+#include "plots/Plotanzeige.h"
+#include "plots/Zeitsignal.h"
 #include "resources/symbole.h"
 
 namespace signalwerk {
@@ -46,15 +50,15 @@ constexpr int INFO = 57664;
 constexpr std::array<int, 11> VERSUCHE = {32806, 32807, 32810, 32811, 32812, 32813,
                                           32814, 32815, 32816, 32809, 32808};
 
-CKindfenster* neuesFenster(int n, Fenstertabelle& t) {
+CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     switch (n) {
-    case 0: return new CZeitsignal1(t);
-    case 1: return new CZeitsignal2(t);
-    case 2: return new CSpektrum1(t);
-    case 3: return new CSpektrum2(t);
+    case 0: return new CZeitsignal1(t, r);
+    case 1: return new CZeitsignal2(t, r);
+    case 2: return new CSpektrum1(t, r);
+    case 3: return new CSpektrum2(t, r);
     case 4: return new CKomp(t);
     case 5: return new COrt(t);
-    default: return new CBessel(t);
+    default: return new CBessel(t, r);
     }
 }
 
@@ -181,7 +185,7 @@ void CMainFrame::richteRahmenbefehleEin() {
 }
 
 void CMainFrame::erzeugeFenster(int n) {
-    CKindfenster* f = neuesFenster(n, fenster_);
+    CKindfenster* f = neuesFenster(n, fenster_, *this);
     fenster_.zeiger[n] = f;
     arbeitsflaeche_->addSubWindow(f);
     f->show();
@@ -266,10 +270,27 @@ void CMainFrame::ordneAn(Qt::Orientation richtung) {
     }
 }
 
+void CMainFrame::berechneAlles() { signalwerk::berechneAlles(*saetze_); }
+
+void CMainFrame::besselfensterZeigen() {
+    if (fenster_.offen[BESSELFENSTER] == 0) {
+        oeffneFenster(BESSELFENSTER);
+    } else {
+        arbeitsflaeche_->setActiveSubWindow(fenster_.zeiger[BESSELFENSTER]);
+    }
+    befehle_.aktualisiere();
+}
+
 void CMainFrame::alleFensterAktualisieren() {
     for (int n = 0; n < BESSELFENSTER; ++n) {
-        if (fenster_.offen[n] != 0 && fenster_.zeiger[n]) {
-            fenster_.zeiger[n]->widget()->update();
+        QMdiSubWindow* f = fenster_.offen[n] != 0 ? fenster_.zeiger[n] : nullptr;
+        if (!f) {
+            continue;
+        }
+        if (auto* anzeige = qobject_cast<Plotanzeige*>(f->widget())) {
+            anzeige->aktualisieren();
+        } else {
+            f->widget()->update();
         }
     }
     for (Ausgabeoptionen& o : ausgabeoptionen_) {

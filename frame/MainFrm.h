@@ -10,6 +10,7 @@
 #include "core/simulation.h"
 #include "frame/befehle.h"
 #include "plots/Kindfenster.h"
+#include "plots/Rahmenzugriff.h"
 #include "plots/optionen.h"
 
 class QDialog;
@@ -21,7 +22,7 @@ namespace signalwerk {
 
 class CParameterDlg;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* eltern = nullptr);
@@ -34,7 +35,11 @@ public:
     void aktualisiereBefehle() { befehle_.aktualisiere(); }
 
     // --- State ------------------------------------------------------------
-    Parametersaetze& saetze() { return *saetze_; }
+    Parametersaetze& saetze() override { return *saetze_; }
+    void berechneAlles() override;
+    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
+    void besselfensterZeigen() override;
+    QWidget* hauptfenster() override { return this; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
     Ortsverlaufsachsen& ortsverlaufsachsen() { return ortsverlaufsachsen_; }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "plots/Plotanzeige.h"
 #include "resources/symbole.h"
 
 namespace signalwerk {
@@ -20,6 +21,13 @@ void CKindfenster::closeEvent(QCloseEvent* ereignis) {
     QMdiSubWindow::closeEvent(ereignis);
     if (ereignis->isAccepted()) {
         austragen();
+    }
+}
+
+void CKindfenster::moveEvent(QMoveEvent* ereignis) {
+    QMdiSubWindow::moveEvent(ereignis);
+    if (auto* anzeige = qobject_cast<Plotanzeige*>(widget())) {
+        anzeige->fensterBewegt();
     }
 }
 

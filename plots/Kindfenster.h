@@ -31,6 +31,8 @@ protected:
     // A closed window is gone for the program at once, even though Qt
     // deletes the object only when control returns to the event loop.
     void closeEvent(QCloseEvent* ereignis) override;
+    // A moved window renews its picture; a measurement cursor rests.
+    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void austragen();

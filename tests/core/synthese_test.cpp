@@ -20,28 +20,36 @@ Linienspektrum spektrum() {
 
 } // namespace
 
-// The one-transform synthesis against the line-by-line formula, on spectra
-// whose every line is non-zero, with amplitudes from tiny to large.
+// The transform synthesis against the line-by-line formula, on spectra whose
+// every line is non-zero: within 1e-5 V on every sample for signals of tens
+// of volts, and never more than one float step of the largest sample apart
+// (both results are rounded to floats; beyond that they are the same sum).
 TEST(Synthese, SchnellStimmtMitLinienweiserFormelUeberein) {
     std::mt19937 gen(7);
-    for (double groesse : {1e-3, 0.5, 5.0, 50.0}) {
+    for (double groesse : {1e-3, 0.5, 1.0, 5.0, 50.0}) {
         std::uniform_real_distribution<double> u(-groesse, groesse);
         Linienspektrum X = spektrum();
         for (int k = 0; k < SPEKTRALLINIEN; ++k) {
             X.re[k] = static_cast<float>(u(gen));
             X.im[k] = static_cast<float>(u(gen));
+            ASSERT_NE(X.re[k], 0.0F);
         }
         auto schnell = std::make_unique<Abtastsignal>();
         auto direkt = std::make_unique<Abtastsignal>();
         synthetisiere(X, *schnell);
         synthetisiereDirekt(X, *direkt);
         double groessterFehler = 0;
+        double groessterWert = 0;
         for (int i = 0; i < ZEITPUNKTE; ++i) {
             ASSERT_EQ(schnell->t[i], direkt->t[i]);
             groessterFehler = std::max(groessterFehler, std::fabs(double(schnell->wert[i]) - direkt->wert[i]));
+            groessterWert = std::max(groessterWert, std::fabs(double(direkt->wert[i])));
         }
-        // single precision of the sum itself sets the floor for big spectra
-        EXPECT_LT(groessterFehler, std::max(1e-5, groesse * 241 * 2e-7)) << "Amplituden bis " << groesse;
+        const double floatschritt = std::ldexp(1.0, std::ilogb(groessterWert) - 23);
+        EXPECT_LE(groessterFehler, floatschritt) << "Amplituden bis " << groesse;
+        if (groesse <= 1.0) {
+            EXPECT_LT(groessterFehler, 1e-5) << "Amplituden bis " << groesse;
+        }
     }
 }
 

@@ -1,0 +1,1 @@
+#include "plots/Achse1.h"

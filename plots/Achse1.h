@@ -1,0 +1,99 @@
+// Mapping and axis routines shared by every plot window and pane.
+//
+// All plots are drawn in integer logical units under an isotropic mapping:
+// the window extent Ex by Ey goes onto a viewport of W/2 by -H/2 client
+// pixels (y grows upwards), the origin sits at a fixed share of the client
+// area. The axis routines draw one axes layout from a window's option record
+// (taken by value) and restore the pen and font selected before them.
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <array>
+
+#include "platform/zeichenflaeche.h"
+#include "plots/optionen.h"
+
+namespace signalwerk {
+
+// The colours of the plot and animated windows; entry 0 is parameter set 1
+// (blue), entry 1 parameter set 2 (red).
+inline const std::array<QColor, 23> Farbtabelle = {
+    QColor(0, 0, 255),     QColor(255, 0, 0),     QColor(100, 255, 100), QColor(150, 0, 150),
+    QColor(0, 150, 150),   QColor(250, 0, 0),     QColor(150, 150, 150), QColor(250, 250, 0),
+    QColor(150, 150, 0),   QColor(0, 200, 200),   QColor(0, 150, 150),   QColor(255, 0, 0),
+    QColor(220, 220, 0),   QColor(220, 0, 220),   QColor(100, 100, 255), QColor(0, 255, 0),
+    QColor(150, 150, 0),   QColor(150, 0, 150),   QColor(100, 100, 0),   QColor(100, 0, 100),
+    QColor(255, 100, 255), QColor(0, 255, 255),   QColor(255, 255, 0),
+};
+
+// The colour of parameter set 1 (satz 0) or 2 (satz 1).
+inline QColor satzfarbe(int satz) { return Farbtabelle[satz == 0 ? 0 : 1]; }
+
+// --- Mapping: isotropic, window extent ex by ey, viewport (W/2, -H/2) -----
+
+// Origin at (0.10 W, 0.50 H): time windows 1 and 2, Bessel window (18000 x 10000).
+void abbildungZeit(Zeichenflaeche& f, QSize client, int ex, int ey);
+// Origin at (0.50 W, 0.55 H), window origin left as it is: spectrum windows
+// (18000 x 11000), Re/Im panes of windows 5 and 6 (10000 x 10000).
+void abbildungMitte(Zeichenflaeche& f, QSize client, int ex, int ey);
+// Origin at (0.50 W, 0.05 H): time-trace panes of the phasor window.
+void abbildungOben(Zeichenflaeche& f, QSize client, int ex, int ey);
+// Origin at (0.15 W, 0.55 H): trace panes of the locus window.
+void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey);
+
+// --- Axes ---------------------------------------------------------------------
+
+inline constexpr int EINHEIT_ZEIT = 0; // "[t in ms]"
+inline constexpr int EINHEIT_ETA = 1;  // "[eta]"
+
+// Time and eta axes: time 0 at x = 0, abszisseMax at x = 30000; ordinate
+// ordinateMax at +8000, ordinateMin at -8000.
+void achsenZeit(Zeichenflaeche& f, Ausgabeoptionen o, int einheit);
+// One spectrum diagram: abszisseMin at -16000, abszisseMax at +16000.
+void achsenSpektrum(Zeichenflaeche& f, Ausgabeoptionen o);
+// The same with the oblique imaginary axis of the complex representation.
+void achsenSpektrumKomplex(Zeichenflaeche& f, Ausgabeoptionen o);
+// Two stacked diagrams (set 1 above on 1000..9000, set 2 below on -9000..-1000).
+void achsenSpektrumDoppelt(Zeichenflaeche& f, Ausgabeoptionen o);
+void achsenSpektrumDoppeltKomplex(Zeichenflaeche& f, Ausgabeoptionen o);
+// Re/Im plane of windows 5 and 6: +-maxBetrag at +-8000.
+void achsenKomplexeEbene(Zeichenflaeche& f, Komplexoptionen o);
+// Time trace below a phasor (window 5).
+void achsenZeigerZeit(Zeichenflaeche& f, Komplexoptionen o);
+// Trace panes of the locus window (window 6, with Ortsverlaufsachsen).
+void achsenOrtZeit(Zeichenflaeche& f, Ausgabeoptionen o);
+
+// --- Scales shared by the axes, the curves and the cursors ---------------------
+
+// The ordinate scale: ordinateMax at +8000, ordinateMin at -8000. Without
+// a usable range (equal ends, NaN, infinity) `gueltig` is false and nothing
+// may be drawn by that scale.
+struct Ordinatenskala {
+    bool gueltig = false;
+    double halbeSpanne = 0; // hw = (max - min) / 2
+    double mitte = 0;       // (max + min) / 2
+    double null = 0;        // y0, the position of the value 0
+    // position of the value v in a band of +-band units around zentrum
+    double position(double v, double band = 8000, double zentrum = 0) const {
+        return zentrum + (v - mitte) / halbeSpanne * band;
+    }
+};
+Ordinatenskala ordinatenskala(const Ausgabeoptionen& o);
+
+// The frequency scale of the spectrum layouts: abszisseMin at -16000,
+// abszisseMax at +16000, x0 the position of 0 kHz.
+struct Frequenzskala {
+    bool gueltig = false;
+    double halbeSpanne = 0; // hx = (max - min) / 2
+    double null = 0;        // x0
+    double position(double f) const { return null + f * 16000 / halbeSpanne; }
+};
+Frequenzskala frequenzskala(const Ausgabeoptionen& o);
+
+// A real coordinate as a logical unit: truncated toward zero, and held
+// within +-1e9 so that an absurd range from a settings file can neither
+// overflow the conversion nor reach the drawing calls as NaN.
+int logisch(double x);
+
+} // namespace signalwerk

@@ -1,0 +1,72 @@
+#include "plots/Plotanzeige.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+namespace signalwerk {
+
+Plotanzeige::Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern) : ZeichenflaechenWidget(eltern), rahmen_(rahmen) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Plotanzeige::aktualisieren() { bildErneuern(true); }
+
+void Plotanzeige::fensterBewegt() { bildErneuern(true); }
+
+void Plotanzeige::bildErneuern(bool cursorRuht) {
+    if (cursorRuht) {
+        cursorAktiv_ = false;
+    }
+    optionen().cursorSichtbar = 0;
+    neuZeichnen();
+}
+
+Cursoranfrage Plotanzeige::cursoranfrage(Cursorereignis ereignis, int taste) {
+    return {direkteFlaeche(), size(), letzterMauspunkt_, letzteCursorposition_, optionen(), ereignis, taste};
+}
+
+void Plotanzeige::setzeTitel(const QString& titel) {
+    QWidget* fenster = parentWidget() ? parentWidget() : this;
+    fenster->setWindowTitle(titel);
+}
+
+void Plotanzeige::zeichne(Zeichenflaeche& f) {
+    zeichnePlot(f);
+    cursorAktiv_ = optionen().cursorSetzen != 0;
+}
+
+void Plotanzeige::mouseMoveEvent(QMouseEvent* ereignis) {
+    letzterMauspunkt_ = ereignis->position().toPoint();
+    if (cursorAktiv_) {
+        letzteCursorposition_ = bewegeCursor(Cursorereignis::Maus, 0);
+    }
+    ZeichenflaechenWidget::mouseMoveEvent(ereignis);
+}
+
+void Plotanzeige::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    const bool pfeil = taste == Qt::Key_Left || taste == Qt::Key_Right;
+    if (cursorAktiv_ && (pfeil || !nurPfeiltasten())) {
+        letzteCursorposition_ = bewegeCursor(Cursorereignis::Taste, taste);
+    }
+    ZeichenflaechenWidget::keyPressEvent(ereignis);
+}
+
+void Plotanzeige::resizeEvent(QResizeEvent* ereignis) {
+    ZeichenflaechenWidget::resizeEvent(ereignis);
+    bildErneuern(true);
+}
+
+void Plotanzeige::focusInEvent(QFocusEvent* ereignis) {
+    ZeichenflaechenWidget::focusInEvent(ereignis);
+    bildErneuern(true);
+}
+
+void Plotanzeige::focusOutEvent(QFocusEvent* ereignis) {
+    ZeichenflaechenWidget::focusOutEvent(ereignis);
+    bildErneuern(fokusverlustStopptCursor());
+}
+
+} // namespace signalwerk

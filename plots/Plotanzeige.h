@@ -1,0 +1,66 @@
+// The drawing area of a plot window with a measurement cursor (windows 1 to
+// 4 and the Bessel window): the paint, the cursor state and the events that
+// renew the picture.
+#pragma once
+
+#include "platform/zeichenflaeche.h"
+#include "plots/Cursor.h"
+#include "plots/Rahmenzugriff.h"
+
+namespace signalwerk {
+
+class Plotanzeige : public ZeichenflaechenWidget {
+    Q_OBJECT
+public:
+    explicit Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern = nullptr);
+
+    QSize sizeHint() const override { return {560, 360}; }
+
+    QPoint letzterMauspunkt() const { return letzterMauspunkt_; }
+    int letzteCursorposition() const { return letzteCursorposition_; }
+    bool cursorAktiv() const { return cursorAktiv_; }
+
+    // The refresh of all windows: the picture is renewed, the cursor rests
+    // until the next paint.
+    void aktualisieren();
+    // The window was moved inside the frame.
+    void fensterBewegt();
+
+    // The record the window draws from and whose cursorSichtbar it keeps.
+    virtual Ausgabeoptionen& optionen() = 0;
+
+protected:
+    // The picture: axes, computation, curves, title. The cursor becomes
+    // active afterwards as the record says.
+    virtual void zeichnePlot(Zeichenflaeche& f) = 0;
+    // Runs the window's cursor routine; returns the new cursor x.
+    virtual int bewegeCursor(Cursorereignis ereignis, int taste) = 0;
+    // Time windows follow the arrow keys only; the others pass every key.
+    virtual bool nurPfeiltasten() const { return false; }
+    // Whether losing the focus also stops the cursor (the Bessel window).
+    virtual bool fokusverlustStopptCursor() const { return false; }
+
+    Rahmenzugriff& rahmen() { return rahmen_; }
+    // The cursor call's common part.
+    Cursoranfrage cursoranfrage(Cursorereignis ereignis, int taste);
+    // Sets the title of the window the area sits in.
+    void setzeTitel(const QString& titel);
+
+    void zeichne(Zeichenflaeche& f) final;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    // The picture is renewed; any cursor line in it is gone.
+    void bildErneuern(bool cursorRuht);
+
+    Rahmenzugriff& rahmen_;
+    QPoint letzterMauspunkt_;
+    int letzteCursorposition_ = 0;
+    bool cursorAktiv_ = false;
+};
+
+} // namespace signalwerk

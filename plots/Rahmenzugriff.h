@@ -1,0 +1,27 @@
+// What a plot window needs of the main frame that owns the program state.
+#pragma once
+
+#include "core/simulation.h"
+#include "plots/optionen.h"
+
+class QWidget;
+
+namespace signalwerk {
+
+class Rahmenzugriff {
+public:
+    virtual ~Rahmenzugriff() = default;
+
+    virtual Parametersaetze& saetze() = 0;
+    // Brings the buffers of every active set up to date (the driver).
+    virtual void berechneAlles() = 0;
+    // The option record of window 1 to 4 (index 0 to 3).
+    virtual Ausgabeoptionen& ausgabeoptionenVon(int fenster) = 0;
+    // Opens the Bessel window as its menu command does, or activates it
+    // when it is open already.
+    virtual void besselfensterZeigen() = 0;
+    // The parent of message boxes.
+    virtual QWidget* hauptfenster() = 0;
+};
+
+} // namespace signalwerk
