@@ -27,6 +27,11 @@ inline const std::array<QColor, 23> Farbtabelle = {
     QColor(255, 100, 255), QColor(0, 255, 255),   QColor(255, 255, 0),
 };
 
+// The curves J0 to J4 of the Bessel window and their cursor readout.
+inline const std::array<QColor, 5> Besselfarben = {
+    QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 200, 0), QColor(150, 0, 150), QColor(0, 150, 150),
+};
+
 // The colour of parameter set 1 (satz 0) or 2 (satz 1).
 inline QColor satzfarbe(int satz) { return Farbtabelle[satz == 0 ? 0 : 1]; }
 

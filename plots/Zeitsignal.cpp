@@ -1,10 +1,153 @@
 #include "plots/Zeitsignal.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "plots/Achse1.h"
+
 namespace signalwerk {
 
-CZeitsignal1::CZeitsignal1(Fenstertabelle& t, Rahmenzugriff&)
-    : CKindfenster(t, 0, QStringLiteral("Zeitsignal1"), new QWidget) {}
-CZeitsignal2::CZeitsignal2(Fenstertabelle& t, Rahmenzugriff&)
-    : CKindfenster(t, 1, QStringLiteral("Zeitsignal2"), new QWidget) {}
+QString zeitsignaltitel(int fensternummer, int signalwahl) {
+    static const char* const signalnamen[] = {
+        "Quellensignal q(t)", "Sendesignal s(t)", "Empfangssignal r(t)", "Sinkensignal v(t)",
+        "Differenzsignal v(t)-q(t)",
+    };
+    if (signalwahl < 0 || signalwahl > 4) {
+        return {};
+    }
+    return QStringLiteral("Fenster %1: %2").arg(fensternummer).arg(QLatin1String(signalnamen[signalwahl]));
+}
+
+const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwahl) {
+    switch (signalwahl) {
+    case 0: return &signale.q;
+    case 1: return &signale.s;
+    case 2: return &signale.r;
+    case 3: return &signale.v;
+    case 4: return &signale.vMinusQ;
+    default: return nullptr;
+    }
+}
+
+int zeitpunkteImBild(float abszisseMax) {
+    // 1 - trunc(T * -2000), with the product in single precision: a duration
+    // typed as 0.7 ms is the float just below 0.7, and only the float product
+    // comes out at -1400 exactly, so that the last sample drawn is the one at
+    // the end of the axis.
+    const float produkt = abszisseMax * -2000.0F;
+    if (std::isnan(produkt)) {
+        return 0;
+    }
+    const float begrenzt = std::clamp(produkt, -float(ZEITPUNKTE), 1.0F);
+    return std::clamp(1 - static_cast<int>(begrenzt), 0, ZEITPUNKTE);
+}
+
+namespace {
+
+// The two scales of a time curve. Only a positive, finite duration and a
+// non-empty, finite ordinate range give a picture; anything else a settings
+// file may hold leaves the diagram without a curve.
+struct Zeitskala {
+    bool gueltig = false;
+    double k = 0;  // logical units per second: T ms at x = 30000
+    double hw = 0; // half the ordinate range
+    double c = 0;  // centre of the range, in half ranges
+
+    int x(float t) const { return logisch(k * t); }
+    int y(float w) const { return logisch((w / hw - c) * 8000.0); }
+};
+
+Zeitskala zeitskala(const Ausgabeoptionen& o) {
+    Zeitskala s;
+    const double T = o.abszisseMax;
+    const double hw = (double(o.ordinateMax) - double(o.ordinateMin)) * 0.5;
+    if (!(T > 0) || !std::isfinite(T) || hw == 0 || !std::isfinite(hw)) {
+        return s;
+    }
+    s.k = 30000.0 / (T * 0.001);
+    s.hw = hw;
+    s.c = (double(o.ordinateMax) + double(o.ordinateMin)) * 0.5 / hw;
+    s.gueltig = std::isfinite(s.k) && std::isfinite(s.c);
+    return s;
+}
+
+} // namespace
+
+int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
+                       std::span<const float, ZEITPUNKTE> wert, int satz) {
+    const Zeitskala s = zeitskala(o);
+    const int n = zeitpunkteImBild(o.abszisseMax);
+    if (!s.gueltig || n == 0) {
+        return 0;
+    }
+    std::array<QPoint, ZEITPUNKTE> punkte;
+    for (int i = 0; i < n; ++i) {
+        punkte[i] = QPoint(s.x(t[i]), s.y(wert[i]));
+    }
+    const Stift vorher = f.waehleStift(Stift{satzfarbe(satz), 1, Linienart::Durchgezogen});
+    f.linienzug(std::span<const QPoint>(punkte.data(), n));
+    f.waehleStift(vorher);
+    return n;
+}
+
+// --- Zeitsignalanzeige -------------------------------------------------------
+
+Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern)
+    : Plotanzeige(rahmen, eltern), fensternummer_(fensternummer) {}
+
+Ausgabeoptionen& Zeitsignalanzeige::optionen() {
+    return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? ZEITFENSTER_1 : ZEITFENSTER_2);
+}
+
+void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {
+    if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized()) {
+        return;
+    }
+    const Ausgabeoptionen o = optionen();
+    abbildungZeit(f, f.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
+    // The axes first: they stand while the chain is computed.
+    achsenZeit(f, o, EINHEIT_ZEIT);
+    rahmen().berechneAlles();
+
+    const QString titel = zeitsignaltitel(fensternummer_, o.signalwahl);
+    if (titel.isEmpty()) {
+        return;
+    }
+    setzeTitel(titel);
+    // Set 2 is drawn over set 1.
+    const Parametersaetze& saetze = rahmen().saetze();
+    for (int satz = 0; satz < 2; ++satz) {
+        if (saetze[satz].aktiv != 0) {
+            const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl);
+            zeichneZeitverlauf(f, o, signal.t, signal.wert, satz);
+        }
+    }
+}
+
+int Zeitsignalanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
+    const Parametersaetze& saetze = rahmen().saetze();
+    const int wahl = optionen().signalwahl;
+    const Abtastsignal* signal1 = gewaehltesZeitsignal(saetze[0].signale, wahl);
+    const Abtastsignal* signal2 = gewaehltesZeitsignal(saetze[1].signale, wahl);
+    if (!signal1 || !signal2) {
+        // No curve, nothing to read off.
+        return letzteCursorposition();
+    }
+    // All buffers share the sample times; set 1's stand for both sets.
+    return aktualisiereZeitCursor(cursoranfrage(ereignis, taste), signal1->t.data(), signal1->wert.data(),
+                                  signal2->wert.data(), saetze[0].aktiv != 0, saetze[1].aktiv != 0);
+}
+
+// --- The windows ---------------------------------------------------------------
+
+CZeitsignal1::CZeitsignal1(Fenstertabelle& t, Rahmenzugriff& r)
+    : CKindfenster(t, 0, QStringLiteral("Zeitsignal1"), new Zeitsignalanzeige(r, 1)) {}
+
+Zeitsignalanzeige* CZeitsignal1::anzeige() const { return qobject_cast<Zeitsignalanzeige*>(widget()); }
+
+CZeitsignal2::CZeitsignal2(Fenstertabelle& t, Rahmenzugriff& r)
+    : CKindfenster(t, 1, QStringLiteral("Zeitsignal2"), new Zeitsignalanzeige(r, 2)) {}
+
+Zeitsignalanzeige* CZeitsignal2::anzeige() const { return qobject_cast<Zeitsignalanzeige*>(widget()); }
 
 } // namespace signalwerk

@@ -1,21 +1,70 @@
-// Time-signal windows 1 and 2 (to be built).
+// Time-signal windows 1 and 2: one chosen signal of the transmission chain
+// over time, for every active parameter set at once (set 1 blue, set 2 red
+// over it), with the measurement cursor on the samples.
 #pragma once
 
+#include <QString>
+#include <span>
+
+#include "core/simulation.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
 
 namespace signalwerk {
 
+// Logical extent of the time plots: time 0 at x = 0 and abszisseMax at
+// x = 30000, ordinateMax at +8000 and ordinateMin at -8000.
+inline constexpr int ZEIT_AUSDEHNUNG_X = 18000;
+inline constexpr int ZEIT_AUSDEHNUNG_Y = 10000;
+
+// The title of time window 1 or 2 for the signal choice; empty for a choice
+// that names no signal (the title then stays as it is).
+QString zeitsignaltitel(int fensternummer, int signalwahl);
+
+// The buffer a signal choice shows (q, s, r, v, v - q); nullptr for a
+// choice that names no signal.
+const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwahl);
+
+// How many samples a time plot of `abszisseMax` ms draws: 1 + trunc(2000 T),
+// held to 0 .. ZEITPUNKTE whatever a settings file put into the record.
+int zeitpunkteImBild(float abszisseMax);
+
+// Draws one sampled signal as a polyline in the colour of parameter set
+// `satz` (0 or 1), in the logical coordinates of abbildungZeit. Returns the
+// number of points drawn (0 when the record has no usable scale).
+int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
+                       std::span<const float, ZEITPUNKTE> wert, int satz);
+
+// The drawing area of a time window; `fensternummer` is 1 or 2.
+class Zeitsignalanzeige : public Plotanzeige {
+    Q_OBJECT
+public:
+    Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern = nullptr);
+
+    int fensternummer() const { return fensternummer_; }
+    Ausgabeoptionen& optionen() override;
+
+protected:
+    void zeichnePlot(Zeichenflaeche& f) override;
+    int bewegeCursor(Cursorereignis ereignis, int taste) override;
+    bool nurPfeiltasten() const override { return true; }
+
+private:
+    int fensternummer_;
+};
+
 class CZeitsignal1 : public CKindfenster {
     Q_OBJECT
 public:
     CZeitsignal1(Fenstertabelle& t, Rahmenzugriff& r);
+    Zeitsignalanzeige* anzeige() const;
 };
 
 class CZeitsignal2 : public CKindfenster {
     Q_OBJECT
 public:
     CZeitsignal2(Fenstertabelle& t, Rahmenzugriff& r);
+    Zeitsignalanzeige* anzeige() const;
 };
 
 } // namespace signalwerk

@@ -1,1 +1,843 @@
+#include "plots/Achse1.h"
+
 #include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace signalwerk {
+namespace {
+
+const QColor SCHWARZ(0, 0, 0);
+const QColor DUNKELGRAU(63, 63, 63);
+const QColor WEISS(255, 255, 255);
+
+// --- Reading the record of drawing calls ------------------------------------------
+
+struct Strich {
+    QPoint von, bis;
+    Stift stift;
+};
+
+std::vector<Strich> striche(const Zeichenflaeche& f) {
+    std::vector<Strich> r;
+    for (const Zeichenaufruf& z : f.aufzeichnung())
+        if (z.art == Zeichenart::Linie)
+            r.push_back({z.punkte.at(0), z.punkte.at(1), z.stift});
+    return r;
+}
+
+bool hatStrich(const std::vector<Strich>& s, QPoint a, QPoint b) {
+    for (const Strich& x : s)
+        if ((x.von == a && x.bis == b) || (x.von == b && x.bis == a))
+            return true;
+    return false;
+}
+
+// Index of the stroke a-b (either direction) in drawing order, -1 if none.
+int strichIndex(const std::vector<Strich>& s, QPoint a, QPoint b) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((s[i].von == a && s[i].bis == b) || (s[i].von == b && s[i].bis == a))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A closed arrowhead: tip to both base corners and the base itself.
+void erwartePfeil(const std::vector<Strich>& s, QPoint spitze, QPoint ecke1, QPoint ecke2) {
+    EXPECT_TRUE(hatStrich(s, spitze, ecke1)) << "arrow stroke to (" << ecke1.x() << "," << ecke1.y() << ")";
+    EXPECT_TRUE(hatStrich(s, spitze, ecke2)) << "arrow stroke to (" << ecke2.x() << "," << ecke2.y() << ")";
+    EXPECT_TRUE(hatStrich(s, ecke1, ecke2)) << "arrow base at tip (" << spitze.x() << "," << spitze.y() << ")";
+}
+
+// Whether another stroke ends where t ends: the base of an arrowhead, which
+// looks like a tick but meets the strokes from the tip.
+bool gehoertZuPfeil(const std::vector<Strich>& s, const Strich& t) {
+    for (const Strich& u : s) {
+        const bool gleich = (u.von == t.von && u.bis == t.bis) || (u.von == t.bis && u.bis == t.von);
+        if (!gleich && (u.von == t.von || u.bis == t.von || u.von == t.bis || u.bis == t.bis))
+            return true;
+    }
+    return false;
+}
+
+// y of the horizontal ticks (-200..+200) on the vertical axis at x, in order.
+std::vector<int> ordinatenstriche(const std::vector<Strich>& s, int x) {
+    std::vector<int> ys;
+    for (const Strich& t : s)
+        if (!gehoertZuPfeil(s, t) && t.von.y() == t.bis.y() && std::min(t.von.x(), t.bis.x()) == x - 200 &&
+            std::max(t.von.x(), t.bis.x()) == x + 200)
+            ys.push_back(t.von.y());
+    return ys;
+}
+
+// x of the vertical ticks (-200..+200) on the horizontal axis at y, in order.
+std::vector<int> abszissenstriche(const std::vector<Strich>& s, int y) {
+    std::vector<int> xs;
+    for (const Strich& t : s)
+        if (!gehoertZuPfeil(s, t) && t.von.x() == t.bis.x() && std::min(t.von.y(), t.bis.y()) == y - 200 &&
+            std::max(t.von.y(), t.bis.y()) == y + 200)
+            xs.push_back(t.von.x());
+    return xs;
+}
+
+struct Text {
+    QPoint punkt;
+    QString text;
+    HAusrichtung h;
+    VAusrichtung v;
+    Schrift schrift;
+    QColor farbe;
+    Hintergrundmodus hintergrund;
+    QColor hintergrundfarbe;
+};
+
+std::vector<Text> texte(const Zeichenflaeche& f) {
+    std::vector<Text> r;
+    for (const Zeichenaufruf& z : f.aufzeichnung())
+        if (z.art == Zeichenart::Text)
+            r.push_back({z.punkte.at(0), z.text, z.horizontal, z.vertikal, z.schrift, z.textfarbe,
+                         z.hintergrundmodus, z.hintergrundfarbe});
+    return r;
+}
+
+std::vector<Text> texteMit(const std::vector<Text>& t, const QString& s) {
+    std::vector<Text> r;
+    for (const Text& x : t)
+        if (x.text == s)
+            r.push_back(x);
+    return r;
+}
+
+// The one text `s` sits at p with alignment h.
+void erwarteText(const std::vector<Text>& t, const QString& s, QPoint p, HAusrichtung h) {
+    const auto treffer = texteMit(t, s);
+    ASSERT_EQ(treffer.size(), 1u) << s.toStdString();
+    EXPECT_EQ(treffer[0].punkt, p) << s.toStdString() << " at (" << treffer[0].punkt.x() << ","
+                                   << treffer[0].punkt.y() << ")";
+    EXPECT_EQ(treffer[0].h, h) << s.toStdString();
+    EXPECT_EQ(treffer[0].v, VAusrichtung::Oben) << s.toStdString();
+}
+
+int trunc(double v) { return static_cast<int>(v); }
+
+// Metrics of a font of height h under the surface's current mapping.
+struct Mass {
+    double ht, a;
+};
+Mass mass(Zeichenflaeche& f, int hoehe) {
+    Auswahlsicherung s(f);
+    f.waehleSchrift(Schrift{hoehe, 400, false, QString()});
+    const Textmetrik m = f.textmetrik();
+    return {double(m.hoehe), double(m.mittlereZeichenbreite)};
+}
+
+// Surfaces at 0.05 pixels per logical unit in both directions.
+struct Zeitflaeche : Zeichenflaeche {
+    Zeitflaeche() : Zeichenflaeche(QSize(1800, 1000)) {
+        abbildungZeit(*this, clientgroesse(), 18000, 10000);
+        setzeAufzeichnung(true);
+    }
+};
+struct Spektrumflaeche : Zeichenflaeche {
+    Spektrumflaeche() : Zeichenflaeche(QSize(1800, 1100)) {
+        abbildungMitte(*this, clientgroesse(), 18000, 11000);
+        setzeAufzeichnung(true);
+    }
+};
+
+Ausgabeoptionen zeitoptionen(float T, float ymax, float ymin) {
+    Ausgabeoptionen o;
+    o.abszisseMax = T;
+    o.ordinateMax = ymax;
+    o.ordinateMin = ymin;
+    return o;
+}
+
+Ausgabeoptionen spektrumoptionen(float fmin, float fmax, float ymax, float ymin) {
+    Ausgabeoptionen o;
+    o.abszisseMin = fmin;
+    o.abszisseMax = fmax;
+    o.ordinateMax = ymax;
+    o.ordinateMin = ymin;
+    return o;
+}
+
+// --- Mapping --------------------------------------------------------------------------
+
+TEST(AchseAbbildung, UrsprungAusdehnungUndFensterursprung) {
+    struct Fall {
+        const char* name;
+        void (*abbildung)(Zeichenflaeche&, QSize, int, int);
+        QSize client;
+        int ex, ey;
+        QPoint ursprung;    // device point of logical (0, 0)
+        QSize viewport;     // after the isotropic correction
+        bool fensterursprungNull;
+    };
+    const Fall faelle[] = {
+        {"Zeit", abbildungZeit, {1800, 1000}, 18000, 10000, {180, 500}, {900, -500}, true},
+        // Wider than the picture: x shrinks to the y scale.
+        {"Zeit breit", abbildungZeit, {1000, 300}, 18000, 10000, {100, 150}, {270, -150}, true},
+        {"Mitte", abbildungMitte, {1800, 1100}, 18000, 11000, {900, 605}, {900, -550}, false},
+        {"Mitte Ebene", abbildungMitte, {600, 400}, 10000, 10000, {300, 220}, {200, -200}, false},
+        {"Oben", abbildungOben, {800, 600}, 10000, 10000, {400, 30}, {300, -300}, true},
+        {"Links", abbildungLinks, {800, 600}, 10000, 10000, {120, 330}, {300, -300}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zeichenflaeche f(fall.client);
+        f.setzeFensterursprung(123, 45);
+        fall.abbildung(f, fall.client, fall.ex, fall.ey);
+        EXPECT_EQ(f.abbildungsmodus(), Abbildungsmodus::Isotrop);
+        EXPECT_EQ(f.fensterausdehnung(), QSize(fall.ex, fall.ey));
+        EXPECT_EQ(f.viewportausdehnung(), fall.viewport);
+        EXPECT_EQ(f.viewportursprung(), fall.ursprung);
+        EXPECT_EQ(f.fensterursprung(), fall.fensterursprungNull ? QPoint(0, 0) : QPoint(123, 45));
+        if (fall.fensterursprungNull) {
+            EXPECT_EQ(f.zuGeraet(QPoint(0, 0)), fall.ursprung);
+            // y grows upwards, one unit is as long in x as in y.
+            const QPoint oben = f.zuGeraet(QPoint(0, 1000));
+            const QPoint rechts = f.zuGeraet(QPoint(1000, 0));
+            EXPECT_LT(oben.y(), fall.ursprung.y());
+            EXPECT_EQ(fall.ursprung.y() - oben.y(), rechts.x() - fall.ursprung.x());
+        }
+    }
+}
+
+TEST(AchseAbbildung, LeereClientflaecheBleibtEndlich) {
+    for (QSize c : {QSize(0, 0), QSize(1, 1), QSize(0, 500), QSize(700, 1)}) {
+        Zeichenflaeche f(c);
+        abbildungZeit(f, c, 18000, 10000);
+        abbildungMitte(f, c, 18000, 11000);
+        abbildungOben(f, c, 10000, 10000);
+        abbildungLinks(f, c, 10000, 10000);
+        EXPECT_NE(f.massstabX(), 0.0);
+        EXPECT_TRUE(std::isfinite(f.massstabX()) && std::isfinite(f.massstabY()));
+    }
+}
+
+TEST(AchseAbbildung, LogischSchneidetAbUndBegrenzt) {
+    const std::pair<double, int> faelle[] = {
+        {0.9, 0}, {-0.9, 0}, {15000.9, 15000}, {-1333.3, -1333}, {2666.666, 2666},
+        {1e30, 1000000000}, {-1e30, -1000000000}, {std::numeric_limits<double>::infinity(), 1000000000},
+        {-std::numeric_limits<double>::infinity(), -1000000000}, {std::nan(""), 0},
+    };
+    for (auto [wert, erwartet] : faelle)
+        EXPECT_EQ(logisch(wert), erwartet) << wert;
+}
+
+// --- Scales ---------------------------------------------------------------------------
+
+TEST(AchseSkala, OrdinateUndFrequenz) {
+    const Ordinatenskala o = ordinatenskala(spektrumoptionen(-120, 120, 1.5F, -0.5F));
+    EXPECT_TRUE(o.gueltig);
+    EXPECT_DOUBLE_EQ(o.halbeSpanne, 1.0);
+    EXPECT_DOUBLE_EQ(o.null, -4000.0);
+    EXPECT_DOUBLE_EQ(o.position(1.5), 8000.0);
+    EXPECT_DOUBLE_EQ(o.position(-0.5), -8000.0);
+    EXPECT_DOUBLE_EQ(o.position(0.5, 4000, 5000), 5000.0);
+
+    const Frequenzskala f = frequenzskala(spektrumoptionen(-30, 50, 0.5F, -0.5F));
+    EXPECT_TRUE(f.gueltig);
+    EXPECT_DOUBLE_EQ(f.null, -4000.0);
+    EXPECT_DOUBLE_EQ(f.position(50), 16000.0);
+    EXPECT_DOUBLE_EQ(f.position(-30), -16000.0);
+
+    // A reversed range is a scale (a loaded record is used as it is).
+    const Ordinatenskala r = ordinatenskala(spektrumoptionen(-120, 120, -2, 2));
+    EXPECT_TRUE(r.gueltig);
+    EXPECT_DOUBLE_EQ(r.position(-2), 8000.0);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> leer[] = {{1.0F, 1.0F}, {0.0F, 0.0F}, {nan, 1.0F},
+                                            {1.0F, nan},   {inf, 0.0F},  {0.0F, -inf}};
+    for (auto [a, b] : leer) {
+        EXPECT_FALSE(ordinatenskala(spektrumoptionen(-1, 1, a, b)).gueltig) << a << " " << b;
+        EXPECT_FALSE(frequenzskala(spektrumoptionen(b, a, 1, -1)).gueltig) << a << " " << b;
+    }
+}
+
+// --- Time and eta axes ----------------------------------------------------------------
+
+TEST(AchseZeit, Layouts) {
+    struct Fall {
+        const char* name;
+        float T, ymax, ymin;
+        int einheit;
+        int y0;
+        std::vector<int> ordinatenstriche; // in drawing order
+        std::vector<QString> zahlen;       // abscissa numbers at 6000 .. 30000
+        QString oben, unten;
+    };
+    const Fall faelle[] = {
+        {"1 ms, +-2 V", 1.0F, 2, -2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+         {"0.200", "0.400", "0.600", "0.800", "1.000"}, "2.00", "-2.00"},
+        {"0.1 ms", 0.1F, 2, -2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+         {"0.020", "0.040", "0.060", "0.080", "0.100"}, "2.00", "-2.00"},
+        {"Bessel", 10.0F, 1, -1, EINHEIT_ETA, 0, {0, 8000, 0, -8000},
+         {"2.000", "4.000", "6.000", "8.000", "10.000"}, "1.00", "-1.00"},
+        {"1.5 .. -0.5", 1.0F, 1.5F, -0.5F, EINHEIT_ZEIT, -4000, {-4000, 4000, 8000, -4000, -8000},
+         {"0.200", "0.400", "0.600", "0.800", "1.000"}, "1.50", "-0.50"},
+        // The zero lies below the band: the abscissa is drawn there anyway,
+        // the ticks start from it.
+        {"1 .. 3 V", 2.0F, 3, 1, EINHEIT_ZEIT, -16000, {-16000, -8000, 0, 8000, -8000},
+         {"0.400", "0.800", "1.200", "1.600", "2.000"}, "3.00", "1.00"},
+        // Reversed range from a settings file: the top shows ordinateMax.
+        {"umgekehrt", 1.0F, -2, 2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+         {"0.200", "0.400", "0.600", "0.800", "1.000"}, "-2.00", "2.00"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zeitflaeche f;
+        const Mass m = mass(f, 700);
+        achsenZeit(f, zeitoptionen(fall.T, fall.ymax, fall.ymin), fall.einheit);
+        const auto s = striche(f);
+        const auto t = texte(f);
+        const int y0 = fall.y0;
+
+        // Ordinate with its arrow first, then the abscissa with its arrow.
+        ASSERT_GE(s.size(), 8u);
+        EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 9000}), 0);
+        erwartePfeil(s, {0, 9000}, {-200, 8500}, {200, 8500});
+        EXPECT_EQ(strichIndex(s, {-1000, y0}, {31000, y0}), 4);
+        erwartePfeil(s, {31000, y0}, {30500, y0 + 200}, {30500, y0 - 200});
+        EXPECT_EQ(ordinatenstriche(s, 0), fall.ordinatenstriche);
+        EXPECT_EQ(abszissenstriche(s, y0), (std::vector<int>{6000, 12000, 18000, 24000, 30000}));
+        for (const Strich& x : s)
+            EXPECT_EQ(x.stift, (Stift{SCHWARZ, 1, Linienart::Durchgezogen}));
+
+        erwarteText(t, fall.oben, {trunc(-2 * m.a), trunc(8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, fall.unten, {trunc(-2 * m.a), trunc(-8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        for (int k = 0; k < 5; ++k) {
+            const int x = 6000 * (k + 1);
+            erwarteText(t, fall.zahlen[k], {trunc(x + m.a), trunc(y0 - m.ht / 2)}, HAusrichtung::Mitte);
+        }
+        const QString einheit = fall.einheit == EINHEIT_ETA ? "[eta]" : "[t in ms]";
+        erwarteText(t, einheit, {trunc(31000 - m.a), trunc(y0 - 2 * m.ht)}, HAusrichtung::Mitte);
+        EXPECT_EQ(t.size(), 8u);
+        for (const Text& x : t)
+            EXPECT_EQ(x.schrift, (Schrift{700, 400, false, QString()}));
+    }
+}
+
+TEST(AchseZeit, ZeichnetSchwarzInsBild) {
+    Zeitflaeche f;
+    achsenZeit(f, zeitoptionen(1, 2, -2), EINHEIT_ZEIT);
+    EXPECT_EQ(f.pixel(15000, 0), SCHWARZ);      // abscissa
+    EXPECT_EQ(f.pixel(0, -5000), SCHWARZ);      // ordinate
+    EXPECT_EQ(f.pixel(15000, 5000), WEISS);     // inside the plot
+    EXPECT_EQ(f.pixel(6000, 150), SCHWARZ);     // tick
+}
+
+// --- Spectrum axes --------------------------------------------------------------------
+
+struct Frequenzmarke {
+    int x;
+    QString text;
+    bool rechtesEnde = false; // the end tick at 16000, labelled fmax
+};
+
+// Frequency ticks and labels on the zero line y0 in drawing order; x to
+// within one unit (16000/6 is not an integer).
+void erwarteFrequenzteilung(const std::vector<Strich>& s, const std::vector<Text>& t, int y0, const Mass& m,
+                            const std::vector<Frequenzmarke>& marken, double rechtesEndeVersatz) {
+    const auto xs = abszissenstriche(s, y0);
+    ASSERT_EQ(xs.size(), marken.size());
+    std::vector<Text> labels;
+    for (const Text& x : t)
+        if (x.h == HAusrichtung::Mitte && x.punkt.y() == trunc(y0 - m.ht / 2))
+            labels.push_back(x);
+    ASSERT_EQ(labels.size(), marken.size());
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+        EXPECT_NEAR(xs[i], marken[i].x, 1) << i;
+        EXPECT_EQ(labels[i].text, marken[i].text) << i;
+        const double versatz = marken[i].rechtesEnde ? rechtesEndeVersatz : -m.a / 2;
+        // From the unrounded tick position: within a unit of the rounded one.
+        EXPECT_NEAR(labels[i].punkt.x(), xs[i] + versatz, 1.0) << i;
+    }
+}
+
+struct Spektrumfall {
+    const char* name;
+    float fmin, fmax, ymax, ymin;
+    int x0, y0;
+    std::vector<Frequenzmarke> marken;
+    std::vector<int> ordinatenstriche;
+    QString oben, unten;
+};
+
+const std::vector<Frequenzmarke> MARKEN_120 = {
+    {0, "0"},      {2667, "20"},   {5333, "40"},   {8000, "60"},   {10667, "80"},   {13333, "100"},   {16000, "120", true},
+    {0, "0"},      {-2667, "-20"}, {-5333, "-40"}, {-8000, "-60"}, {-10667, "-80"}, {-13333, "-100"}, {-16000, "-120"},
+};
+
+std::vector<Spektrumfall> spektrumfaelle() {
+    return {
+        {"+-120 kHz", -120, 120, 0.5F, -0.5F, 0, 0, MARKEN_120, {0, 8000, 0, -8000}, "0.50", "-0.50"},
+        {"-30 .. 50 kHz", -30, 50, 0.5F, -0.5F, -4000, 0,
+         {{-4000, "0"}, {4000, "20"}, {12000, "40"}, {16000, "50", true}, {-4000, "0"}, {-12000, "-20"}, {-16000, "-30"}},
+         {0, 8000, 0, -8000}, "0.50", "-0.50"},
+        {"1.5 .. -0.5", -120, 120, 1.5F, -0.5F, 0, -4000, MARKEN_120, {-4000, 4000, 8000, -4000, -8000}, "1.50",
+         "-0.50"},
+        // Upper end 0 kHz (the dialog accepts it): the ticks run leftwards
+        // from the right end, and no tick repeats the end label -120.
+        {"-120 .. 0 kHz", -120, 0, 0.5F, -0.5F, 16000, 0,
+         {{16000, "0", true},
+          {16000, "0"},
+          {10667, "-20"},
+          {5333, "-40"},
+          {0, "-60"},
+          {-5333, "-80"},
+          {-10667, "-100"},
+          {-16000, "-120"}},
+         {0, 8000, 0, -8000}, "0.50", "-0.50"},
+        // Reversed frequency range: positive frequencies lie left of x0.
+        {"120 .. -120 kHz", 120, -120, 0.5F, -0.5F, 0, 0,
+         {{0, "0"},
+          {2667, "-20"},
+          {5333, "-40"},
+          {8000, "-60"},
+          {10667, "-80"},
+          {13333, "-100"},
+          {16000, "-120", true},
+          {0, "0"},
+          {-2667, "20"},
+          {-5333, "40"},
+          {-8000, "60"},
+          {-10667, "80"},
+          {-13333, "100"},
+          {-16000, "120"}},
+         {0, 8000, 0, -8000}, "0.50", "-0.50"},
+    };
+}
+
+TEST(AchseSpektrum, EinDiagramm) {
+    for (const Spektrumfall& fall : spektrumfaelle()) {
+        SCOPED_TRACE(fall.name);
+        Spektrumflaeche f;
+        const Mass m = mass(f, 700);
+        achsenSpektrum(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        const auto s = striche(f);
+        const auto t = texte(f);
+        const int x0 = fall.x0, y0 = fall.y0;
+
+        EXPECT_EQ(strichIndex(s, {x0, -9000}, {x0, 10000}), 0);
+        erwartePfeil(s, {x0, 10000}, {x0 - 200, 9500}, {x0 + 200, 9500});
+        EXPECT_EQ(strichIndex(s, {-17000, y0}, {18000, y0}), 4);
+        erwartePfeil(s, {18000, y0}, {17500, y0 + 200}, {17500, y0 - 200});
+        EXPECT_EQ(ordinatenstriche(s, x0), fall.ordinatenstriche);
+        erwarteText(t, fall.oben, {trunc(x0 - 2 * m.a), trunc(8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, fall.unten, {trunc(x0 - 2 * m.a), trunc(-8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteFrequenzteilung(s, t, y0, m, fall.marken, -m.a / 2);
+        // The unit label stays at the right end of the axis.
+        erwarteText(t, "[f in kHz]", {trunc(17000 - m.a), trunc(y0 - 2 * m.ht)}, HAusrichtung::Mitte);
+        for (const Strich& x : s)
+            EXPECT_EQ(x.stift, (Stift{DUNKELGRAU, 1, Linienart::Durchgezogen}));
+        EXPECT_TRUE(texteMit(t, "Re").empty());
+    }
+}
+
+TEST(AchseSpektrum, EinDiagrammKomplex) {
+    for (const Spektrumfall& fall : spektrumfaelle()) {
+        SCOPED_TRACE(fall.name);
+        Spektrumflaeche f;
+        const Mass m = mass(f, 700);
+        achsenSpektrumKomplex(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        const auto s = striche(f);
+        const auto t = texte(f);
+        const int x0 = fall.x0, y0 = fall.y0;
+
+        // Everything of the plain layout ...
+        EXPECT_EQ(strichIndex(s, {x0, -9000}, {x0, 10000}), 0);
+        EXPECT_EQ(strichIndex(s, {-17000, y0}, {18000, y0}), 4);
+        EXPECT_EQ(ordinatenstriche(s, x0), fall.ordinatenstriche);
+        // ... but the fmax label right of the end tick.
+        erwarteFrequenzteilung(s, t, y0, m, fall.marken, m.a);
+        // The oblique axis right after the main axes, with its arrowhead.
+        EXPECT_EQ(strichIndex(s, {x0 + 4400, y0 + 4400}, {x0 - 5200, y0 - 5200}), 8);
+        erwartePfeil(s, {x0 - 5200, y0 - 5200}, {x0 - 5120, y0 - 4800}, {x0 - 4600, y0 - 4900});
+        // Its two ticks come after the unit label.
+        const int strichOben = strichIndex(s, {x0 + 3800, y0 + 4000}, {x0 + 4200, y0 + 4000});
+        const int strichUnten = strichIndex(s, {x0 - 3800, y0 - 4000}, {x0 - 4200, y0 - 4000});
+        ASSERT_GE(strichOben, 0);
+        ASSERT_GE(strichUnten, 0);
+        EXPECT_EQ(strichOben, static_cast<int>(s.size()) - 2);
+        EXPECT_EQ(strichUnten, static_cast<int>(s.size()) - 1);
+        const auto& letzte = f.aufzeichnung();
+        EXPECT_EQ(letzte[letzte.size() - 6].text, "[f in kHz]");
+
+        erwarteText(t, "Re", {trunc(x0 + 3.5 * m.a), trunc(9500 + m.ht / 2)}, HAusrichtung::Mitte);
+        erwarteText(t, "Im", {trunc(x0 - 4000 - 3.5 * m.a), trunc(y0 - 4000 - 1.75 * m.ht)}, HAusrichtung::Rechts);
+        // ordinateMax at the oblique position that stands for it (and once
+        // more as the end number of the ordinate).
+        const auto zahl = texteMit(t, fall.oben);
+        ASSERT_EQ(zahl.size(), 2u);
+        EXPECT_EQ(zahl[1].punkt, QPoint(trunc(x0 - 4000 - 1.5 * m.a), trunc(y0 - 4000 + m.ht / 2)));
+        EXPECT_EQ(zahl[1].h, HAusrichtung::Rechts);
+    }
+}
+
+TEST(AchseSpektrum, ZweiDiagramme) {
+    struct Fall {
+        const char* name;
+        float ymax, ymin;
+        int y0u, y0l;
+        std::vector<int> ordinatenstriche;
+    };
+    const Fall faelle[] = {
+        {"+-0.5", 0.5F, -0.5F, 5000, -5000, {5000, 9000, -5000, -9000, -5000, -1000, 5000, 1000}},
+        {"1.5 .. -0.5", 1.5F, -0.5F, 3000, -7000, {3000, 7000, 9000, -7000, -9000, -7000, -3000, -1000, 3000, 1000}},
+    };
+    for (bool komplex : {false, true}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (komplex ? " komplex" : ""));
+            Spektrumflaeche f;
+            const Mass m = mass(f, 700);
+            const Ausgabeoptionen o = spektrumoptionen(-120, 120, fall.ymax, fall.ymin);
+            komplex ? achsenSpektrumDoppeltKomplex(f, o) : achsenSpektrumDoppelt(f, o);
+            const auto s = striche(f);
+            const auto t = texte(f);
+            const int u = fall.y0u, l = fall.y0l;
+            const int lowTop = komplex ? 300 : 500;
+
+            EXPECT_EQ(strichIndex(s, {0, 500}, {0, 10500}), 0);
+            erwartePfeil(s, {0, 10500}, {-200, 10000}, {200, 10000});
+            EXPECT_EQ(strichIndex(s, {-17000, u}, {18000, u}), 4);
+            erwartePfeil(s, {18000, u}, {17500, u + 200}, {17500, u - 200});
+            EXPECT_EQ(strichIndex(s, {0, lowTop}, {0, -9500}), komplex ? 12 : 8);
+            erwartePfeil(s, {0, lowTop}, {-200, lowTop - 500}, {200, lowTop - 500});
+            EXPECT_TRUE(hatStrich(s, {-17000, l}, {18000, l}));
+            erwartePfeil(s, {18000, l}, {17500, l + 200}, {17500, l - 200});
+            EXPECT_EQ(ordinatenstriche(s, 0), fall.ordinatenstriche);
+
+            // End numbers: ymax at 9000 and -1000, ymin at -9000 and 1000.
+            const QString oben = QString::number(fall.ymax, 'f', 2), unten = QString::number(fall.ymin, 'f', 2);
+            const auto zOben = texteMit(t, oben);
+            const auto zUnten = texteMit(t, unten);
+            ASSERT_GE(zOben.size(), 2u);
+            ASSERT_EQ(zUnten.size(), 2u);
+            EXPECT_EQ(zOben[0].punkt, QPoint(trunc(-2 * m.a), trunc(9000 + m.ht / 2)));
+            EXPECT_EQ(zOben[1].punkt, QPoint(trunc(-2 * m.a), trunc(-1000 + m.ht / 2)));
+            EXPECT_EQ(zUnten[0].punkt, QPoint(trunc(-2 * m.a), trunc(-9000 + m.ht / 2)));
+            EXPECT_EQ(zUnten[1].punkt, QPoint(trunc(-2 * m.a), trunc(1000 + m.ht / 2)));
+
+            // Frequency ticks alternate between the upper and the lower axis.
+            erwarteFrequenzteilung(s, t, u, m, MARKEN_120, -m.a / 2);
+            erwarteFrequenzteilung(s, t, l, m, MARKEN_120, -m.a / 2);
+            const int ersterOben = strichIndex(s, {2666, u - 200}, {2666, u + 200});
+            EXPECT_EQ(strichIndex(s, {2666, l - 200}, {2666, l + 200}), ersterOben + 1);
+
+            const auto einheiten = texteMit(t, "[f in kHz]");
+            ASSERT_EQ(einheiten.size(), 2u);
+            EXPECT_EQ(einheiten[0].punkt, QPoint(trunc(17000 - m.a), trunc(u - 2 * m.ht)));
+            EXPECT_EQ(einheiten[1].punkt, QPoint(trunc(17000 - m.a), trunc(l - 2 * m.ht)));
+
+            if (!komplex) {
+                EXPECT_TRUE(texteMit(t, "Re").empty());
+                continue;
+            }
+            for (int yd : {u, l}) {
+                EXPECT_TRUE(hatStrich(s, {2200, yd + 2200}, {-2600, yd - 2600})) << yd;
+                erwartePfeil(s, {-2600, yd - 2600}, {-2520, yd - 2200}, {-2000, yd - 2300});
+                EXPECT_TRUE(hatStrich(s, {1800, yd + 2000}, {2200, yd + 2000})) << yd;
+                EXPECT_TRUE(hatStrich(s, {-1800, yd - 2000}, {-2200, yd - 2000})) << yd;
+            }
+            // Each oblique axis follows its own diagram's main axes.
+            EXPECT_EQ(strichIndex(s, {2200, u + 2200}, {-2600, u - 2600}), 8);
+            EXPECT_EQ(strichIndex(s, {2200, l + 2200}, {-2600, l - 2600}), 20);
+            const auto re = texteMit(t, "Re");
+            ASSERT_EQ(re.size(), 2u);
+            EXPECT_EQ(re[0].punkt, QPoint(trunc(3 * m.a), trunc(10000 + m.ht / 2)));
+            EXPECT_EQ(re[1].punkt, QPoint(trunc(3 * m.a), trunc(-200 + m.ht / 2)));
+            const auto im = texteMit(t, "Im");
+            ASSERT_EQ(im.size(), 2u);
+            EXPECT_EQ(im[0].punkt, QPoint(trunc(-2000 - 2 * m.a), trunc(u - 2000 - m.ht)));
+            EXPECT_EQ(im[1].punkt, QPoint(trunc(-2000 - 2 * m.a), trunc(l - 2000 - m.ht)));
+            ASSERT_EQ(zOben.size(), 4u);
+            EXPECT_EQ(zOben[2].punkt, QPoint(trunc(-2000 - 1.5 * m.a), trunc(u - 2000 + 0.75 * m.ht)));
+            EXPECT_EQ(zOben[3].punkt, QPoint(trunc(-2000 - 1.5 * m.a), trunc(l - 2000 + 0.75 * m.ht)));
+        }
+    }
+}
+
+TEST(AchseSpektrum, ZeichnetDunkelgrauInsBild) {
+    Spektrumflaeche f;
+    achsenSpektrum(f, spektrumoptionen(-120, 120, 0.5F, -0.5F));
+    EXPECT_EQ(f.pixel(7000, 0), DUNKELGRAU);
+    EXPECT_EQ(f.pixel(0, 5000), DUNKELGRAU);
+    EXPECT_EQ(f.pixel(7000, 5000), WEISS);
+}
+
+// --- Complex-plane and trace axes -------------------------------------------------------
+
+TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
+    Komplexoptionen k;
+    k.maxBetrag = 2.0F;
+
+    {
+        SCOPED_TRACE("komplexe Ebene");
+        Zeichenflaeche f(QSize(1000, 1000));
+        abbildungMitte(f, f.clientgroesse(), 10000, 10000);
+        f.setzeAufzeichnung(true);
+        const Mass m = mass(f, 1000), g = mass(f, 1200);
+        achsenKomplexeEbene(f, k);
+        const auto s = striche(f);
+        const auto t = texte(f);
+        EXPECT_EQ(strichIndex(s, {0, -8500}, {0, 10000}), 0);
+        erwartePfeil(s, {0, 10000}, {-200, 9500}, {200, 9500});
+        EXPECT_EQ(strichIndex(s, {-8500, 0}, {10000, 0}), 4);
+        erwartePfeil(s, {10000, 0}, {9500, 200}, {9500, -200});
+        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{8000, -8000}));
+        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{8000, -8000}));
+        const auto plus = texteMit(t, "2.00"), minus = texteMit(t, "-2.00");
+        ASSERT_EQ(plus.size(), 2u);
+        ASSERT_EQ(minus.size(), 2u);
+        EXPECT_EQ(plus[0].punkt, QPoint(trunc(-2 * m.a), trunc(8000 + m.ht / 2)));
+        EXPECT_EQ(minus[0].punkt, QPoint(trunc(-2 * m.a), trunc(-8000 + m.ht / 2)));
+        EXPECT_EQ(plus[1].punkt, QPoint(trunc(8000 + m.a), trunc(-m.ht / 2)));
+        EXPECT_EQ(minus[1].punkt, QPoint(trunc(-8000 + m.a), trunc(-m.ht / 2)));
+        for (const Text& x : {plus[0], plus[1], minus[0], minus[1]}) {
+            EXPECT_EQ(x.h, HAusrichtung::Rechts);
+            EXPECT_EQ(x.schrift.hoehe, 1000);
+            EXPECT_EQ(x.farbe, SCHWARZ);
+            EXPECT_EQ(x.hintergrund, Hintergrundmodus::Deckend);
+            EXPECT_EQ(x.hintergrundfarbe, WEISS);
+        }
+        erwarteText(t, "Im", {trunc(2 * g.a), 10000}, HAusrichtung::Links);
+        erwarteText(t, "Re", {8500, trunc(2 * g.ht)}, HAusrichtung::Links);
+        EXPECT_EQ(texteMit(t, "Im")[0].schrift.hoehe, 1200);
+    }
+    {
+        SCOPED_TRACE("Zeigerzeit");
+        Zeichenflaeche f(QSize(1000, 1000));
+        abbildungOben(f, f.clientgroesse(), 10000, 10000);
+        f.setzeAufzeichnung(true);
+        const Mass m = mass(f, 1000), g = mass(f, 1200);
+        achsenZeigerZeit(f, k);
+        const auto s = striche(f);
+        const auto t = texte(f);
+        EXPECT_EQ(strichIndex(s, {0, 500}, {0, -18500}), 0);
+        erwartePfeil(s, {0, -18500}, {200, -18000}, {-200, -18000});
+        EXPECT_EQ(strichIndex(s, {-8500, 0}, {10000, 0}), 4);
+        erwartePfeil(s, {10000, 0}, {9500, 200}, {9500, -200});
+        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{-17000}));
+        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{8000, -8000}));
+        erwarteText(t, "0.20", {trunc(-3 * m.a), trunc(-17000 + m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, "2.00", {trunc(8000 + m.a), trunc(-m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, "-2.00", {trunc(-8000 + m.a), trunc(-m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, "r(t)", {12000, trunc(0.7 * g.ht)}, HAusrichtung::Rechts);
+        erwarteText(t, "[t in ms]", {400, trunc(-18000 + g.ht / 2)}, HAusrichtung::Links);
+    }
+    {
+        SCOPED_TRACE("Ortszeit");
+        Zeichenflaeche f(QSize(1000, 1000));
+        abbildungLinks(f, f.clientgroesse(), 10000, 10000);
+        f.setzeAufzeichnung(true);
+        const Mass m = mass(f, 1000);
+        achsenOrtZeit(f, zeitoptionen(2.0F, 2.0F, -2.0F));
+        const auto s = striche(f);
+        const auto t = texte(f);
+        EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
+        EXPECT_EQ(strichIndex(s, {-1000, 0}, {17000, 0}), 1);
+        erwartePfeil(s, {17000, 0}, {16500, 200}, {16500, -200});
+        erwartePfeil(s, {0, 10000}, {-200, 9500}, {200, 9500});
+        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{0, 4000, 8000, 0, -4000, -8000}));
+        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{3200, 6400, 9600, 12800, 16000}));
+        erwarteText(t, "2.00", {trunc(-2 * m.a), trunc(8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        erwarteText(t, "-2.00", {trunc(-2 * m.a), trunc(-8000 + m.ht / 2)}, HAusrichtung::Rechts);
+        const char* zahlen[] = {"0.4", "0.8", "1.2", "1.6", "2.0"};
+        for (int i = 0; i < 5; ++i)
+            erwarteText(t, zahlen[i], {trunc(3200 * (i + 1) + m.a), trunc(-m.ht / 2)}, HAusrichtung::Mitte);
+        erwarteText(t, "[t in ms]", {trunc(16000 - m.a), trunc(-2 * m.ht)}, HAusrichtung::Mitte);
+        for (const Text& x : t) {
+            EXPECT_EQ(x.schrift.hoehe, 1000);
+            EXPECT_EQ(x.hintergrundfarbe, WEISS);
+        }
+    }
+}
+
+// --- Every routine leaves the selection as it found it -------------------------------------
+
+struct Achsenroutine {
+    const char* name;
+    std::function<void(Zeichenflaeche&, const Ausgabeoptionen&, const Komplexoptionen&)> zeichne;
+};
+
+std::vector<Achsenroutine> alleAchsenroutinen() {
+    return {
+        {"achsenZeit", [](auto& f, auto& o, auto&) { achsenZeit(f, o, EINHEIT_ZEIT); }},
+        {"achsenZeit eta", [](auto& f, auto& o, auto&) { achsenZeit(f, o, EINHEIT_ETA); }},
+        {"achsenSpektrum", [](auto& f, auto& o, auto&) { achsenSpektrum(f, o); }},
+        {"achsenSpektrumKomplex", [](auto& f, auto& o, auto&) { achsenSpektrumKomplex(f, o); }},
+        {"achsenSpektrumDoppelt", [](auto& f, auto& o, auto&) { achsenSpektrumDoppelt(f, o); }},
+        {"achsenSpektrumDoppeltKomplex", [](auto& f, auto& o, auto&) { achsenSpektrumDoppeltKomplex(f, o); }},
+        {"achsenKomplexeEbene", [](auto& f, auto&, auto& k) { achsenKomplexeEbene(f, k); }},
+        {"achsenZeigerZeit", [](auto& f, auto&, auto& k) { achsenZeigerZeit(f, k); }},
+        {"achsenOrtZeit", [](auto& f, auto& o, auto&) { achsenOrtZeit(f, o); }},
+    };
+}
+
+TEST(AchseAuswahl, JedeRoutineStelltStiftSchriftUndTextzustandWiederHer) {
+    const Stift stift{QColor(1, 2, 3), 7, Linienart::Gestrichelt};
+    const Schrift schrift{333, 700, true, QString()};
+    Ausgabeoptionen o = spektrumoptionen(-120, 120, 0.5F, -0.5F);
+    Komplexoptionen k;
+    k.maxBetrag = 2.0F;
+    for (const auto& r : alleAchsenroutinen()) {
+        SCOPED_TRACE(r.name);
+        Zeichenflaeche f(QSize(900, 500));
+        abbildungMitte(f, f.clientgroesse(), 18000, 11000);
+        f.waehleStift(stift);
+        f.waehleSchrift(schrift);
+        f.setzeTextfarbe(QColor(9, 9, 9));
+        f.setzeHintergrundmodus(Hintergrundmodus::Transparent);
+        f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Grundlinie);
+        r.zeichne(f, o, k);
+        EXPECT_EQ(f.stift(), stift);
+        EXPECT_EQ(f.schrift(), schrift);
+        EXPECT_EQ(f.textfarbe(), QColor(9, 9, 9));
+        EXPECT_EQ(f.hintergrundmodus(), Hintergrundmodus::Transparent);
+        EXPECT_EQ(f.vertikaleAusrichtung(), VAusrichtung::Grundlinie);
+        EXPECT_EQ(f.abbildungsmodus(), Abbildungsmodus::Isotrop);
+    }
+}
+
+// --- Records as a settings file can leave them ------------------------------------------------
+
+struct Schlechtfall {
+    const char* name;
+    float abszisseMin, abszisseMax, ordinateMax, ordinateMin;
+};
+
+const float INF = std::numeric_limits<float>::infinity();
+const float NAN_F = std::numeric_limits<float>::quiet_NaN();
+
+const Schlechtfall SCHLECHTE_AUSGABEOPTIONEN[] = {
+    {"alles 0", 0, 0, 0, 0},
+    {"Ordinate leer", -120, 120, 1, 1},
+    {"Abszisse leer", 50, 50, 0.5F, -0.5F},
+    {"beide umgekehrt", 120, -120, -0.5F, 0.5F},
+    {"NaN oben", -120, 120, NAN_F, -0.5F},
+    {"NaN unten", -120, 120, 0.5F, NAN_F},
+    {"NaN Frequenz", NAN_F, NAN_F, 0.5F, -0.5F},
+    {"+inf", -120, INF, INF, -0.5F},
+    {"-inf", -INF, 120, 0.5F, -INF},
+    {"+-inf", -INF, INF, INF, -INF},
+    {"1e30 symmetrisch", -1e30F, 1e30F, 1e30F, -1e30F},
+    {"1e30 einseitig", 1e29F, 1e30F, 1e30F, 1e29F},
+    {"-1e30", -1e30F, -1e29F, -1e29F, -1e30F},
+    {"knapp unterschieden", 1e30F, std::nextafter(1e30F, INF), std::nextafter(1e30F, INF), 1e30F},
+    {"winzig", -1e-30F, 1e-30F, 1e-30F, -1e-30F},
+    {"kleinste Floats", 0, FLT_TRUE_MIN, FLT_TRUE_MIN, 0},
+    {"groesste Floats", -FLT_MAX, FLT_MAX, FLT_MAX, -FLT_MAX},
+    {"Null weit unterhalb", 100000, 100001, 100001, 100000},
+    {"Einheit kleiner als ein Strich", -120, 120, 5000, -5000},
+    // y0 = 7999.515 and a tick every 0.000242 units: 2000 ticks to the top,
+    // but the step is below half the float resolution at 8000, so the
+    // running position never moves.
+    {"Schritt unter der Float-Aufloesung", -120, 120, 2000, -6.6e7F},
+    {"Zeit 0", 0, 0, 2, -2},
+    {"Zeit negativ", 0, -1, 2, -2},
+};
+
+void erwarteEndlichGezeichnet(const Zeichenflaeche& f) {
+    for (const Zeichenaufruf& z : f.aufzeichnung())
+        for (const QPoint& p : z.punkte) {
+            EXPECT_LE(std::abs(p.x()), 1000000000);
+            EXPECT_LE(std::abs(p.y()), 1000000000);
+        }
+}
+
+TEST(AchseSchlechteOptionen, JedeRoutineZeichnetEndlichUndEndet) {
+    for (const Schlechtfall& fall : SCHLECHTE_AUSGABEOPTIONEN) {
+        Ausgabeoptionen o = spektrumoptionen(fall.abszisseMin, fall.abszisseMax, fall.ordinateMax, fall.ordinateMin);
+        Komplexoptionen k;
+        k.maxBetrag = fall.ordinateMax;
+        for (const auto& r : alleAchsenroutinen()) {
+            SCOPED_TRACE(std::string(fall.name) + " / " + r.name);
+            Zeichenflaeche f(QSize(900, 550));
+            abbildungMitte(f, f.clientgroesse(), 18000, 11000);
+            f.setzeAufzeichnung(true);
+            r.zeichne(f, o, k);
+            erwarteEndlichGezeichnet(f);
+            // The walks are bounded: a handful of axes plus at most a few
+            // thousand ticks per walk, never one per 1e-27 units.
+            EXPECT_LT(f.aufzeichnung().size(), 40000u);
+            EXPECT_FALSE(texte(f).empty());
+        }
+    }
+}
+
+TEST(AchseSchlechteOptionen, OhneSkalaNurAchsenUndEndzahlen) {
+    struct Fall {
+        const char* name;
+        float ymax, ymin;
+        QString oben, unten;
+    };
+    const Fall faelle[] = {
+        {"leer", 1, 1, "1.00", "1.00"},
+        {"NaN", NAN_F, -1, "nan", "-1.00"},
+        {"inf", INF, -INF, "inf", "-inf"},
+        // A tick every 8e-27 units: no walk, only the end ticks.
+        {"1e30", 1e30F, -1e30F, "1000000015047466219876688855040.00", "-1000000015047466219876688855040.00"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zeitflaeche f;
+        achsenZeit(f, zeitoptionen(1, fall.ymax, fall.ymin), EINHEIT_ZEIT);
+        const auto s = striche(f);
+        // The abscissa goes through the middle, the ends carry their numbers.
+        EXPECT_TRUE(hatStrich(s, {-1000, 0}, {31000, 0}));
+        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{8000, -8000}));
+        EXPECT_EQ(abszissenstriche(s, 0).size(), 5u);
+        const auto t = texte(f);
+        EXPECT_EQ(texteMit(t, fall.oben).size(), fall.oben == fall.unten ? 2u : 1u);
+        EXPECT_EQ(texteMit(t, fall.unten).size(), fall.oben == fall.unten ? 2u : 1u);
+    }
+
+    // An unusable frequency range: axis at the middle, only the end ticks,
+    // their labels held to the int range.
+    const std::tuple<const char*, float, float, QString, QString> frequenzfaelle[] = {
+        {"leer", 50, 50, "50", "50"},
+        {"NaN", NAN_F, 120, "120", "0"},
+        {"inf", -INF, INF, "2147483647", "-2147483648"},
+    };
+    for (const auto& [name, fmin, fmax, rechts, links] : frequenzfaelle) {
+        SCOPED_TRACE(name);
+        Spektrumflaeche f;
+        achsenSpektrum(f, spektrumoptionen(fmin, fmax, 0.5F, -0.5F));
+        const auto s = striche(f);
+        EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
+        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{16000, -16000}));
+        EXPECT_EQ(texteMit(texte(f), rechts).size(), rechts == links ? 2u : 1u);
+        EXPECT_EQ(texteMit(texte(f), links).size(), rechts == links ? 2u : 1u);
+    }
+}
+
+TEST(AchseSchlechteOptionen, KomplexoptionenNurAlsZahl) {
+    const std::pair<float, const char*> faelle[] = {
+        {0.0F, "0.00"}, {-1.0F, "-1.00"}, {NAN_F, "nan"}, {INF, "inf"}, {1e30F, "1000000015047466219876688855040.00"}};
+    for (auto [betrag, text] : faelle) {
+        SCOPED_TRACE(text);
+        Komplexoptionen k;
+        k.maxBetrag = betrag;
+        Zeichenflaeche f(QSize(800, 800));
+        abbildungMitte(f, f.clientgroesse(), 10000, 10000);
+        f.setzeAufzeichnung(true);
+        achsenKomplexeEbene(f, k);
+        achsenZeigerZeit(f, k);
+        // M twice in the plane, once on the trace's real axis.
+        EXPECT_EQ(texteMit(texte(f), text).size(), 3u);
+        EXPECT_EQ(ordinatenstriche(striche(f), 0).size(), 3u);
+    }
+}
+
+} // namespace
+} // namespace signalwerk
