@@ -2,6 +2,7 @@
 // table of 5 x 4101 function values and the five curves.
 #include <benchmark/benchmark.h>
 
+#include "bench/vollbild.h"
 #include "tests/plots/testrahmen.h"
 
 #include <memory>
@@ -17,13 +18,7 @@ using Benchrahmen = Testrahmen;
 void BM_BesselfensterBild(benchmark::State& state) {
     Benchrahmen rahmen;
     Besselanzeige anzeige(rahmen);
-    anzeige.resize(1920, 1080);
-    anzeige.bildAktualisieren();
-    for (auto _ : state) {
-        anzeige.neuZeichnen();
-        anzeige.bildAktualisieren();
-        benchmark::DoNotOptimize(anzeige.flaeche().bild().constBits());
-    }
+    maleVollbildImmerWieder(state, anzeige);
 }
 
 void BM_Besseltabelle(benchmark::State& state) {

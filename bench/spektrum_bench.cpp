@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/berechnung.h"
+#include "bench/vollbild.h"
 #include "tests/plots/testrahmen.h"
 #include "plots/Spektrum.h"
 
@@ -23,13 +24,7 @@ void malen(benchmark::State& state, int signalwahl) {
     o.darstellungII = DARSTELLUNG_KOMPLEX;
     o.signalwahl = signalwahl;
     Spektrumanzeige anzeige(rahmen, 3);
-    anzeige.resize(1920, 1080);
-    anzeige.bildAktualisieren();
-    for (auto _ : state) {
-        anzeige.neuZeichnen();
-        anzeige.bildAktualisieren();
-        benchmark::DoNotOptimize(anzeige.flaeche().bild().constBits());
-    }
+    maleVollbildImmerWieder(state, anzeige);
 }
 
 // Q(f): two source lines per set.

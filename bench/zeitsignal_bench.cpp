@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/berechnung.h"
+#include "bench/vollbild.h"
 #include "tests/plots/testrahmen.h"
 #include "plots/Zeitsignal.h"
 
@@ -21,13 +22,7 @@ void BM_Zeitfenster1Bild(benchmark::State& state) {
     rahmen.ausgabeoptionenVon(ZEITFENSTER_1).abszisseMax = 2.0F;
     rahmen.berechneAlles();
     Zeitsignalanzeige anzeige(rahmen, 1);
-    anzeige.resize(1920, 1080);
-    anzeige.bildAktualisieren();
-    for (auto _ : state) {
-        anzeige.neuZeichnen();
-        anzeige.bildAktualisieren();
-        benchmark::DoNotOptimize(anzeige.flaeche().bild().constBits());
-    }
+    maleVollbildImmerWieder(state, anzeige);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "core/kennwerte.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/zahlen.h"
+#include "core/zahlentext.h"
 
 namespace signalwerk {
 
@@ -21,16 +21,6 @@ double leistung(const Linienspektrum& X, int k) {
 
 double betrag(const Linienspektrum& X, std::optional<int> k) { return k ? std::sqrt(leistung(X, *k)) : 0.0; }
 
-// "%.3f" with '.' as decimal point, whatever the process locale.
-std::string dreiStellen(double x) {
-    if (std::isnan(x)) {
-        return std::signbit(x) ? "-nan" : "nan";
-    }
-    char puffer[400];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 3);
-    return std::string(puffer, ergebnis.ptr);
-}
-
 // The fundamental's line 2 * trunc(f_1), twice the truncated frequency.
 std::optional<int> grundlinie(double grundfrequenz) { return index(2.0 * std::trunc(grundfrequenz), SPEKTRALLINIEN); }
 
@@ -38,7 +28,7 @@ bool gezeigt(const Parametersatz& p) { return p.aktiv == 1; }
 
 std::string leistungsblock(int satz, char spektrum, double wert) {
     return "Parametersatz " + std::to_string(satz) + ":\nLeistungsfaktor f\xC3\xBCr " + spektrum + "(f):\t" +
-           dreiStellen(wert) + " \n";
+           festkomma(wert, 0, 3) + " \n";
 }
 
 Kennwerte leistungsfaktoren(const Parametersaetze& saetze, bool empfang) {
@@ -79,9 +69,9 @@ std::string klirrblock(int satz, const Linienspektrum& V, double f1) {
     const auto h = klirrfaktoren(V, f1);
     std::string text = "Parametersatz " + std::to_string(satz) + ":\n\n";
     for (int j = 0; j < 6; ++j) {
-        text += std::to_string(j + 2) + ". Ordnung: \t" + dreiStellen(h[j]) + " \n";
+        text += std::to_string(j + 2) + ". Ordnung: \t" + festkomma(h[j], 0, 3) + " \n";
     }
-    return text + "Gesamtklirrfaktor f\xC3\xBCr V(f):\t" + dreiStellen(gesamtklirrfaktor(V, f1)) + " \n";
+    return text + "Gesamtklirrfaktor f\xC3\xBCr V(f):\t" + festkomma(gesamtklirrfaktor(V, f1), 0, 3) + " \n";
 }
 
 Kennwerte klirrfaktorText(const Parametersaetze& saetze) {

@@ -22,12 +22,14 @@ struct Traeger {
     double frequenz;     // f_T, kHz
     double kreisfrequenz; // w_T = f_T * 6283.185308 as a float
     double phase;        // p_T in rad, as a float
-    std::optional<int> linie; // k_T = trunc(f_T + f_T), the float sum
+    double linienindex;  // k_T = trunc(f_T + f_T), the float sum; may lie anywhere
+    std::optional<int> linie() const { return signalwerk::linie(linienindex); }
 };
 
 Traeger traeger(const Modulatorsatz& m) {
     const float fT = m.traegerfrequenz;
-    return {fT, f32(fT * KREISFREQUENZ_KHZ), f32(m.traegerphase * GRAD), linie(f32(static_cast<double>(fT) + fT))};
+    return {fT, f32(fT * KREISFREQUENZ_KHZ), f32(m.traegerphase * GRAD),
+            std::trunc(f32(static_cast<double>(fT) + fT))};
 }
 
 // Degrees summed first, then turned into radians as the source does.
@@ -140,7 +142,7 @@ void amSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, Linienspektr
     const Traeger T = traeger(m);
     const bool esb = m.esb == 1;
     const double A_T = m.traegeramplitude;
-    addiere(S, T.linie, A_T * m.konstante * 0.5 * std::polar(1.0, -T.phase));
+    addiere(S, T.linie(), A_T * m.konstante * 0.5 * std::polar(1.0, -T.phase));
     auto seitenband = [&](Seitenband sb, double amplitude, double winkel, bool unteres) {
         const auto linieD = linie(sb.d);
         if (esb && (sb.d < 2.0 * m.bandpassVon || sb.d > 2.0 * m.bandpassBis)) {
@@ -162,7 +164,7 @@ void realesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, Li
     const Traeger T = traeger(m);
     const double A_T = m.traegeramplitude;
     const double K = m.konstante;
-    addiere(S, T.linie, A_T * 0.5 * std::polar(1.0, -T.phase));
+    addiere(S, T.linie(), A_T * 0.5 * std::polar(1.0, -T.phase));
     for (int n = 0; n < KOEFFIZIENTEN; ++n) {
         const double A = k.amplitude[n];
         const double phi = k.phase[n];
@@ -205,7 +207,7 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     fft(z.data());
 
     const Traeger T = traeger(m);
-    const double kT = std::trunc(f32(static_cast<double>(m.traegerfrequenz) + m.traegerfrequenz));
+    const double kT = T.linienindex;
     if (!std::isfinite(kT)) {
         return; // no carrier line, no lines at all
     }

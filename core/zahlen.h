@@ -49,11 +49,6 @@ inline std::optional<int> linie(double x) {
     return static_cast<int>(x);
 }
 
-// x truncated toward zero as a whole number kept in a double, so that index
-// arithmetic with it (k - k_T + 512 and the like) can neither overflow nor
-// convert an unfit value; non-finite x stays non-finite.
-inline double abgeschnitten(double x) { return std::trunc(x); }
-
 // Index i in 0..n-1 for a whole-number double, or nothing.
 inline std::optional<int> index(double ganz, int n) {
     if (!(ganz >= 0.0 && ganz < static_cast<double>(n))) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/simulation.h"
+#include "core/zahlentext.h"
 
 namespace signalwerk {
 
@@ -58,13 +59,5 @@ inline constexpr int UEBERSICHT_LETZTE_ZEILE = 510;
 std::vector<Uebersichtstext> uebersichtstexte(const Parametersatz& satz1, const Parametersatz& satz2);
 std::vector<Uebersichtstext> uebersichtstexte(const Parametersaetze& saetze);
 
-// --- Number texts ---------------------------------------------------------
-// The value texts follow the C conversions "%<breite>.<stellen>f" and "%d",
-// always with '.' as decimal point whatever locale the process runs under.
-// Right-aligned with blanks to at least `breite` characters; NaN and infinity
-// become "nan", "-nan", "inf" and "-inf", padded likewise.
-
-std::string festkomma(double wert, int breite, int stellen);
-std::string ganzzahl(std::int32_t wert);
 
 } // namespace signalwerk

@@ -219,6 +219,20 @@ std::optional<std::uint64_t> quellslot(int feld, std::uint64_t slots) {
     return std::nullopt;
 }
 
+// Takes over every field whose slot a file of `slots` whole slots provides;
+// `lies` fetches one slot's 32 bytes and may fail, leaving the field alone.
+template <typename Leser>
+void uebernimm(Programmzustand& zustand, std::uint64_t slots, Leser lies) {
+    const Slots tabelle = slottabelle(zustand);
+    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
+        std::array<char, SLOTBREITE> puffer{};
+        const auto slot = quellslot(feld, slots);
+        if (slot && lies(*slot, puffer.data())) {
+            tabelle[feld].setze(zahlLesen(puffer.data(), SLOTBREITE));
+        }
+    }
+}
+
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     if (c == locale_t{}) {
@@ -261,13 +275,10 @@ std::vector<char> schreibeEinstellungen(const Programmzustand& zustand) {
 }
 
 void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand) {
-    const Slots tabelle = slottabelle(zustand);
-    const std::uint64_t slots = daten.size() / SLOTBREITE;
-    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
-        if (const auto slot = quellslot(feld, slots)) {
-            tabelle[feld].setze(zahlLesen(daten.data() + *slot * SLOTBREITE, SLOTBREITE));
-        }
-    }
+    uebernimm(zustand, daten.size() / SLOTBREITE, [&](std::uint64_t slot, char* puffer) {
+        std::memcpy(puffer, daten.data() + slot * SLOTBREITE, SLOTBREITE);
+        return true;
+    });
 }
 
 bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
@@ -286,22 +297,13 @@ bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
         // Empty, or a stream without a length: nothing to take over.
         return true;
     }
-    const Slots tabelle = slottabelle(zustand);
-    const auto slots = static_cast<std::uint64_t>(laenge) / SLOTBREITE;
-    for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
-        const auto slot = quellslot(feld, slots);
-        if (!slot) {
-            continue;
-        }
-        std::array<char, SLOTBREITE> puffer{};
+    uebernimm(zustand, static_cast<std::uint64_t>(laenge) / SLOTBREITE, [&](std::uint64_t slot, char* puffer) {
         datei.clear();
-        datei.seekg(static_cast<std::streamoff>(*slot * SLOTBREITE));
+        datei.seekg(static_cast<std::streamoff>(slot * SLOTBREITE));
         // A slot that can no longer be read (the file shrank meanwhile)
         // leaves its field as it was.
-        if (datei.read(puffer.data(), SLOTBREITE)) {
-            tabelle[feld].setze(zahlLesen(puffer.data(), SLOTBREITE));
-        }
-    }
+        return static_cast<bool>(datei.read(puffer, SLOTBREITE));
+    });
     return true;
 }
 

@@ -18,7 +18,6 @@ public:
     QString text(int id) const { return eintraege_.value(id); }
     QString statuszeile(int id) const { return text(id).section(QLatin1Char('\n'), 0, 0); }
     QString tooltip(int id) const { return text(id).section(QLatin1Char('\n'), 1); }
-    bool enthaelt(int id) const { return eintraege_.contains(id); }
 
 private:
     QHash<int, QString> eintraege_;

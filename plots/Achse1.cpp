@@ -1,6 +1,6 @@
 #include "plots/Achse1.h"
 
-#include "dialogs/parameteruebersicht.h"
+#include "core/zahlentext.h"
 
 #include <QString>
 
@@ -11,6 +11,15 @@
 #include <span>
 
 namespace signalwerk {
+
+int punkteImBild(float ende, float proEinheit, int hoechstens) {
+    const float produkt = ende * -proEinheit;
+    if (std::isnan(produkt)) {
+        return 0;
+    }
+    const float begrenzt = std::clamp(produkt, -float(hoechstens), 1.0F);
+    return std::clamp(1 - static_cast<int>(begrenzt), 0, hoechstens);
+}
 
 // --- Scales ---------------------------------------------------------------------
 

@@ -96,6 +96,13 @@ struct Frequenzskala {
 };
 Frequenzskala frequenzskala(const Ausgabeoptionen& o);
 
+// The points of a curve over 0 .. ende drawn at `proEinheit` samples per
+// unit: 1 - trunc(ende * -proEinheit) with the product in single precision
+// (a range typed as 0.7 is the float just below it, and only the float
+// product ends on the sample at 0.7), held to 0 .. hoechstens whatever a
+// settings file put into the record.
+int punkteImBild(float ende, float proEinheit, int hoechstens);
+
 // A real coordinate as a logical unit: truncated toward zero, and held
 // within +-1e9 so that an absurd range from a settings file can neither
 // overflow the conversion nor reach the drawing calls as NaN.

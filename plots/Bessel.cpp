@@ -153,16 +153,7 @@ Ausgabeoptionen besselfensterOptionen() {
     return o;
 }
 
-int besselpunkteImBild(float abszisseMax) {
-    // 1 - trunc(T * -200), the product in single precision as in the time
-    // windows, so that a range typed as 0.7 ends on the sample at 0.7.
-    const float produkt = abszisseMax * -200.0F;
-    if (std::isnan(produkt)) {
-        return 0;
-    }
-    const float begrenzt = std::clamp(produkt, -float(BESSELPUNKTE), 1.0F);
-    return std::clamp(1 - static_cast<int>(begrenzt), 0, BESSELPUNKTE);
-}
+int besselpunkteImBild(float abszisseMax) { return punkteImBild(abszisseMax, 200.0F, BESSELPUNKTE); }
 
 int zeichneBesselkurve(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, BESSELPUNKTE> eta,
                        std::span<const float, BESSELPUNKTE> J, QColor farbe) {
@@ -193,9 +184,6 @@ Besselanzeige::Besselanzeige(Rahmenzugriff& rahmen, QWidget* eltern)
     : Plotanzeige(rahmen, eltern), optionen_(besselfensterOptionen()) {}
 
 void Besselanzeige::zeichnePlot(Zeichenflaeche& f) {
-    if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized()) {
-        return;
-    }
     abbildungZeit(f, f.clientgroesse(), 18000, 10000);
     achsenZeit(f, optionen_, EINHEIT_ETA);
     berechneBesseltabelle(tabelle_);

@@ -1,6 +1,6 @@
 #include "plots/Cursor.h"
 
-#include "dialogs/parameteruebersicht.h"
+#include "core/zahlentext.h"
 #include "plots/Achse1.h"
 
 #include <QString>

@@ -27,7 +27,7 @@ void CKindfenster::closeEvent(QCloseEvent* ereignis) {
 void CKindfenster::moveEvent(QMoveEvent* ereignis) {
     QMdiSubWindow::moveEvent(ereignis);
     if (auto* anzeige = qobject_cast<Plotanzeige*>(widget())) {
-        anzeige->fensterBewegt();
+        anzeige->aktualisieren();
     }
 }
 

@@ -13,8 +13,6 @@ Plotanzeige::Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern) : Zeichenflaech
 
 void Plotanzeige::aktualisieren() { bildErneuern(true); }
 
-void Plotanzeige::fensterBewegt() { bildErneuern(true); }
-
 void Plotanzeige::bildErneuern(bool cursorRuht) {
     if (cursorRuht) {
         cursorAktiv_ = false;
@@ -33,7 +31,10 @@ void Plotanzeige::setzeTitel(const QString& titel) {
 }
 
 void Plotanzeige::zeichne(Zeichenflaeche& f) {
-    zeichnePlot(f);
+    // A minimised window neither computes nor draws.
+    if (const QWidget* fenster = parentWidget(); !fenster || !fenster->isMinimized()) {
+        zeichnePlot(f);
+    }
     cursorAktiv_ = optionen().cursorSetzen != 0;
 }
 

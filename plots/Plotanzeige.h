@@ -20,18 +20,17 @@ public:
     int letzteCursorposition() const { return letzteCursorposition_; }
     bool cursorAktiv() const { return cursorAktiv_; }
 
-    // The refresh of all windows: the picture is renewed, the cursor rests
-    // until the next paint.
+    // The refresh of all windows, or the window moved inside the frame: the
+    // picture is renewed, the cursor rests until the next paint.
     void aktualisieren();
-    // The window was moved inside the frame.
-    void fensterBewegt();
 
     // The record the window draws from and whose cursorSichtbar it keeps.
     virtual Ausgabeoptionen& optionen() = 0;
 
 protected:
-    // The picture: axes, computation, curves, title. The cursor becomes
-    // active afterwards as the record says.
+    // The picture: axes, computation, curves, title; not called while the
+    // window is minimised. The cursor becomes active afterwards as the
+    // record says.
     virtual void zeichnePlot(Zeichenflaeche& f) = 0;
     // Runs the window's cursor routine; returns the new cursor x.
     virtual int bewegeCursor(Cursorereignis ereignis, int taste) = 0;

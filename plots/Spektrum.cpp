@@ -1,6 +1,5 @@
 #include "plots/Spektrum.h"
 
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <algorithm>
@@ -302,11 +301,6 @@ void Spektrumanzeige::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
-    // A minimised window neither computes nor draws.
-    if (const auto* rahmenfenster = qobject_cast<QMdiSubWindow*>(parentWidget());
-        rahmenfenster && rahmenfenster->isMinimized()) {
-        return;
-    }
     knoepfeSetzen();
     abbildungMitte(f, f.clientgroesse(), SPEKTRUM_AUSDEHNUNG_X, SPEKTRUM_AUSDEHNUNG_Y);
     rahmen().berechneAlles();

@@ -29,18 +29,7 @@ const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwa
     }
 }
 
-int zeitpunkteImBild(float abszisseMax) {
-    // 1 - trunc(T * -2000), with the product in single precision: a duration
-    // typed as 0.7 ms is the float just below 0.7, and only the float product
-    // comes out at -1400 exactly, so that the last sample drawn is the one at
-    // the end of the axis.
-    const float produkt = abszisseMax * -2000.0F;
-    if (std::isnan(produkt)) {
-        return 0;
-    }
-    const float begrenzt = std::clamp(produkt, -float(ZEITPUNKTE), 1.0F);
-    return std::clamp(1 - static_cast<int>(begrenzt), 0, ZEITPUNKTE);
-}
+int zeitpunkteImBild(float abszisseMax) { return punkteImBild(abszisseMax, 2000.0F, ZEITPUNKTE); }
 
 namespace {
 
@@ -100,9 +89,6 @@ Ausgabeoptionen& Zeitsignalanzeige::optionen() {
 }
 
 void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {
-    if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized()) {
-        return;
-    }
     const Ausgabeoptionen o = optionen();
     abbildungZeit(f, f.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
     // The axes first: they stand while the chain is computed.

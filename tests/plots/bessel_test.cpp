@@ -132,15 +132,6 @@ struct Besselfenster {
     Besselanzeige* anzeige = nullptr;
 };
 
-bool enthaeltText(const Zeichenflaeche& f, const QString& text) {
-    for (const Zeichenaufruf& a : f.aufzeichnung()) {
-        if (a.art == Zeichenart::Text && a.text == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(BesselKurve, FuenfKurvenInIhrenFarben) {
     Besselfenster b;
     EXPECT_EQ(b.fenster.windowTitle(), QStringLiteral("Besselfunktionen"));

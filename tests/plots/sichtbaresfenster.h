@@ -15,6 +15,16 @@
 
 namespace signalwerk {
 
+// Whether the recorded drawing calls wrote exactly this text.
+inline bool enthaeltText(const Zeichenflaeche& f, const QString& text) {
+    for (const Zeichenaufruf& a : f.aufzeichnung()) {
+        if (a.art == Zeichenart::Text && a.text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <typename Fenster, typename Rahmen = Testrahmen>
 struct SichtbaresFenster {
     void zeige(QSize flaechengroesse, QSize fenstergroesse) {

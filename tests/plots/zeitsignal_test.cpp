@@ -81,15 +81,6 @@ void mausBewegen(QWidget* w, QPoint p) {
     QApplication::sendEvent(w, &e);
 }
 
-bool enthaeltText(const Zeichenflaeche& f, const QString& text) {
-    for (const Zeichenaufruf& a : f.aufzeichnung()) {
-        if (a.art == Zeichenart::Text && a.text == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // --- Title -------------------------------------------------------------------
 
 TEST(ZeitTitel, NachSignalwahlInBeidenFenstern) {
