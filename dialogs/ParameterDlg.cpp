@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "dialogs/parameteruebersicht.h"
+#include "dialogs/layout/parameteruebersicht.h"
 
 namespace signalwerk {
 

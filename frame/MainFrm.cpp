@@ -15,7 +15,7 @@
 #include "frame/AboutDlg.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
-#include "frame/zeichenketten.h"
+#include "resources/zeichenketten.h"
 #include "core/berechnung.h"
 #include "plots/Bessel.h"
 #include "plots/Spektrum.h"

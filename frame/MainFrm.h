@@ -11,7 +11,7 @@
 #include "frame/befehle.h"
 #include "plots/Kindfenster.h"
 #include "plots/Rahmenzugriff.h"
-#include "plots/optionen.h"
+#include "core/optionen.h"
 
 class QDialog;
 class QLabel;

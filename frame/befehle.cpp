@@ -1,6 +1,6 @@
 #include "frame/befehle.h"
 
-#include "frame/zeichenketten.h"
+#include "resources/zeichenketten.h"
 
 namespace signalwerk {
 

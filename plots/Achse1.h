@@ -12,7 +12,7 @@
 #include <array>
 
 #include "platform/zeichenflaeche.h"
-#include "plots/optionen.h"
+#include "core/optionen.h"
 
 namespace signalwerk {
 

@@ -10,7 +10,7 @@
 
 #include "core/simulation.h"
 #include "platform/zeichenflaeche.h"
-#include "plots/optionen.h"
+#include "core/optionen.h"
 
 namespace signalwerk {
 

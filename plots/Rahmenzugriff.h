@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/simulation.h"
-#include "plots/optionen.h"
+#include "core/optionen.h"
 
 class QWidget;
 

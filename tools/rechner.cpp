@@ -9,8 +9,8 @@
 
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
-#include "frame/einstellungsdatei.h"
-#include "plots/optionen.h"
+#include "datei/einstellungsdatei.h"
+#include "core/optionen.h"
 
 namespace signalwerk {
 

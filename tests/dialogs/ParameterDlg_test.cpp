@@ -14,7 +14,7 @@
 
 #include "core/simulation.h"
 #include "dialogs/ParameterDlg.h"
-#include "dialogs/parameteruebersicht.h"
+#include "dialogs/layout/parameteruebersicht.h"
 #include "platform/zeichenflaeche.h"
 
 namespace signalwerk {

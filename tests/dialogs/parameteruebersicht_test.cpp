@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/simulation.h"
-#include "dialogs/parameteruebersicht.h"
+#include "dialogs/layout/parameteruebersicht.h"
 
 namespace signalwerk {
 namespace {

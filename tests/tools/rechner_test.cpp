@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/berechnung.h"
-#include "frame/einstellungsdatei.h"
-#include "plots/optionen.h"
+#include "datei/einstellungsdatei.h"
+#include "core/optionen.h"
 #include "tools/rechner.h"
 
 using namespace signalwerk;

@@ -13,8 +13,8 @@
 
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
-#include "frame/einstellungsdatei.h"
-#include "plots/optionen.h"
+#include "datei/einstellungsdatei.h"
+#include "core/optionen.h"
 #include "tools/rechner.h"
 
 using namespace signalwerk;

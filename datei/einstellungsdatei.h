@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/simulation.h"
-#include "plots/optionen.h"
+#include "core/optionen.h"
 
 namespace signalwerk {
 

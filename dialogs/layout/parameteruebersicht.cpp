@@ -1,4 +1,4 @@
-#include "dialogs/parameteruebersicht.h"
+#include "dialogs/layout/parameteruebersicht.h"
 
 namespace signalwerk {
 

@@ -1,4 +1,4 @@
-#include "frame/zeichenketten.h"
+#include "resources/zeichenketten.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "frame/einstellungsdatei.h"
+#include "datei/einstellungsdatei.h"
 
 #include <algorithm>
 #include <charconv>
