@@ -38,9 +38,13 @@ CParameterDlg::CParameterDlg(const Parametersaetze& saetze, QWidget* eltern)
 
     flaeche_ = new Flaeche(*this);
     flaeche_->setGeometry(0, 0, BREITE, HOEHE);
-    // The texts stand on their own grey boxes; around them the dialog keeps
-    // its usual face.
-    flaeche_->setzeHintergrundfarbe(palette().color(QPalette::Window));
+    // The texts are drawn on opaque cells of the dialog face's light grey;
+    // the whole client area has that grey, so they sit on the face instead
+    // of standing out as boxes on Qt's lighter default face.
+    QPalette grau = palette();
+    grau.setColor(QPalette::Window, qfarbe(UEBERSICHT_HINTERGRUND));
+    setPalette(grau);
+    flaeche_->setzeHintergrundfarbe(qfarbe(UEBERSICHT_HINTERGRUND));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QString::number(OK_ID));

@@ -6,13 +6,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "animation/Komplexfenster.h"
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
+#include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
 #include "resources/zeichenketten.h"
@@ -72,7 +75,8 @@ CMainFrame::CMainFrame(QWidget* eltern)
       komplexoptionen_(komplexoptionenStartwerte()),
       ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
       startVerzeichnis_(QDir::currentPath()),
-      befehle_(this, Zeichenketten::programm()) {
+      befehle_(this, Zeichenketten::programm()),
+      drucker_(std::make_unique<QPrinter>()) {
     setWindowIcon(programmsymbol());
     baueOberflaeche();
     richteFensterbefehleEin();
@@ -159,9 +163,9 @@ void CMainFrame::richteFensterbefehleEin() {
     auto plotfensterDa = [this] { return Befehlszustand{!arbeitsflaeche_->subWindowList().isEmpty()}; };
     befehle_.behandle(UEBERLAPPEND, [this] { arbeitsflaeche_->cascadeSubWindows(); });
     befehle_.regel(UEBERLAPPEND, plotfensterDa);
-    befehle_.behandle(UNTEREINANDER, [this] { ordneAn(Qt::Vertical); });
+    befehle_.behandle(UNTEREINANDER, [this] { ordneAn(Kachelung::Untereinander); });
     befehle_.regel(UNTEREINANDER, plotfensterDa);
-    befehle_.behandle(NEBENEINANDER, [this] { ordneAn(Qt::Horizontal); });
+    befehle_.behandle(NEBENEINANDER, [this] { ordneAn(Kachelung::Nebeneinander); });
     befehle_.regel(NEBENEINANDER, plotfensterDa);
 }
 
@@ -174,8 +178,10 @@ void CMainFrame::richteRahmenbefehleEin() {
     befehle_.behandle(STATUSLEISTE, [=, this] { umschalten(statusBar()); });
     befehle_.regel(STATUSLEISTE, [this] { return Befehlszustand{true, !statusBar()->isHidden()}; }, true);
     befehle_.behandle(BEENDEN, [this] { close(); });
+    // The printer set-up only sets up the printer (page, orientation,
+    // margins) for the printing commands; it prints nothing.
     befehle_.behandle(DRUCKEREINRICHTUNG, [this] {
-        QPrintDialog dialog(this);
+        QPageSetupDialog dialog(drucker_.get(), this);
         modalAusfuehren(dialog);
     });
     befehle_.behandle(INFO, [this] {
@@ -188,7 +194,22 @@ void CMainFrame::erzeugeFenster(int n) {
     CKindfenster* f = neuesFenster(n, fenster_, *this);
     fenster_.zeiger[n] = f;
     arbeitsflaeche_->addSubWindow(f);
+    f->setGeometry(platzFuerNeuesFenster(*f));
     f->show();
+}
+
+// Below and to the right of the window created last that still stands in
+// the area (minimised ones lie elsewhere), one title-bar height further.
+QRect CMainFrame::platzFuerNeuesFenster(const QMdiSubWindow& neu) const {
+    QRect vorheriges;
+    for (QMdiSubWindow* f : arbeitsflaeche_->subWindowList(QMdiArea::CreationOrder)) {
+        if (f != &neu && !f->isMinimized()) {
+            vorheriges = f->geometry();
+        }
+    }
+    const QRect flaeche = arbeitsflaeche_->viewport()->rect();
+    const int stufe = neu.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &neu);
+    return kaskadenplatz(flaeche, vorheriges, neueFenstergroesse(flaeche.size(), neu.sizeHint()), stufe);
 }
 
 void CMainFrame::oeffneFenster(int n) {
@@ -242,39 +263,31 @@ void CMainFrame::stelleAlleWiederHer() {
     }
 }
 
-// Tiles the windows that are not minimised, in window order, one above the
-// other (Qt::Vertical) or side by side, each taking an equal share.
-void CMainFrame::ordneAn(Qt::Orientation richtung) {
-    std::vector<QMdiSubWindow*> kacheln;
+// Tiles the windows that are not minimised, in the order they were created.
+void CMainFrame::ordneAn(Kachelung art) {
+    std::vector<QMdiSubWindow*> fenster;
     for (QMdiSubWindow* f : arbeitsflaeche_->subWindowList(QMdiArea::CreationOrder)) {
         if (!f->isMinimized()) {
-            kacheln.push_back(f);
+            fenster.push_back(f);
         }
     }
-    if (kacheln.empty()) {
-        return;
-    }
-    const QRect flaeche = arbeitsflaeche_->viewport()->rect();
-    const int anzahl = static_cast<int>(kacheln.size());
-    for (int i = 0; i < anzahl; ++i) {
-        QRect platz;
-        if (richtung == Qt::Vertical) {
-            const int oben = flaeche.height() * i / anzahl;
-            platz = QRect(0, oben, flaeche.width(), flaeche.height() * (i + 1) / anzahl - oben);
-        } else {
-            const int links = flaeche.width() * i / anzahl;
-            platz = QRect(links, 0, flaeche.width() * (i + 1) / anzahl - links, flaeche.height());
-        }
-        kacheln[i]->showNormal();
-        kacheln[i]->setGeometry(platz);
+    const std::vector<QRect> plaetze =
+        kacheln(arbeitsflaeche_->viewport()->rect(), static_cast<int>(fenster.size()), art);
+    for (std::size_t i = 0; i < fenster.size(); ++i) {
+        fenster[i]->showNormal();
+        fenster[i]->setGeometry(plaetze[i]);
     }
 }
 
 void CMainFrame::berechneAlles() { signalwerk::berechneAlles(*saetze_); }
 
-void CMainFrame::besselfensterZeigen() {
+void CMainFrame::besselfensterZeigen(QRect freiZuHalten) {
     if (fenster_.offen[BESSELFENSTER] == 0) {
         oeffneFenster(BESSELFENSTER);
+        QMdiSubWindow* f = fenster_.zeiger[BESSELFENSTER];
+        const QWidget* flaeche = arbeitsflaeche_->viewport();
+        const QRect frei(flaeche->mapFromGlobal(freiZuHalten.topLeft()), freiZuHalten.size());
+        f->setGeometry(platzNeben(flaeche->rect(), f->geometry(), frei, f->sizeHint()));
     } else {
         arbeitsflaeche_->setActiveSubWindow(fenster_.zeiger[BESSELFENSTER]);
     }

@@ -9,6 +9,7 @@
 
 #include "core/simulation.h"
 #include "frame/befehle.h"
+#include "frame/fensteranordnung.h"
 #include "plots/Kindfenster.h"
 #include "plots/Rahmenzugriff.h"
 #include "core/optionen.h"
@@ -16,6 +17,8 @@
 class QDialog;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
 class QToolBar;
 
 namespace signalwerk {
@@ -38,7 +41,7 @@ public:
     Parametersaetze& saetze() override { return *saetze_; }
     void berechneAlles() override;
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
-    void besselfensterZeigen() override;
+    void besselfensterZeigen(QRect freiZuHalten) override;
     QWidget* hauptfenster() override { return this; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
@@ -47,6 +50,7 @@ public:
     int versuchNummer() const { return versuchNummer_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }
     QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
+    QPrinter& drucker() { return *drucker_; }
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
     QLabel* versuchsanzeige() const { return versuchsanzeige_; }
 
@@ -69,7 +73,8 @@ private:
     void baueStatusleiste();
     void richteFensterbefehleEin();
     void richteRahmenbefehleEin();
-    void ordneAn(Qt::Orientation richtung);
+    void ordneAn(Kachelung art);
+    QRect platzFuerNeuesFenster(const QMdiSubWindow& neu) const;
     void verkleinereAlle();
     void stelleAlleWiederHer();
     void oeffneAlle();
@@ -89,6 +94,8 @@ private:
     QToolBar* leiste2_ = nullptr;
     QLabel* versuchsanzeige_ = nullptr;
     CParameterDlg* parameterDlg_ = nullptr;
+    // The printer the set-up prepares for the printing commands.
+    std::unique_ptr<QPrinter> drucker_;
 };
 
 } // namespace signalwerk

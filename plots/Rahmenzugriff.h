@@ -1,6 +1,8 @@
 // What a plot window needs of the main frame that owns the program state.
 #pragma once
 
+#include <QRect>
+
 #include "core/simulation.h"
 #include "core/optionen.h"
 
@@ -18,8 +20,9 @@ public:
     // The option record of window 1 to 4 (index 0 to 3).
     virtual Ausgabeoptionen& ausgabeoptionenVon(int fenster) = 0;
     // Opens the Bessel window as its menu command does, or activates it
-    // when it is open already.
-    virtual void besselfensterZeigen() = 0;
+    // when it is open already. A new window keeps clear of `freiZuHalten`
+    // (the caller's buttons, in global screen coordinates).
+    virtual void besselfensterZeigen(QRect freiZuHalten) = 0;
     // The parent of message boxes.
     virtual QWidget* hauptfenster() = 0;
 };

@@ -285,7 +285,11 @@ void Spektrumanzeige::knoepfeSetzen() {
     werteknopf_->setGeometry(w - KNOPFBREITE, h - KNOPFHOEHE, KNOPFBREITE, KNOPFHOEHE);
 }
 
-void Spektrumanzeige::besselZeigen() { rahmen().besselfensterZeigen(); }
+// The Bessel window leaves both buttons in reach.
+void Spektrumanzeige::besselZeigen() {
+    const QRect knoepfe = besselknopf_->geometry().united(werteknopf_->geometry());
+    rahmen().besselfensterZeigen(QRect(mapToGlobal(knoepfe.topLeft()), knoepfe.size()));
+}
 
 void Spektrumanzeige::werteZeigen() {
     const Kennwerte werte = kennwerte(optionen().signalwahl, rahmen().saetze());

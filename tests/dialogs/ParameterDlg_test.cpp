@@ -248,30 +248,31 @@ TEST_F(Uebersichtsfenster, JedesBildLiestDieSaetzeNeu) {
     EXPECT_TRUE(mitBandbegrenzung);
 }
 
-TEST_F(Uebersichtsfenster, TexteStehenBlauAufGrauInDerLinkenSpalte) {
+TEST_F(Uebersichtsfenster, TexteStehenBlauAufDemGrauDesDialogs) {
     dialog_->aufzeichnungEinesBildes();
     const Zeichenflaeche& bild = dialog_->bild();
     ASSERT_EQ(bild.clientgroesse(), QSize(CParameterDlg::BREITE, CParameterDlg::HOEHE));
-    // The top-left pixel of the cell of "Parametersatz 1" is background, the
-    // pixel left of it the window's own face.
-    EXPECT_EQ(bild.clientpixel(QPoint(40, 20)), GRAU);
-    EXPECT_EQ(bild.clientpixel(QPoint(38, 20)), dialog_->palette().color(QPalette::Window));
+    // The dialog's face is the grey of the text cells: the cell of
+    // "Parametersatz 1" and the pixels around it are one grey.
+    EXPECT_EQ(dialog_->palette().color(QPalette::Window), GRAU);
+    for (const QPoint p : {QPoint(40, 20), QPoint(38, 20), QPoint(0, 0), QPoint(CParameterDlg::BREITE - 1, 540)}) {
+        EXPECT_EQ(bild.clientpixel(p), GRAU) << p.x() << "," << p.y();
+    }
     // The heading's letters are blue, there is nothing red in the window.
     EXPECT_GT(anzahl(QRect(40, 20, 150, 18), BLAU), 50);
     EXPECT_EQ(anzahl(QRect(0, 0, CParameterDlg::BREITE, 540), ROT), 0);
-    // Set 2 is inactive: its column stays empty.
-    EXPECT_EQ(anzahl(QRect(330, 0, CParameterDlg::BREITE - 330, 540), GRAU), 0);
-    EXPECT_EQ(anzahl(QRect(330, 0, CParameterDlg::BREITE - 330, 540), BLAU), 0);
+    // Set 2 is inactive: its column stays empty grey.
+    const QRect rechts(330, 0, CParameterDlg::BREITE - 330, 540);
+    EXPECT_EQ(anzahl(rechts, GRAU), rechts.width() * rechts.height());
 }
 
 TEST_F(Uebersichtsfenster, NurSatz2LaesstDieLinkeHaelfteLeer) {
     satz(1).aktiv = 0;
     satz(2).aktiv = 1;
     dialog_->aufzeichnungEinesBildes();
-    EXPECT_EQ(anzahl(QRect(0, 0, 330, 540), GRAU), 0);
-    EXPECT_EQ(anzahl(QRect(0, 0, 330, 540), ROT), 0);
+    const QRect links(0, 0, 330, 540);
+    EXPECT_EQ(anzahl(links, GRAU), links.width() * links.height());
     EXPECT_GT(anzahl(QRect(330, 20, 150, 18), ROT), 50);
-    EXPECT_EQ(dialog_->bild().clientpixel(QPoint(330, 20)), GRAU);
     EXPECT_EQ(anzahl(QRect(0, 0, CParameterDlg::BREITE, 540), BLAU), 0);
 }
 
@@ -279,20 +280,20 @@ TEST_F(Uebersichtsfenster, OhneAktivenSatzNurDerKnopf) {
     satz(1).aktiv = 0;
     dialog_->aufzeichnungEinesBildes();
     const QRect ueberDemKnopf(0, 0, CParameterDlg::BREITE, dialog_->okKnopf()->geometry().top());
-    EXPECT_EQ(anzahl(ueberDemKnopf, dialog_->palette().color(QPalette::Window)),
-              ueberDemKnopf.width() * ueberDemKnopf.height());
+    EXPECT_EQ(anzahl(ueberDemKnopf, GRAU), ueberDemKnopf.width() * ueberDemKnopf.height());
 }
 
 // Opening the window again shows the sets as they are then.
 TEST_F(Uebersichtsfenster, JedesOeffnenZeigtDenAktuellenStand) {
+    const QRect ueberschrift(40, 20, 150, 18);
     dialog_->show();
     QApplication::processEvents();
-    EXPECT_EQ(dialog_->bild().clientpixel(QPoint(40, 20)), GRAU);
+    EXPECT_GT(anzahl(ueberschrift, BLAU), 50);
     dialog_->hide();
     satz(1).aktiv = 0;
     dialog_->show();
     QApplication::processEvents();
-    EXPECT_EQ(dialog_->bild().clientpixel(QPoint(40, 20)), dialog_->palette().color(QPalette::Window));
+    EXPECT_EQ(anzahl(ueberschrift, BLAU), 0);
     dialog_->hide();
 }
 

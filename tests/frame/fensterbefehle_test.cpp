@@ -4,7 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <QPushButton>
+
+#include <algorithm>
+
 #include "frame/MainFrm.h"
+#include "plots/Spektrum.h"
 
 using namespace signalwerk;
 
@@ -171,6 +176,84 @@ TEST(Fensterbefehle, UntereinanderUndNebeneinander) {
         EXPECT_EQ(g.height(), flaeche.height()) << n;
         links = g.right() + 1;
     }
+}
+
+// Six windows form a grid in the order they were opened: three columns of
+// two side by side, three rows of two one above the other. A minimised
+// window keeps out of it.
+TEST(Fensterbefehle, SechsFensterImGitter) {
+    Rahmen r;
+    for (int id : {151, 146, 147, 148, 149, 150, 153}) {
+        r.rahmen.befehl(id);
+    }
+    r.rahmen.fenster().zeiger[BESSELFENSTER]->showMinimized();
+    const QRect flaeche = r.rahmen.arbeitsflaeche()->viewport()->rect();
+    const int reihenfolge[] = {5, 0, 1, 2, 3, 4};
+    auto platz = [&](int i) { return r.rahmen.fenster().zeiger[reihenfolge[i]]->geometry(); };
+    r.rahmen.befehl(57652);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(platz(i).left(), flaeche.width() * (i / 2) / 3) << i;
+        EXPECT_EQ(platz(i).top(), flaeche.height() * (i % 2) / 2) << i;
+    }
+    r.rahmen.befehl(57651);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(platz(i).top(), flaeche.height() * (i / 2) / 3) << i;
+        EXPECT_EQ(platz(i).left(), flaeche.width() * (i % 2) / 2) << i;
+    }
+    EXPECT_TRUE(r.rahmen.fenster().zeiger[BESSELFENSTER]->isMinimized());
+}
+
+// Opened one by one, the windows cascade: each one title bar below and to
+// the right of the one before, at two thirds of the area, never smaller than
+// its plot needs.
+TEST(Fensterbefehle, NeueFensterKaskadieren) {
+    Rahmen r;
+    const QRect flaeche = r.rahmen.arbeitsflaeche()->viewport()->rect();
+    QRect vorher;
+    for (int n = 0; n < FENSTERANZAHL; ++n) {
+        r.rahmen.befehl(OEFFNEN[n]);
+        const QMdiSubWindow* f = r.rahmen.fenster().zeiger[n];
+        const QRect g = f->geometry();
+        EXPECT_TRUE(flaeche.contains(g)) << n;
+        EXPECT_GE(g.width(), std::min(f->sizeHint().width(), flaeche.width())) << n;
+        EXPECT_GE(g.height(), std::min(f->sizeHint().height(), flaeche.height())) << n;
+        EXPECT_GE(g.width(), flaeche.width() * 2 / 3) << n;
+        if (n == 0) {
+            EXPECT_EQ(g.topLeft(), QPoint(0, 0));
+        } else {
+            const int stufe = g.left() - vorher.left();
+            EXPECT_GT(stufe, 10) << n;
+            EXPECT_EQ(g.top() - vorher.top(), stufe) << n;
+        }
+        vorher = g;
+    }
+}
+
+// The Bessel window opened by window 4's button leaves both of its buttons
+// uncovered.
+TEST(Fensterbefehle, BesselAusFenster4LaesstDessenKnoepfeFrei) {
+    Rahmen r;
+    for (int id : {146, 147, 148, 149}) {
+        r.rahmen.befehl(id);
+    }
+    auto* spektrum = static_cast<CSpektrum2*>(r.rahmen.fenster().zeiger[3]);
+    spektrum->anzeige()->besselknopf()->click();
+    ASSERT_EQ(r.rahmen.fenster().offen[BESSELFENSTER], 1);
+    const QWidget* flaeche = r.rahmen.arbeitsflaeche()->viewport();
+    const QRect bessel = r.rahmen.fenster().zeiger[BESSELFENSTER]->geometry();
+    EXPECT_TRUE(flaeche->rect().contains(bessel));
+    for (const QPushButton* k : {spektrum->anzeige()->besselknopf(), spektrum->anzeige()->werteknopf()}) {
+        const QRect knopf(flaeche->mapFromGlobal(k->mapToGlobal(QPoint(0, 0))), k->size());
+        EXPECT_FALSE(bessel.intersects(knopf)) << k->text().toStdString();
+    }
+}
+
+// The printer set-up sets up the printer and nothing else: a page set-up
+// dialog, no print dialog.
+TEST(Fensterbefehle, DruckereinrichtungIstDieSeiteneinrichtung) {
+    Rahmen r;
+    r.rahmen.befehl(57606);
+    EXPECT_EQ(r.dialoge, std::vector<QString>{QStringLiteral("QPageSetupDialog")});
 }
 
 // Refresh invalidates and resets the measurement cursors; it never opens,

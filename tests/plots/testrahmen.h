@@ -23,7 +23,7 @@ public:
         signalwerk::berechneAlles(*saetze_);
     }
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return optionen[fenster]; }
-    void besselfensterZeigen() override { ++besselAufrufe; }
+    void besselfensterZeigen(QRect) override { ++besselAufrufe; }
     QWidget* hauptfenster() override { return nullptr; }
 
     Parametersatz& satz(int n) { return (*saetze_)[n - 1]; }
