@@ -180,13 +180,17 @@ int zeichneBesselkurve(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
 
 // --- Besselanzeige ---------------------------------------------------------------
 
+// The table depends on no parameter and the record of this window never
+// changes, so the 5 x 4101 function values are worked out once, with the
+// window, and every paint only draws them.
 Besselanzeige::Besselanzeige(Rahmenzugriff& rahmen, QWidget* eltern)
-    : Plotanzeige(rahmen, eltern), optionen_(besselfensterOptionen()) {}
+    : Plotanzeige(rahmen, eltern), optionen_(besselfensterOptionen()) {
+    berechneBesseltabelle(tabelle_);
+}
 
 void Besselanzeige::zeichnePlot(Zeichenflaeche& f) {
     abbildungZeit(f, f.clientgroesse(), 18000, 10000);
     achsenZeit(f, optionen_, EINHEIT_ETA);
-    berechneBesseltabelle(tabelle_);
     for (int k = 0; k < BESSELFUNKTIONEN; ++k) {
         zeichneBesselkurve(f, optionen_, tabelle_.eta, tabelle_.J[k], besselfarbe(k));
     }

@@ -135,21 +135,6 @@ Abtastwerte empfangssignal(const Linienspektrum& R) {
     return x;
 }
 
-Abtastwerte diode(const Abtastwerte& x, double tau) {
-    Abtastwerte y{};
-    y[0] = x[0];
-    int ladung = 0;
-    for (int n = 1; n < FFT_PUNKTE; ++n) {
-        if (x[n] >= y[n - 1]) {
-            y[n] = x[n];
-            ladung = n;
-        } else {
-            y[n] = y[ladung] * std::exp(-(n - ladung) / (256.0 * tau));
-        }
-    }
-    return y;
-}
-
 // Samples back to lines: raw transform values below 1e-5 in both parts are
 // dropped, the rest scaled by g/512, the output band applied, and FM
 // differentiated by j 2 pi f.
@@ -537,23 +522,40 @@ TEST(Huellkurve, SchwelleGiltFuerDieRohenTransformationswerte) {
     }
 }
 
-TEST(Huellkurve, RealerDemodulatorMitEntladung) {
-    const std::vector<std::pair<const char*, Linienspektrum>> spektren = {
-        {"Startwerte", startempfang()},
-        {"Übermodulation", linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}})},
-        {"mit Gleichanteil", linienspektrum({{0, 0.3}, {100, 0.5}, {90, {0, 0.2}}, {110, 0.2}})},
+// The real envelope demodulator worked out by hand. r(t) = c + A cos(2 pi
+// 64 kHz t) sampled every 1/256 ms is c + A, c, c - A, c, c + A, ...: the
+// diode charges to c + A on every fourth sample, and the output repeats
+// with period 4. Its transform has lines at 0 and 64 kHz only:
+//   V_0 = g (y0 + y1 + y2 + y3) / 4,   V_128 = g (y0 - y2 + j (y3 - y1)) / 4.
+TEST(Huellkurve, RealerDemodulatorNachHandrechnung) {
+    struct Fall {
+        const char* name;
+        double c, A;
+        float tau, g;
+        double y[4]; // one period of the diode's output
     };
-    for (const auto& [name, R] : spektren) {
-        for (const float tau : {0.0F, 0.15F, 1.0F}) {
-            SCOPED_TRACE(std::string(name) + ", tau " + std::to_string(tau));
-            Demodulatorsatz d = demodulator(AM_DEMODULATION, 0);
-            d.realerHuellkurvendemodulator = 1;
-            d.zeitkonstante = tau;
-            const auto e = demoduliere(R, d);
-            const Linienspektrum soll = linienAusWerten(diode(empfangssignal(R), tau), d);
-            EXPECT_GT(groessterBetrag(soll), 0.01);
-            EXPECT_TRUE(gleicheLinien(e->V, soll, 1e-6));
-        }
+    const double e = std::exp(1.0);
+    const Fall faelle[] = {
+        // Slow discharge: the capacitor holds above the input for three
+        // samples, falling by exp(-1 / (256 tau)) per sample.
+        {"tau 1 ms", 0.5, 0.5, 1.0F, 1.0F, {1.0, std::pow(e, -1 / 256.0), std::pow(e, -2 / 256.0), std::pow(e, -3 / 256.0)}},
+        {"tau 0.15 ms, Verstärkung 2", 0.2, 0.6, 0.15F, 2.0F,
+         {0.8, 0.8 * std::pow(e, -1 / 38.4), 0.8 * std::pow(e, -2 / 38.4), 0.8 * std::pow(e, -3 / 38.4)}},
+        // Fast discharge: the output falls below the input (the diode only
+        // compares with its own last value) and charges again at sample 3.
+        {"tau 0.002 ms", 0.5, 0.5, 0.002F, 1.0F, {1.0, std::pow(e, -1 / 0.512), std::pow(e, -2 / 0.512), 0.5}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Demodulatorsatz d = mitBand(demodulator(AM_DEMODULATION, 0), 0, 120);
+        d.realerHuellkurvendemodulator = 1;
+        d.zeitkonstante = f.tau;
+        d.verstaerkungsfaktor = f.g;
+        const auto ergebnis = demoduliere(linienspektrum({{0, f.c}, {128, f.A / 2}}), d);
+        const double* y = f.y;
+        const Komplex V0 = double(f.g) * (y[0] + y[1] + y[2] + y[3]) / 4;
+        const Komplex V128 = double(f.g) * Komplex(y[0] - y[2], y[3] - y[1]) / 4.0;
+        EXPECT_TRUE(hatLinien(ergebnis->V, {{0, V0}, {128, V128}}, 5e-5));
     }
 }
 

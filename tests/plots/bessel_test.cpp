@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -174,6 +176,28 @@ TEST(BesselKurve, EigenerFesterDatensatz) {
     EXPECT_EQ(o.ordinateMin, -1.0F);
     EXPECT_EQ(o.cursorSichtbar, 0);
     EXPECT_TRUE(b.anzeige->cursorAktiv());
+}
+
+// The table is there with the window, before its first paint, and a paint
+// only draws it: a value changed behind the window's back reaches the curve.
+TEST(BesselKurve, TabelleEinmalMitDemFensterNichtJeBild) {
+    LeererRahmen rahmen;
+    Besselanzeige anzeige(rahmen);
+    auto erwartet = std::make_unique<Besseltabelle>();
+    berechneBesseltabelle(*erwartet);
+    EXPECT_EQ(anzeige.tabelle().eta, erwartet->eta);
+    EXPECT_EQ(anzeige.tabelle().J, erwartet->J);
+
+    const_cast<Besseltabelle&>(anzeige.tabelle()).J[0][200] = 0.5F;
+    anzeige.resize(1200, 700);
+    anzeige.flaeche().setzeAufzeichnung(true);
+    anzeige.bildAktualisieren();
+    const auto& aufzeichnung = anzeige.flaeche().aufzeichnung();
+    const auto j0 = std::find_if(aufzeichnung.begin(), aufzeichnung.end(), [](const Zeichenaufruf& a) {
+        return a.art == Zeichenart::Linienzug && a.stift.farbe == QColor(255, 0, 0);
+    });
+    ASSERT_NE(j0, aufzeichnung.end());
+    EXPECT_EQ(j0->punkte[200].y(), 4000);
 }
 
 TEST(BesselKurve, UnbrauchbareOptionenZeichnenBegrenzt) {
