@@ -120,23 +120,6 @@ constexpr std::array KNOEPFE{
     Knopf{138, Bild::Haken},
 };
 
-constexpr std::array LEISTE1{
-    32835, 100, 101, 102, 103, 104, 105, 0,
-    32836, 106, 107, 108, 109, 0,
-    32837, 110, 111, 112, 113, 0,
-    32838, 114, 115, 116, 117, 0,
-    118, 32831, 0,
-    152,
-};
-
-constexpr std::array LEISTE2{
-    32839, 119, 120, 121, 122, 123, 124, 0,
-    32840, 125, 126, 127, 128, 0,
-    32842, 129, 130, 131, 132, 0,
-    32841, 133, 134, 135, 136, 0,
-    137, 138,
-};
-
 const Knopf* knopf(int befehl) {
     const auto* k = std::find_if(KNOEPFE.begin(), KNOEPFE.end(),
                                  [befehl](const Knopf& k) { return k.befehl == befehl; });
@@ -152,7 +135,6 @@ const QColor QUELLROT(220, 0, 0);               // the set that is copied from
 const QColor HINDERNIS(128, 128, 128);          // the walls of a channel
 const QColor DEAKTIVIERT(88, 88, 88);           // a group label's letter
 const QColor DEAKTIVIERT_LICHT(255, 255, 255);  // its engraved highlight
-const QColor LEISTENGRUND(239, 239, 239);       // toolbar background of the overview
 
 // --- Drawing helpers on the 16 x 16 grid -----------------------------------
 //
@@ -620,65 +602,9 @@ QIcon symbolbild(int befehl) {
                                  {QSize(SYMBOLKANTE, SYMBOLKANTE), QSize(2 * SYMBOLKANTE, 2 * SYMBOLKANTE)}));
 }
 
-bool istGruppenbeschriftung(int befehl) {
-    const Knopf* k = knopf(befehl);
-    return k && k->beschriftung;
-}
-
-std::span<const int> symbolleistenknoepfe(int satz) {
-    if (satz == 1)
-        return LEISTE1;
-    if (satz == 2)
-        return LEISTE2;
-    return {};
-}
-
 QIcon programmsymbol() {
     return QIcon(new Symbolmaler([](int kante, QIcon::Mode) { return programmBild(kante); }, false,
                                  {QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
-}
-
-QImage symboluebersicht(int pixel, int vergroesserung) {
-    pixel = std::max(pixel, 1);
-    vergroesserung = std::max(vergroesserung, 1);
-    const int rand = std::max(1, (pixel + 4) / 8); // padding of a button
-    const int zelle = pixel + 2 * rand;
-    const int luecke = zelle / 2;                    // the separators between groups
-
-    auto breite = [&](std::span<const int> leiste) {
-        int b = 0;
-        for (int id : leiste)
-            b += id == 0 ? luecke : zelle;
-        return b;
-    };
-    const int b = std::max(breite(LEISTE1), breite(LEISTE2)) + 2 * rand;
-    const int h = 2 * zelle + 3 * rand;
-
-    QImage bild(b, h, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(LEISTENGRUND);
-    QPainter p(&bild);
-    int y = rand;
-    for (std::span<const int> leiste : {std::span<const int>(LEISTE1), std::span<const int>(LEISTE2)}) {
-        int x = rand;
-        for (int id : leiste) {
-            if (id == 0) {
-                p.fillRect(QRect(x + luecke / 2 - 1, y + rand, 1, pixel), QColor(170, 170, 170));
-                p.fillRect(QRect(x + luecke / 2, y + rand, 1, pixel), Qt::white);
-                x += luecke;
-                continue;
-            }
-            const Knopf* k = knopf(id);
-            const QImage symbol =
-                k->beschriftung ? beschriftungDeaktiviert(k->bild, pixel) : symbolBild(k->bild, pixel);
-            p.drawImage(x + rand, y + rand, symbol);
-            x += zelle;
-        }
-        y += zelle + rand;
-    }
-    p.end();
-    if (vergroesserung == 1)
-        return bild;
-    return bild.scaled(b * vergroesserung, h * vergroesserung, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace signalwerk

@@ -10,9 +10,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
-
-#include <span>
 
 namespace signalwerk {
 
@@ -25,22 +22,8 @@ inline constexpr int SYMBOLKANTE = 16;
 // the flat line.
 QIcon symbolbild(int befehl);
 
-// The group labels Q, M, K and D of both toolbars: buttons without a command,
-// always shown disabled. Their pictures bring a disabled look of their own
-// that keeps the letter readable.
-bool istGruppenbeschriftung(int befehl);
-
-// The buttons of the toolbar of parameter set 1 or 2, left to right; 0 marks
-// the gap of three separators between two groups. Empty for any other set.
-std::span<const int> symbolleistenknoepfe(int satz);
-
 // The icon of the main window, of every plot window and of the about dialog:
 // a modulated signal on the screen of an oscilloscope.
 QIcon programmsymbol();
-
-// Both toolbars one above the other as the user sees them (group labels
-// disabled), each picture painted at `pixel` device pixels and then enlarged
-// `vergroesserung` times pixel for pixel, on the light toolbar background.
-QImage symboluebersicht(int pixel = SYMBOLKANTE, int vergroesserung = 1);
 
 } // namespace signalwerk

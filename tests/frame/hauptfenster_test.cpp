@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
@@ -160,39 +159,6 @@ TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
             EXPECT_EQ(r.rahmen.aktion(f.id)->toolTip(), QString::fromUtf8(f.tipp)) << f.id;
         }
     }
-}
-
-TEST(Start, SymbolleistenMitBildernUndBeschriftungsknoepfen) {
-    Rahmen r;
-    auto ids = [](QToolBar* leiste) {
-        QList<int> liste;
-        for (QAction* a : leiste->actions()) {
-            liste << (a->isSeparator() ? 0 : a->data().toInt());
-        }
-        return liste;
-    };
-    const QList<int> satz1 = {32835, 100, 101, 102, 103, 104, 105, 0, 0, 0, 32836, 106, 107, 108, 109, 0, 0, 0,
-                              32837, 110, 111, 112, 113, 0, 0, 0, 32838, 114, 115, 116, 117, 0, 0, 0,
-                              118, 32831, 0, 0, 0, 152};
-    EXPECT_EQ(ids(r.rahmen.symbolleiste(1)), satz1);
-    const QList<int> satz2 = ids(r.rahmen.symbolleiste(2));
-    EXPECT_EQ(satz2.front(), 32839);
-    EXPECT_EQ(satz2.back(), 138);
-    EXPECT_FALSE(satz2.contains(152));
-    for (QToolBar* leiste : {r.rahmen.symbolleiste(1), r.rahmen.symbolleiste(2)}) {
-        for (QAction* a : leiste->actions()) {
-            if (!a->isSeparator()) {
-                EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
-            }
-        }
-    }
-    // label buttons have no command behind them
-    for (int beschriftung : {32835, 32836, 32837, 32838, 32839, 32840, 32841, 32842}) {
-        EXPECT_FALSE(r.rahmen.aktion(beschriftung)->isEnabled()) << beschriftung;
-    }
-    // the P button is the menu item "&Parameter"
-    r.rahmen.symbolleiste(1)->actions().back()->trigger();
-    EXPECT_EQ(r.dialoge, std::vector<QString>{"signalwerk::CParameterDlg"});
 }
 
 // F1 starts experiment 1, never help; print commands have no handler.

@@ -1,5 +1,8 @@
 #include "resources/symbole.h"
 
+#include "resources/befehlsids.h"
+#include "resources/leistenplan.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
@@ -23,9 +26,9 @@ namespace {
 std::vector<int> alleKnoepfe() {
     std::vector<int> ids;
     for (int satz : {1, 2})
-        for (int id : symbolleistenknoepfe(satz))
-            if (id != 0)
-                ids.push_back(id);
+        for (const Leistenknopf& k : symbolleistenplan(satz))
+            if (k.art != Knopfart::Luecke)
+                ids.push_back(k.befehl);
     return ids;
 }
 
@@ -154,9 +157,7 @@ TEST(Symbolbilder, GruppenbeschriftungenBleibenDeaktiviertLesbar) {
     const QColor grund = QApplication::palette().color(QPalette::Disabled, QPalette::Window);
     for (int id : alleKnoepfe()) {
         SCOPED_TRACE(id);
-        const bool beschriftung = beschriftungen.contains(id);
-        EXPECT_EQ(istGruppenbeschriftung(id), beschriftung);
-        if (!beschriftung)
+        if (!beschriftungen.contains(id))
             continue;
         const QIcon symbol = symbolbild(id);
         for (qreal verhaeltnis : {1.0, 2.0}) {
@@ -179,10 +180,9 @@ TEST(Symbolbilder, GruppenbeschriftungenBleibenDeaktiviertLesbar) {
 TEST(Symbolbilder, BefehleOhneKnopfHabenKeinBild) {
     for (int id : {0, -1, 99, 139, 144, 151, 153, 183, 32794, 32827, 32843, 57664}) {
         EXPECT_TRUE(symbolbild(id).isNull()) << id;
-        EXPECT_FALSE(istGruppenbeschriftung(id)) << id;
     }
-    EXPECT_TRUE(symbolleistenknoepfe(0).empty());
-    EXPECT_TRUE(symbolleistenknoepfe(3).empty());
+    EXPECT_TRUE(symbolleistenplan(0).empty());
+    EXPECT_TRUE(symbolleistenplan(3).empty());
 }
 
 // --- Program icon -------------------------------------------------------------------

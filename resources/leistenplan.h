@@ -1,0 +1,30 @@
+// The toolbars of the two parameter sets, left to right. Each has four
+// groups, every one led by a label button with the group's letter (Q source,
+// M modulator, K channel, D demodulator), then copying from the other set and
+// activating this one, and for set 1 the parameter overview. A gap parts
+// every two groups. The frame builds its toolbars from this plan, and the
+// button pictures are found through it.
+#pragma once
+
+#include <span>
+
+namespace signalwerk {
+
+enum class Knopfart {
+    Befehl,       // runs its command
+    Beschriftung, // names the group that follows: no command, always disabled
+    Luecke,       // the gap between two groups
+};
+
+struct Leistenknopf {
+    Knopfart art = Knopfart::Luecke;
+    int befehl = 0; // the command id; a label button has an id of its own
+};
+
+// A gap is this many separators wide.
+inline constexpr int TRENNER_JE_LUECKE = 3;
+
+// The toolbar of parameter set 1 or 2; empty for any other set.
+std::span<const Leistenknopf> symbolleistenplan(int satz);
+
+} // namespace signalwerk
