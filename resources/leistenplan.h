@@ -18,7 +18,8 @@ enum class Knopfart {
 
 struct Leistenknopf {
     Knopfart art = Knopfart::Luecke;
-    int befehl = 0; // the command id; a label button has an id of its own
+    int befehl = 0;            // the command id; a label button has an id of its own
+    const char* bild = nullptr; // the picture, resources/symbole/<bild>.svg
 };
 
 // A gap is this many separators wide.

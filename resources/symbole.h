@@ -1,12 +1,9 @@
 // The pictures of the program: the buttons of both parameter-set toolbars and
-// the program's own icon. Nothing is loaded from files: every picture is
-// painted here with QPainter at exactly the size and pixel ratio the screen
-// asks for, so that the buttons stay sharp on high-resolution screens.
-//
-// The toolbar pictures are drawn on a 16 x 16 grid, dark lines on the light
-// toolbar background: letters for the group labels, small curves for the
-// source signals and the modulated and demodulated waveforms, arrows for the
-// channel models.
+// the program's own icon. They are SVG files on a 16 x 16 grid in the
+// program's resources (resources/symbole/), drawn anew at whatever size and
+// pixel ratio the screen asks for, so they stay sharp on high-resolution
+// screens: letters for the group labels, small curves for the source signals
+// and the modulated and demodulated waveforms, arrows for the channel models.
 #pragma once
 
 #include <QIcon>
@@ -16,10 +13,9 @@ namespace signalwerk {
 // Edge of a toolbar picture in device-independent pixels.
 inline constexpr int SYMBOLKANTE = 16;
 
-// The picture of a toolbar button with this command id; a null icon for an id
-// that has no button. Both toolbars carry the same pictures for the same
-// commands of their set; "keine Modulation" and "keine Demodulation" share
-// the flat line.
+// The picture of a toolbar button with this command id, as the toolbar plan
+// names it; a null icon for an id that has no button. A disabled button, as
+// every group label is, shows the style's greyed rendering of it.
 QIcon symbolbild(int befehl);
 
 // The icon of the main window, of every plot window and of the about dialog:
