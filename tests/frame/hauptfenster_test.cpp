@@ -8,11 +8,15 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <functional>
+#include <set>
+
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
 #include "frame/MainFrm.h"
 #include "frame/Oru.h"
 #include "platform/dialogdienst.h"
+#include "resources/befehlsids.h"
 
 using namespace signalwerk;
 
@@ -134,6 +138,29 @@ TEST(Start, MenueleisteMitAllenEintraegen) {
     EXPECT_EQ(eintraege(untermenue(videos, "&Amplitudenmodulation")).size(), 10);
     EXPECT_EQ(eintraege(untermenue(videos, "Winkelmodulation")).at(5),
               QString::fromUtf8("WM&5: Warum wird frequenzmoduliert ?                         (6:37)|32868"));
+}
+
+// Every menu item shows its prompt in the status bar; only the videos have
+// none in the string table.
+TEST(Start, JederMenuepunktHatEineStatuszeile) {
+    Rahmen r;
+    std::set<int> ohne;
+    std::function<void(const QMenu*)> durchsuche = [&](const QMenu* menue) {
+        for (const QAction* a : menue->actions()) {
+            if (a->menu()) {
+                durchsuche(a->menu());
+            } else if (!a->isSeparator() && a->statusTip().isEmpty()) {
+                ohne.insert(a->data().toInt());
+            }
+        }
+    };
+    for (const QAction* a : r.rahmen.menuBar()->actions()) {
+        durchsuche(a->menu());
+    }
+    const std::set<int> videos{VIDEO_AM_0, VIDEO_AM_1, VIDEO_AM_2, VIDEO_AM_3, VIDEO_AM_4, VIDEO_AM_5,
+                               VIDEO_AM_6, VIDEO_AM_7, VIDEO_AM_8, VIDEO_AM_9, VIDEO_WM_0, VIDEO_WM_1,
+                               VIDEO_WM_2, VIDEO_WM_3, VIDEO_WM_4, VIDEO_WM_5, VIDEO_WM_6};
+    EXPECT_EQ(ohne, videos);
 }
 
 TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
