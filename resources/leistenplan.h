@@ -1,8 +1,8 @@
-// The toolbars of the two parameter sets, left to right. Each has four
-// groups, every one led by a label button with the group's letter (Q source,
-// M modulator, K channel, D demodulator), then copying from the other set and
-// activating this one, and for set 1 the parameter overview. A gap parts
-// every two groups. The frame builds its toolbars from this plan, and the
+// The toolbars of the two parameter sets, left to right, in groups with a
+// gap between every two: four groups led by a label button with the group's
+// letter (Q source, M modulator, K channel, D demodulator), then copying from
+// the other set with activating this one, and for set 1 the parameter
+// overview on its own. The frame builds its toolbars from this plan, and the
 // button pictures are found through it.
 #pragma once
 
@@ -18,7 +18,7 @@ enum class Knopfart {
 
 struct Leistenknopf {
     Knopfart art = Knopfart::Luecke;
-    int befehl = 0;            // the command id; a label button has an id of its own
+    int befehl = 0;             // the command id; a label button has an id of its own
     const char* bild = nullptr; // the picture, resources/symbole/<bild>.svg
 };
 
