@@ -18,6 +18,7 @@
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
+#include "resources/befehlsids.h"
 #include "resources/zeichenketten.h"
 #include "core/berechnung.h"
 #include "plots/Bessel.h"
@@ -31,27 +32,16 @@ namespace signalwerk {
 namespace {
 
 // Command ids of the window commands, in the window order 1..6, Bessel.
-constexpr std::array<int, FENSTERANZAHL> OEFFNEN = {146, 147, 148, 149, 150, 151, 153};
-constexpr std::array<int, FENSTERANZAHL> SCHLIESSEN = {155, 156, 157, 158, 159, 160, 161};
-constexpr int ALLE_OEFFNEN = 145;
-constexpr int ALLE_SCHLIESSEN = 154;
-constexpr int PARAMETER = 152;
-constexpr int VERKLEINERN = 32848;
-constexpr int WIEDERHERSTELLEN = 32849;
-constexpr int UEBERLAPPEND = 57650;
-constexpr int UNTEREINANDER = 57651;
-constexpr int NEBENEINANDER = 57652;
-constexpr int SYMBOLLEISTE_1 = 32794;
-constexpr int SYMBOLLEISTE_2 = 32827;
-constexpr int STATUSLEISTE = 59393;
-constexpr int BEENDEN = 57665;
-constexpr int DRUCKEREINRICHTUNG = 57606;
-constexpr int DRUCKEN = 57607;
-constexpr int SPEICHERN = 57603;
-constexpr int INFO = 57664;
+constexpr std::array<int, FENSTERANZAHL> OEFFNEN = {FENSTER_1_OEFFNEN, FENSTER_2_OEFFNEN, FENSTER_3_OEFFNEN,
+                                                    FENSTER_4_OEFFNEN, FENSTER_5_OEFFNEN, FENSTER_6_OEFFNEN,
+                                                    BESSEL_OEFFNEN};
+constexpr std::array<int, FENSTERANZAHL> SCHLIESSEN = {FENSTER_1_SCHLIESSEN, FENSTER_2_SCHLIESSEN,
+                                                       FENSTER_3_SCHLIESSEN, FENSTER_4_SCHLIESSEN,
+                                                       FENSTER_5_SCHLIESSEN, FENSTER_6_SCHLIESSEN,
+                                                       BESSEL_SCHLIESSEN};
 // Experiment presets on F1 to F11.
-constexpr std::array<int, 11> VERSUCHE = {32806, 32807, 32810, 32811, 32812, 32813,
-                                          32814, 32815, 32816, 32809, 32808};
+constexpr std::array<int, 11> VERSUCHE = {VERSUCH_1, VERSUCH_2, VERSUCH_3, VERSUCH_4,  VERSUCH_5, VERSUCH_6,
+                                          VERSUCH_7, VERSUCH_8, VERSUCH_9, VERSUCH_10, VERSUCH_11};
 
 CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     switch (n) {
@@ -113,7 +103,7 @@ void CMainFrame::baueOberflaeche() {
 void CMainFrame::baueStatusleiste() {
     const Zeichenketten& texte = Zeichenketten::programm();
     versuchsanzeige_ = new QLabel(this);
-    versuchsanzeige_->setObjectName(QStringLiteral("181"));
+    versuchsanzeige_->setObjectName(QString::number(VERSUCHSANZEIGE));
     versuchsanzeige_->setMinimumWidth(versuchsanzeige_->fontMetrics().horizontalAdvance(texte.text(VERSUCHSANZEIGE)));
     versuchsanzeige_->setText(QStringLiteral("  Versuch  %1").arg(versuchNummer_));
     statusBar()->addPermanentWidget(versuchsanzeige_);

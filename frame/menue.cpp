@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "frame/befehle.h"
+#include "resources/befehlsids.h"
 
 namespace signalwerk {
 
@@ -17,62 +18,73 @@ Menueeintrag untermenue(const char* text, std::vector<Menueeintrag> eintraege) {
     return {QString::fromUtf8(text), 0, std::move(eintraege)};
 }
 
-// "Parametersatz &1" (basis 100) and "Parametersatz &2" (basis 119); the
-// sub-menus of set 2 are named without the trailing blank.
+// "Parametersatz &1" and "Parametersatz &2"; the sub-menus of set 2 are named
+// without the trailing blank.
 Menueeintrag parametersatz(int n) {
-    const int b = n == 1 ? 100 : 119;
+    const auto id = [n](Befehlsid satz1, Befehlsid satz2) { return n == 1 ? satz1 : satz2; };
     const char* blank = n == 1 ? " " : "";
     auto name = [blank](const char* wort) { return (QString::fromUtf8(wort) + QString::fromUtf8(blank)).toUtf8(); };
-    return untermenue(n == 1 ? "Parametersatz &1" : "Parametersatz &2",
-                      {
-                          untermenue("&Quellensignal",
-                                     {eintrag("nach Koeffizienteneingabe (&1)", b),
-                                      eintrag("Mustersignal 1                         (&2)", b + 1),
-                                      eintrag("Mustersignal 2                         (&3)", b + 2),
-                                      eintrag("Dreiecksignal                          (&4)", b + 3),
-                                      eintrag("Rampensignal                         (&5)", b + 4),
-                                      eintrag("Trapezsignal                            (&6)", b + 5)}),
-                          untermenue(name("&Modulator").constData(),
-                                     {eintrag("&keine Modulation", b + 6), eintrag("&Amplitudenmodulation", b + 7),
-                                      eintrag("&Frequenzmodulation", b + 8), eintrag("&Phasenmodulation", b + 9)}),
-                          untermenue(name("&Kanalmodell").constData(),
-                                     {eintrag("&idealer Kanal", b + 10), eintrag("&Bandbegrenzung", b + 11),
-                                      eintrag("&Dämpfungsverzerrungen", b + 12),
-                                      eintrag("&Phasenverzerrungen", b + 13)}),
-                          untermenue(name("&Demodulator").constData(),
-                                     {eintrag("&keine Demodulation", b + 14), eintrag("&AM-Demodulation", b + 15),
-                                      eintrag("&FM-Demodulation", b + 16), eintrag("&PM-Demodulation", b + 17)}),
-                          TRENNER,
-                          n == 1 ? eintrag("wie &Parametersatz 2", 118) : eintrag("wie &Parametersatz 1", 137),
-                          eintrag("&aktiv", n == 1 ? 32831 : 138),
-                      });
+    return untermenue(
+        n == 1 ? "Parametersatz &1" : "Parametersatz &2",
+        {
+            untermenue(
+                "&Quellensignal",
+                {eintrag("nach Koeffizienteneingabe (&1)", id(SATZ1_KOEFFIZIENTEN, SATZ2_KOEFFIZIENTEN)),
+                 eintrag("Mustersignal 1                         (&2)", id(SATZ1_MUSTERSIGNAL_1, SATZ2_MUSTERSIGNAL_1)),
+                 eintrag("Mustersignal 2                         (&3)", id(SATZ1_MUSTERSIGNAL_2, SATZ2_MUSTERSIGNAL_2)),
+                 eintrag("Dreiecksignal                          (&4)", id(SATZ1_DREIECK, SATZ2_DREIECK)),
+                 eintrag("Rampensignal                         (&5)", id(SATZ1_RAMPE, SATZ2_RAMPE)),
+                 eintrag("Trapezsignal                            (&6)", id(SATZ1_TRAPEZ, SATZ2_TRAPEZ))}),
+            untermenue(name("&Modulator").constData(),
+                       {eintrag("&keine Modulation", id(SATZ1_KEINE_MODULATION, SATZ2_KEINE_MODULATION)),
+                        eintrag("&Amplitudenmodulation", id(SATZ1_AM, SATZ2_AM)),
+                        eintrag("&Frequenzmodulation", id(SATZ1_FM, SATZ2_FM)),
+                        eintrag("&Phasenmodulation", id(SATZ1_PM, SATZ2_PM))}),
+            untermenue(name("&Kanalmodell").constData(),
+                       {eintrag("&idealer Kanal", id(SATZ1_IDEALER_KANAL, SATZ2_IDEALER_KANAL)),
+                        eintrag("&Bandbegrenzung", id(SATZ1_BANDBEGRENZUNG, SATZ2_BANDBEGRENZUNG)),
+                        eintrag("&Dämpfungsverzerrungen", id(SATZ1_DAEMPFUNGSVERZERRUNG, SATZ2_DAEMPFUNGSVERZERRUNG)),
+                        eintrag("&Phasenverzerrungen", id(SATZ1_PHASENVERZERRUNG, SATZ2_PHASENVERZERRUNG))}),
+            untermenue(name("&Demodulator").constData(),
+                       {eintrag("&keine Demodulation", id(SATZ1_KEINE_DEMODULATION, SATZ2_KEINE_DEMODULATION)),
+                        eintrag("&AM-Demodulation", id(SATZ1_AM_DEMODULATION, SATZ2_AM_DEMODULATION)),
+                        eintrag("&FM-Demodulation", id(SATZ1_FM_DEMODULATION, SATZ2_FM_DEMODULATION)),
+                        eintrag("&PM-Demodulation", id(SATZ1_PM_DEMODULATION, SATZ2_PM_DEMODULATION))}),
+            TRENNER,
+            n == 1 ? eintrag("wie &Parametersatz 2", SATZ1_WIE_SATZ2)
+                   : eintrag("wie &Parametersatz 1", SATZ2_WIE_SATZ1),
+            eintrag("&aktiv", id(SATZ1_AKTIV, SATZ2_AKTIV)),
+        });
 }
 
 Menueeintrag videos() {
     return untermenue(
         "V&ideos",
         {
-            untermenue("&Amplitudenmodulation",
-                       {eintrag("AM&0: Einleitung des Videos \"Amplitudenmodulation (3:20)", 32867),
-                        eintrag("AM&1: ZSB-AM mit Träger - Zeitsignaldarstellung         (1:30)", 32852),
-                        eintrag("AM&2: ZSB-AM mit Träger - Frequenzdarstellung          (2:03)", 32853),
-                        eintrag("AM&3: Hüllkurvendemodulation der ZSB-AM                  (2:22)", 32854),
-                        eintrag("AM&4: Der Modulationsgrad m                                             (2:59)", 32855),
-                        eintrag("AM&5: ZSB-AM mit Trägerunterdrückung                          (1:34)", 32856),
-                        eintrag("AM&6: Synchrondemodulation der ZSB-AM                     (4:37)", 32857),
-                        eintrag("AM&7: Prinzip der ESB-AM                                                     (2:07)", 32858),
-                        eintrag("AM&8: Synchrondemodulation der ESB-AM                     (3:53)", 32859),
-                        eintrag("AM&9: Abspann des Videos \"Amplitudenmodulation\" (1:54)", 32860)}),
-            untermenue("Winkelmodulation",
-                       {eintrag("WM&0: Einleitung des Videos \"Winkelmodulation\"    (3:41)", 32861),
-                        eintrag("WM&1: Winkelmodulation - was ist das ?                        (3:26)", 32862),
-                        eintrag("WM&2: Frequenzmodulation - wie geht das ?                (2:45)", 32863),
-                        eintrag("WM&3: Welches Spektrum hat ein WM-Signal ?          (3:53)", 32864),
-                        eintrag("WM&4: Unterschied PM-FM Spektren                              (3:04)", 32865),
-                        eintrag("WM&5: Warum wird frequenzmoduliert ?                         (6:37)", 32868),
-                        eintrag("WM&6: Wie wird demoduliert ?                                           (1:54)", 32866)}),
+            untermenue(
+                "&Amplitudenmodulation",
+                {eintrag("AM&0: Einleitung des Videos \"Amplitudenmodulation (3:20)", VIDEO_AM_0),
+                 eintrag("AM&1: ZSB-AM mit Träger - Zeitsignaldarstellung         (1:30)", VIDEO_AM_1),
+                 eintrag("AM&2: ZSB-AM mit Träger - Frequenzdarstellung          (2:03)", VIDEO_AM_2),
+                 eintrag("AM&3: Hüllkurvendemodulation der ZSB-AM                  (2:22)", VIDEO_AM_3),
+                 eintrag("AM&4: Der Modulationsgrad m                                             (2:59)", VIDEO_AM_4),
+                 eintrag("AM&5: ZSB-AM mit Trägerunterdrückung                          (1:34)", VIDEO_AM_5),
+                 eintrag("AM&6: Synchrondemodulation der ZSB-AM                     (4:37)", VIDEO_AM_6),
+                 eintrag("AM&7: Prinzip der ESB-AM                                                     (2:07)",
+                         VIDEO_AM_7),
+                 eintrag("AM&8: Synchrondemodulation der ESB-AM                     (3:53)", VIDEO_AM_8),
+                 eintrag("AM&9: Abspann des Videos \"Amplitudenmodulation\" (1:54)", VIDEO_AM_9)}),
+            untermenue(
+                "Winkelmodulation",
+                {eintrag("WM&0: Einleitung des Videos \"Winkelmodulation\"    (3:41)", VIDEO_WM_0),
+                 eintrag("WM&1: Winkelmodulation - was ist das ?                        (3:26)", VIDEO_WM_1),
+                 eintrag("WM&2: Frequenzmodulation - wie geht das ?                (2:45)", VIDEO_WM_2),
+                 eintrag("WM&3: Welches Spektrum hat ein WM-Signal ?          (3:53)", VIDEO_WM_3),
+                 eintrag("WM&4: Unterschied PM-FM Spektren                              (3:04)", VIDEO_WM_4),
+                 eintrag("WM&5: Warum wird frequenzmoduliert ?                         (6:37)", VIDEO_WM_5),
+                 eintrag("WM&6: Wie wird demoduliert ?                                           (1:54)", VIDEO_WM_6)}),
             TRENNER,
-            eintrag("&Einstellungen", 32851),
+            eintrag("&Einstellungen", VIDEO_EINSTELLUNGEN),
         });
 }
 
@@ -80,28 +92,29 @@ Menueeintrag fenster() {
     return untermenue(
         "&Fenster",
         {
-            untermenue("&Öffnen", {eintrag("&Alle", 145), TRENNER,
-                                   eintrag("Fenster 1 (Signal)                        (&1)", 146),
-                                   eintrag("Fenster 2 (Signal)                        (&2)", 147),
-                                   eintrag("Fenster 3 (Spektrum)                  (&3)", 148),
-                                   eintrag("Fenster 4 (Spektrum)                  (&4)", 149),
-                                   eintrag("Fenster 5 (Zeigerdiagramm)    (&5)", 150),
-                                   eintrag("Fenster 6 (Ortskurve)                  (&6)", 151), TRENNER,
-                                   eintrag("&Parameter", 152), TRENNER, eintrag("&Besselfunktionen", 153)}),
-            untermenue("&Schließen", {eintrag("&Alle", 154), TRENNER,
-                                      eintrag("Fenster 1 (Signal)                        (&1)", 155),
-                                      eintrag("Fenster 2 (Signal)                        (&2)", 156),
-                                      eintrag("Fenster 3 (Spektrum)                  (&3)", 157),
-                                      eintrag("Fenster 4 (Spektrum)                  (&4)", 158),
-                                      eintrag("Fenster 5 (Zeigerdiagramm)    (&5)", 159),
-                                      eintrag("Fenster 6 (Ortskurve)                  (&6) ", 160), TRENNER,
-                                      eintrag("&Besselfunktionen", 161)}),
+            untermenue("&Öffnen",
+                       {eintrag("&Alle", ALLE_OEFFNEN), TRENNER,
+                        eintrag("Fenster 1 (Signal)                        (&1)", FENSTER_1_OEFFNEN),
+                        eintrag("Fenster 2 (Signal)                        (&2)", FENSTER_2_OEFFNEN),
+                        eintrag("Fenster 3 (Spektrum)                  (&3)", FENSTER_3_OEFFNEN),
+                        eintrag("Fenster 4 (Spektrum)                  (&4)", FENSTER_4_OEFFNEN),
+                        eintrag("Fenster 5 (Zeigerdiagramm)    (&5)", FENSTER_5_OEFFNEN),
+                        eintrag("Fenster 6 (Ortskurve)                  (&6)", FENSTER_6_OEFFNEN), TRENNER,
+                        eintrag("&Parameter", PARAMETER), TRENNER, eintrag("&Besselfunktionen", BESSEL_OEFFNEN)}),
+            untermenue("&Schließen", {eintrag("&Alle", ALLE_SCHLIESSEN), TRENNER,
+                                      eintrag("Fenster 1 (Signal)                        (&1)", FENSTER_1_SCHLIESSEN),
+                                      eintrag("Fenster 2 (Signal)                        (&2)", FENSTER_2_SCHLIESSEN),
+                                      eintrag("Fenster 3 (Spektrum)                  (&3)", FENSTER_3_SCHLIESSEN),
+                                      eintrag("Fenster 4 (Spektrum)                  (&4)", FENSTER_4_SCHLIESSEN),
+                                      eintrag("Fenster 5 (Zeigerdiagramm)    (&5)", FENSTER_5_SCHLIESSEN),
+                                      eintrag("Fenster 6 (Ortskurve)                  (&6) ", FENSTER_6_SCHLIESSEN),
+                                      TRENNER, eintrag("&Besselfunktionen", BESSEL_SCHLIESSEN)}),
             TRENNER,
-            eintrag("Über&lappend", 57650),
-            eintrag("&Nebeneinander", 57652),
-            eintrag("&Untereinander", 57651),
-            eintrag("&Verkleinern", 32848),
-            eintrag("&Wiederherstellen", 32849),
+            eintrag("Über&lappend", UEBERLAPPEND),
+            eintrag("&Nebeneinander", NEBENEINANDER),
+            eintrag("&Untereinander", UNTEREINANDER),
+            eintrag("&Verkleinern", VERKLEINERN),
+            eintrag("&Wiederherstellen", WIEDERHERSTELLEN),
         });
 }
 
@@ -125,27 +138,30 @@ void fuelle(QMenu& menue, Befehlstabelle& befehle, const std::vector<Menueeintra
 
 std::vector<Menueeintrag> menueleiste() {
     return {
-        untermenue("&Datei", {eintrag("&Laden", 57601), eintrag("S&peichern", 57603), TRENNER,
-                              eintrag("&Drucken...\tStrg+P", 57607), eintrag("Sei&tenansicht", 57609),
-                              eintrag("Drucker&einrichtung...", 57606), TRENNER, eintrag("&Beenden", 57665)}),
+        untermenue("&Datei",
+                   {eintrag("&Laden", LADEN), eintrag("S&peichern", SPEICHERN), TRENNER,
+                    eintrag("&Drucken...\tStrg+P", DRUCKEN), eintrag("Sei&tenansicht", SEITENANSICHT),
+                    eintrag("Drucker&einrichtung...", DRUCKEREINRICHTUNG), TRENNER, eintrag("&Beenden", BEENDEN)}),
         untermenue("&Parameterwahl", {parametersatz(1), parametersatz(2)}),
-        untermenue("&Optionen", {eintrag("für Fenster 1  (Signal)                         (&1)", 139),
-                                 eintrag("für Fenster 2  (Signal )                        (&2)", 140),
-                                 eintrag("für Fenster 3  (Spektrum)                   (&3)", 141),
-                                 eintrag("für Fenster 4  (Spektrum)                   (&4)", 142),
-                                 eintrag("für Fenster 5  (Zeigerdiagramm)     (&5)", 143),
-                                 eintrag("für Fenster 6  (Ortskurve)                   (&6)", 144)}),
-        untermenue("&Ansicht", {eintrag("Symbolleiste für Parametersatz &1", 32794),
-                                eintrag("Symbolleiste für Parametersatz &2", 32827), eintrag("S&tatusleiste", 59393)}),
-        untermenue("&Theorie", {eintrag("&Theorie", 32828)}),
-        untermenue("&Versuch", {eintrag("&Vorbereitung", 32829), eintrag("&Durchführung", 32830)}),
+        untermenue("&Optionen", {eintrag("für Fenster 1  (Signal)                         (&1)", OPTIONEN_FENSTER_1),
+                                 eintrag("für Fenster 2  (Signal )                        (&2)", OPTIONEN_FENSTER_2),
+                                 eintrag("für Fenster 3  (Spektrum)                   (&3)", OPTIONEN_FENSTER_3),
+                                 eintrag("für Fenster 4  (Spektrum)                   (&4)", OPTIONEN_FENSTER_4),
+                                 eintrag("für Fenster 5  (Zeigerdiagramm)     (&5)", OPTIONEN_FENSTER_5),
+                                 eintrag("für Fenster 6  (Ortskurve)                   (&6)", OPTIONEN_FENSTER_6)}),
+        untermenue("&Ansicht", {eintrag("Symbolleiste für Parametersatz &1", SYMBOLLEISTE_1),
+                                eintrag("Symbolleiste für Parametersatz &2", SYMBOLLEISTE_2),
+                                eintrag("S&tatusleiste", STATUSLEISTE)}),
+        untermenue("&Theorie", {eintrag("&Theorie", THEORIE)}),
+        untermenue("&Versuch", {eintrag("&Vorbereitung", VORBEREITUNG), eintrag("&Durchführung", DURCHFUEHRUNG)}),
         videos(),
         fenster(),
-        untermenue("&?", {eintrag("&Hilfethemen", 57667), TRENNER, eintrag("Info über das &Programm", 32843),
-                          eintrag("Info über andere Lehr-&Software", 32844),
-                          eintrag("Info über das &Kommunikationstechnik-Labor", 32845),
-                          eintrag("&About the Communications Laboratory", 32846), TRENNER,
-                          eintrag("Inf&o über QOR..", 57664)}),
+        untermenue("&?",
+                   {eintrag("&Hilfethemen", HILFETHEMEN), TRENNER, eintrag("Info über das &Programm", INFO_PROGRAMM),
+                    eintrag("Info über andere Lehr-&Software", INFO_LEHRSOFTWARE),
+                    eintrag("Info über das &Kommunikationstechnik-Labor", INFO_LABOR),
+                    eintrag("&About the Communications Laboratory", INFO_LABOR_ENGLISCH), TRENNER,
+                    eintrag("Inf&o über QOR..", INFO)}),
     };
 }
 

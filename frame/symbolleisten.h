@@ -7,8 +7,9 @@ namespace signalwerk {
 
 class Befehlstabelle;
 
-// Buttons in order: a disabled label button naming the group with a letter,
-// the group's commands, three separators, the next group, and so on.
+// The toolbar of parameter set 1 or 2 as its plan (resources/leistenplan.h)
+// lays it out: each button the shared action of its command, each gap
+// between two groups a row of separators.
 QToolBar* symbolleiste(int satz, Befehlstabelle& befehle, QWidget* eltern);
 
 } // namespace signalwerk

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-void ladeSignalwerkRessourcen();
+#include "resources/ressourcen.h"
 
 namespace signalwerk {
 
@@ -41,7 +41,7 @@ Zeichenketten Zeichenketten::ausText(const QString& inhalt) {
 
 const Zeichenketten& Zeichenketten::programm() {
     static const Zeichenketten tabelle = [] {
-        ladeSignalwerkRessourcen();
+        ressourcenEinbinden();
         QFile datei(QStringLiteral(":/zeichenketten.txt"));
         datei.open(QIODevice::ReadOnly);
         return ausText(QString::fromUtf8(datei.readAll()));
@@ -50,6 +50,3 @@ const Zeichenketten& Zeichenketten::programm() {
 }
 
 } // namespace signalwerk
-
-// Resources of a static library are registered explicitly.
-void ladeSignalwerkRessourcen() { Q_INIT_RESOURCE(ressourcen); }

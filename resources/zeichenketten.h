@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include "resources/befehlsids.h"
+
 namespace signalwerk {
 
 class Zeichenketten {
@@ -22,10 +24,5 @@ public:
 private:
     QHash<int, QString> eintraege_;
 };
-
-// The application name, the caption of every message box without one of its own.
-inline constexpr int APPLIKATIONSNAME = 57344;
-// Status pane with the experiment number; its text gives the pane's width.
-inline constexpr int VERSUCHSANZEIGE = 181;
 
 } // namespace signalwerk

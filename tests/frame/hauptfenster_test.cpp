@@ -7,13 +7,16 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
+
+#include <functional>
+#include <set>
 
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
 #include "frame/MainFrm.h"
 #include "frame/Oru.h"
 #include "platform/dialogdienst.h"
+#include "resources/befehlsids.h"
 
 using namespace signalwerk;
 
@@ -137,6 +140,29 @@ TEST(Start, MenueleisteMitAllenEintraegen) {
               QString::fromUtf8("WM&5: Warum wird frequenzmoduliert ?                         (6:37)|32868"));
 }
 
+// Every menu item shows its prompt in the status bar; only the videos have
+// none in the string table.
+TEST(Start, JederMenuepunktHatEineStatuszeile) {
+    Rahmen r;
+    std::set<int> ohne;
+    std::function<void(const QMenu*)> durchsuche = [&](const QMenu* menue) {
+        for (const QAction* a : menue->actions()) {
+            if (a->menu()) {
+                durchsuche(a->menu());
+            } else if (!a->isSeparator() && a->statusTip().isEmpty()) {
+                ohne.insert(a->data().toInt());
+            }
+        }
+    };
+    for (const QAction* a : r.rahmen.menuBar()->actions()) {
+        durchsuche(a->menu());
+    }
+    const std::set<int> videos{VIDEO_AM_0, VIDEO_AM_1, VIDEO_AM_2, VIDEO_AM_3, VIDEO_AM_4, VIDEO_AM_5,
+                               VIDEO_AM_6, VIDEO_AM_7, VIDEO_AM_8, VIDEO_AM_9, VIDEO_WM_0, VIDEO_WM_1,
+                               VIDEO_WM_2, VIDEO_WM_3, VIDEO_WM_4, VIDEO_WM_5, VIDEO_WM_6};
+    EXPECT_EQ(ohne, videos);
+}
+
 TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
     Rahmen r;
     const struct {
@@ -160,39 +186,6 @@ TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
             EXPECT_EQ(r.rahmen.aktion(f.id)->toolTip(), QString::fromUtf8(f.tipp)) << f.id;
         }
     }
-}
-
-TEST(Start, SymbolleistenMitBildernUndBeschriftungsknoepfen) {
-    Rahmen r;
-    auto ids = [](QToolBar* leiste) {
-        QList<int> liste;
-        for (QAction* a : leiste->actions()) {
-            liste << (a->isSeparator() ? 0 : a->data().toInt());
-        }
-        return liste;
-    };
-    const QList<int> satz1 = {32835, 100, 101, 102, 103, 104, 105, 0, 0, 0, 32836, 106, 107, 108, 109, 0, 0, 0,
-                              32837, 110, 111, 112, 113, 0, 0, 0, 32838, 114, 115, 116, 117, 0, 0, 0,
-                              118, 32831, 0, 0, 0, 152};
-    EXPECT_EQ(ids(r.rahmen.symbolleiste(1)), satz1);
-    const QList<int> satz2 = ids(r.rahmen.symbolleiste(2));
-    EXPECT_EQ(satz2.front(), 32839);
-    EXPECT_EQ(satz2.back(), 138);
-    EXPECT_FALSE(satz2.contains(152));
-    for (QToolBar* leiste : {r.rahmen.symbolleiste(1), r.rahmen.symbolleiste(2)}) {
-        for (QAction* a : leiste->actions()) {
-            if (!a->isSeparator()) {
-                EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
-            }
-        }
-    }
-    // label buttons have no command behind them
-    for (int beschriftung : {32835, 32836, 32837, 32838, 32839, 32840, 32841, 32842}) {
-        EXPECT_FALSE(r.rahmen.aktion(beschriftung)->isEnabled()) << beschriftung;
-    }
-    // the P button is the menu item "&Parameter"
-    r.rahmen.symbolleiste(1)->actions().back()->trigger();
-    EXPECT_EQ(r.dialoge, std::vector<QString>{"signalwerk::CParameterDlg"});
 }
 
 // F1 starts experiment 1, never help; print commands have no handler.

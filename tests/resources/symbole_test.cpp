@@ -1,12 +1,19 @@
 #include "resources/symbole.h"
 
+#include "resources/befehlsids.h"
+#include "resources/leistenplan.h"
+#include "resources/ressourcen.h"
+
 #include <QApplication>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +30,9 @@ namespace {
 std::vector<int> alleKnoepfe() {
     std::vector<int> ids;
     for (int satz : {1, 2})
-        for (int id : symbolleistenknoepfe(satz))
-            if (id != 0)
-                ids.push_back(id);
+        for (const Leistenknopf& k : symbolleistenplan(satz))
+            if (k.art != Knopfart::Luecke)
+                ids.push_back(k.befehl);
     return ids;
 }
 
@@ -85,14 +92,16 @@ TEST(Symbolbilder, JederKnopfHatEinSichtbaresBildInAllenPixeldichten) {
         const QIcon symbol = symbolbild(id);
         ASSERT_FALSE(symbol.isNull());
 
-        const QImage einfach = bild(symbol, SYMBOLKANTE);
-        ASSERT_EQ(einfach.size(), QSize(SYMBOLKANTE, SYMBOLKANTE));
-        const int deckend = pixelMit(einfach, [](QRgb c) { return qAlpha(c) > 128; });
-        EXPECT_GE(deckend, 12) << "nearly blank";
-        EXPECT_LT(deckend, SYMBOLKANTE * SYMBOLKANTE) << "hides the toolbar background";
+        for (int kante : {SYMBOLKANTE, 2 * SYMBOLKANTE}) {
+            const QImage img = bild(symbol, kante);
+            ASSERT_EQ(img.size(), QSize(kante, kante));
+            const int deckend = pixelMit(img, [](QRgb c) { return qAlpha(c) > 128; });
+            EXPECT_GE(deckend, 12 * kante / SYMBOLKANTE) << "nearly blank at " << kante;
+            EXPECT_LT(deckend, kante * kante) << "hides the toolbar background at " << kante;
+        }
 
-        // painted anew for every pixel ratio, the same picture at that resolution
-        const QRect bereich = sichtbarerBereich(einfach);
+        // drawn anew for every pixel ratio, the same picture at that resolution
+        const QRect bereich = sichtbarerBereich(bild(symbol, SYMBOLKANTE));
         for (qreal verhaeltnis : {1.5, 2.0, 3.0}) {
             SCOPED_TRACE(verhaeltnis);
             const QPixmap pm = symbol.pixmap(QSize(SYMBOLKANTE, SYMBOLKANTE), verhaeltnis);
@@ -122,11 +131,28 @@ TEST(Symbolbilder, GleicheBilderNurFuerDieselbeFunktionBeiderSaetze) {
     // Pictures shared on purpose: each button of set 1 with its counterpart of
     // set 2, and the flat line of "keine Modulation" and "keine Demodulation".
     const std::vector<std::set<int>> gleich{
-        {32835, 32839}, {100, 119}, {101, 120}, {102, 121}, {103, 122}, {104, 123}, {105, 124},
-        {32836, 32840}, {106, 114, 125, 133}, {107, 126}, {108, 127}, {109, 128},
-        {32837, 32842}, {110, 129}, {111, 130}, {112, 131}, {113, 132},
-        {32838, 32841}, {115, 134}, {116, 135}, {117, 136},
-        {32831, 138},
+        {SATZ1_GRUPPE_Q, SATZ2_GRUPPE_Q},
+        {SATZ1_KOEFFIZIENTEN, SATZ2_KOEFFIZIENTEN},
+        {SATZ1_MUSTERSIGNAL_1, SATZ2_MUSTERSIGNAL_1},
+        {SATZ1_MUSTERSIGNAL_2, SATZ2_MUSTERSIGNAL_2},
+        {SATZ1_DREIECK, SATZ2_DREIECK},
+        {SATZ1_RAMPE, SATZ2_RAMPE},
+        {SATZ1_TRAPEZ, SATZ2_TRAPEZ},
+        {SATZ1_GRUPPE_M, SATZ2_GRUPPE_M},
+        {SATZ1_KEINE_MODULATION, SATZ1_KEINE_DEMODULATION, SATZ2_KEINE_MODULATION, SATZ2_KEINE_DEMODULATION},
+        {SATZ1_AM, SATZ2_AM},
+        {SATZ1_FM, SATZ2_FM},
+        {SATZ1_PM, SATZ2_PM},
+        {SATZ1_GRUPPE_K, SATZ2_GRUPPE_K},
+        {SATZ1_IDEALER_KANAL, SATZ2_IDEALER_KANAL},
+        {SATZ1_BANDBEGRENZUNG, SATZ2_BANDBEGRENZUNG},
+        {SATZ1_DAEMPFUNGSVERZERRUNG, SATZ2_DAEMPFUNGSVERZERRUNG},
+        {SATZ1_PHASENVERZERRUNG, SATZ2_PHASENVERZERRUNG},
+        {SATZ1_GRUPPE_D, SATZ2_GRUPPE_D},
+        {SATZ1_AM_DEMODULATION, SATZ2_AM_DEMODULATION},
+        {SATZ1_FM_DEMODULATION, SATZ2_FM_DEMODULATION},
+        {SATZ1_PM_DEMODULATION, SATZ2_PM_DEMODULATION},
+        {SATZ1_AKTIV, SATZ2_AKTIV},
     };
     std::map<int, int> gruppe;
     for (int i = 0; i < static_cast<int>(gleich.size()); ++i)
@@ -150,13 +176,12 @@ TEST(Symbolbilder, GleicheBilderNurFuerDieselbeFunktionBeiderSaetze) {
 }
 
 TEST(Symbolbilder, GruppenbeschriftungenBleibenDeaktiviertLesbar) {
-    const std::set<int> beschriftungen{32835, 32836, 32837, 32838, 32839, 32840, 32841, 32842};
+    const std::set<int> beschriftungen{SATZ1_GRUPPE_Q, SATZ1_GRUPPE_M, SATZ1_GRUPPE_K, SATZ1_GRUPPE_D,
+                                       SATZ2_GRUPPE_Q, SATZ2_GRUPPE_M, SATZ2_GRUPPE_K, SATZ2_GRUPPE_D};
     const QColor grund = QApplication::palette().color(QPalette::Disabled, QPalette::Window);
     for (int id : alleKnoepfe()) {
         SCOPED_TRACE(id);
-        const bool beschriftung = beschriftungen.contains(id);
-        EXPECT_EQ(istGruppenbeschriftung(id), beschriftung);
-        if (!beschriftung)
+        if (!beschriftungen.contains(id))
             continue;
         const QIcon symbol = symbolbild(id);
         for (qreal verhaeltnis : {1.0, 2.0}) {
@@ -177,12 +202,38 @@ TEST(Symbolbilder, GruppenbeschriftungenBleibenDeaktiviertLesbar) {
 }
 
 TEST(Symbolbilder, BefehleOhneKnopfHabenKeinBild) {
-    for (int id : {0, -1, 99, 139, 144, 151, 153, 183, 32794, 32827, 32843, 57664}) {
+    for (int id : {0, -1, 99, 183, int(OPTIONEN_FENSTER_1), int(OPTIONEN_FENSTER_6), int(FENSTER_6_OEFFNEN),
+                   int(BESSEL_OEFFNEN), int(SYMBOLLEISTE_1), int(SYMBOLLEISTE_2), int(INFO_PROGRAMM), int(INFO),
+                   int(APPLIKATIONSNAME)}) {
         EXPECT_TRUE(symbolbild(id).isNull()) << id;
-        EXPECT_FALSE(istGruppenbeschriftung(id)) << id;
     }
-    EXPECT_TRUE(symbolleistenknoepfe(0).empty());
-    EXPECT_TRUE(symbolleistenknoepfe(3).empty());
+    EXPECT_TRUE(symbolleistenplan(0).empty());
+    EXPECT_TRUE(symbolleistenplan(3).empty());
+}
+
+// Pictures are vector drawings on the toolbar's grid, and every one of them
+// is in use.
+TEST(Symbolbilder, DateienSindVektorbilderAufDemRaster) {
+    ressourcenEinbinden();
+    std::set<QString> benutzt{QStringLiteral("programm.svg")};
+    for (int satz : {1, 2})
+        for (const Leistenknopf& k : symbolleistenplan(satz))
+            if (k.bild)
+                benutzt.insert(QString::fromLatin1(k.bild) + QStringLiteral(".svg"));
+
+    std::set<QString> vorhanden;
+    for (const QString& name : QDir(QStringLiteral(":/symbole")).entryList(QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        vorhanden.insert(name);
+        QFile datei(QStringLiteral(":/symbole/") + name);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        EXPECT_FALSE(inhalt.contains("<image")) << "holds a raster image";
+        QSvgRenderer zeichner(inhalt);
+        ASSERT_TRUE(zeichner.isValid());
+        EXPECT_EQ(zeichner.viewBoxF(), QRectF(0, 0, SYMBOLKANTE, SYMBOLKANTE));
+    }
+    EXPECT_EQ(vorhanden, benutzt);
 }
 
 // --- Program icon -------------------------------------------------------------------
@@ -190,10 +241,8 @@ TEST(Symbolbilder, BefehleOhneKnopfHabenKeinBild) {
 TEST(Programmsymbol, FuelltSeinQuadratInJederGroesse) {
     const QIcon symbol = programmsymbol();
     ASSERT_FALSE(symbol.isNull());
-    const QList<QSize> groessen = symbol.availableSizes();
     for (int kante : {16, 32, 48}) {
         SCOPED_TRACE(kante);
-        EXPECT_TRUE(groessen.contains(QSize(kante, kante)));
         const QImage img = bild(symbol, kante);
         ASSERT_EQ(img.size(), QSize(kante, kante));
         // an opaque screen with a bright trace on it
