@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "dialogs/layout/parameteruebersicht.h"
+#include "platform/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 
