@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLatin1String>
 #include <QPoint>
 #include <QString>
 
@@ -45,6 +46,12 @@ struct Pinsel {
     friend bool operator==(const Pinsel&, const Pinsel&) = default;
 };
 
+// The face of every font that names none, and of the parameter overview:
+// Arial's widths (Liberation Sans is metric-compatible with it), which the
+// fixed pixel layouts are made for. Wider faces such as DejaVu Sans push
+// "[f in kHz]" out of a spectrum window and run labels into their values.
+inline constexpr QLatin1String STANDARDSCHRIFTART("Liberation Sans");
+
 // A font.
 // `hoehe` in logical units, converted through the mapping (y scale, rounded
 // to whole client pixels, at least 1):
@@ -52,9 +59,9 @@ struct Pinsel {
 //        lfHeight; what the program's fonts of height 18, 20, 700, 1000,
 //        1200 mean);
 //   < 0: character height, i.e. the em size (GDI's negative lfHeight);
-//   = 0: the default UI font in its own size (not mapped).
+//   = 0: the size of the default UI font (not mapped).
 // `gewicht` on GDI's scale 100..900 (400 normal, 700 bold). An empty `name`
-// means the default UI font's face.
+// means STANDARDSCHRIFTART, whatever the height.
 // Text is drawn without antialiasing, so every text pixel has exactly the
 // text colour (and XOR'd text can be removed by drawing it again).
 struct Schrift {

@@ -43,8 +43,8 @@ QFont::Weight qtGewicht(int gewicht) {
 
 QFont grundschrift(const Schrift& s) {
     QFont f = QGuiApplication::font();
-    if (!s.name.isEmpty())
-        f.setFamilies({s.name});
+    // Not the UI font's face: the layouts are made for STANDARDSCHRIFTART's widths.
+    f.setFamilies({s.name.isEmpty() ? QString(STANDARDSCHRIFTART) : s.name});
     f.setWeight(qtGewicht(s.gewicht));
     f.setItalic(s.kursiv);
     // Aliased text: every text pixel has the text colour, as on the old

@@ -1,5 +1,8 @@
 #include "platform/zeichenflaeche.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -341,6 +344,41 @@ TEST(Text, PositiveHoeheIstZellhoeheNegativeZeichenhoehe) {
                   return normal.textausdehnung(QStringLiteral("Parametersatz 1")).width();
               }())
         << "bold is not narrower";
+}
+
+TEST(Text, SchriftOhneNamenIstLiberationSansAuchInDerGroesseDerOberflaeche) {
+    const QString liberation = QStringLiteral("Liberation Sans");
+    ASSERT_EQ(QFontInfo(QFont(liberation)).family(), liberation) << "fonts-liberation2 is missing";
+    // Height 0 takes the UI font's size, not its face: its em in pixels.
+    const int oberflaeche = QFontInfo(QGuiApplication::font()).pixelSize();
+    struct Fall {
+        Schrift ohneNamen;
+        Schrift benannt;
+    };
+    const Fall faelle[] = {
+        {{18}, {18, 400, false, liberation}},
+        {{-18}, {-18, 400, false, liberation}},
+        {{20, 700}, {20, 700, false, liberation}},
+        {{18, 400, true}, {18, 400, true, liberation}},
+        {{0}, {-oberflaeche, 400, false, liberation}},
+    };
+    const QString text = QStringLiteral("[f in kHz] Ordinate1 =-0.566");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.ohneNamen.hoehe << "/" << fall.ohneNamen.gewicht);
+        Zeichenflaeche ohneNamen(QSize(400, 60));
+        Zeichenflaeche benannt(QSize(400, 60));
+        ohneNamen.waehleSchrift(fall.ohneNamen);
+        benannt.waehleSchrift(fall.benannt);
+        EXPECT_EQ(ohneNamen.textausdehnung(text), benannt.textausdehnung(text));
+        ohneNamen.text(5, 5, text);
+        benannt.text(5, 5, text);
+        EXPECT_EQ(ohneNamen.bild(), benannt.bild());
+
+        // The comparison can tell faces apart: DejaVu Sans is wider.
+        Zeichenflaeche dejavu(QSize(400, 60));
+        dejavu.waehleSchrift({fall.benannt.hoehe, fall.benannt.gewicht, fall.benannt.kursiv, QStringLiteral("DejaVu Sans")});
+        EXPECT_GT(dejavu.textausdehnung(text).width(), benannt.textausdehnung(text).width());
+    }
 }
 
 // --- State ----------------------------------------------------------------
