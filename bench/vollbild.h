@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "dialogs/layout/parameteruebersicht.h"
+#include "platform/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 
@@ -68,9 +69,9 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche) const {
     Auswahlsicherung sicherung(flaeche);
     flaeche.setzeAbbildungsmodus(Abbildungsmodus::Text);
     // The columns are 165 and 40 pixels apart: room for the labels and values
-    // in a face of Arial's widths (Liberation Sans on Linux), not in wider
-    // faces such as DejaVu Sans.
-    flaeche.waehleSchrift(Schrift{18, 400, false, QStringLiteral("Arial")});
+    // in a face of Arial's widths, the one the plot windows use too, not in
+    // wider faces such as DejaVu Sans.
+    flaeche.waehleSchrift(Schrift{18, 400, false, STANDARDSCHRIFTART});
     flaeche.setzeHintergrundmodus(Hintergrundmodus::Deckend);
     flaeche.setzeHintergrundfarbe(qfarbe(UEBERSICHT_HINTERGRUND));
     flaeche.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Oben);

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
-#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +17,7 @@
 namespace signalwerk {
 
 struct Zeichenflaeche::Zustand {
-    Abbildungsmodus modus = Abbildungsmodus::Text;
-    QSize fensterExt{1, 1};
-    QSize viewportExt{1, 1};
-    QPoint fensterOrg;
-    QPoint viewportOrg;
+    Abbildung abbildung;
     Stift stift;
     Pinsel pinsel;
     Schrift schrift;
@@ -37,30 +32,8 @@ struct Zeichenflaeche::Zustand {
 
 namespace {
 
-// GDI rounds mapped points to the nearest integer, halves upwards.
-int runde(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-// Rounds a corrected extent, keeping its sign and never reaching 0.
-int rundeAusdehnung(double v) {
-    const long r = std::lround(v);
-    if (r == 0)
-        return v < 0 ? -1 : 1;
-    return static_cast<int>(r);
-}
-
-// Isotropic mapping: one logical unit must be equally long in x and y, so
-// the viewport extent of the axis with the larger scale shrinks to the
-// scale of the other.
-void korrigiereIsotrop(Zeichenflaeche::Zustand& z) {
-    if (z.modus != Abbildungsmodus::Isotrop)
-        return;
-    const double sx = std::abs(double(z.viewportExt.width()) / z.fensterExt.width());
-    const double sy = std::abs(double(z.viewportExt.height()) / z.fensterExt.height());
-    if (sx > sy)
-        z.viewportExt.setWidth(rundeAusdehnung(z.viewportExt.width() * sy / sx));
-    else if (sy > sx)
-        z.viewportExt.setHeight(rundeAusdehnung(z.viewportExt.height() * sx / sy));
-}
+// Pixel sizes and image points round as mapped points do.
+int runde(double v) { return rundeHalbAufwaerts(v); }
 
 QFont::Weight qtGewicht(int gewicht) {
     if (gewicht <= 0)
@@ -70,8 +43,8 @@ QFont::Weight qtGewicht(int gewicht) {
 
 QFont grundschrift(const Schrift& s) {
     QFont f = QGuiApplication::font();
-    if (!s.name.isEmpty())
-        f.setFamilies({s.name});
+    // Not the UI font's face: the layouts are made for STANDARDSCHRIFTART's widths.
+    f.setFamilies({s.name.isEmpty() ? QString(STANDARDSCHRIFTART) : s.name});
     f.setWeight(qtGewicht(s.gewicht));
     f.setItalic(s.kursiv);
     // Aliased text: every text pixel has the text colour, as on the old
@@ -158,65 +131,12 @@ void Zeichenflaeche::wiederherstellen() {
 
 // --- Mapping ------------------------------------------------------------------
 
-void Zeichenflaeche::setzeAbbildungsmodus(Abbildungsmodus modus) {
-    z_->modus = modus;
-    korrigiereIsotrop(*z_);
-}
-
-Abbildungsmodus Zeichenflaeche::abbildungsmodus() const { return z_->modus; }
-
-void Zeichenflaeche::setzeFensterausdehnung(int ex, int ey) {
-    if (ex == 0 || ey == 0)
-        return;
-    z_->fensterExt = QSize(ex, ey);
-    korrigiereIsotrop(*z_);
-}
-
-void Zeichenflaeche::setzeViewportausdehnung(int vx, int vy) {
-    if (vx == 0 || vy == 0)
-        return;
-    z_->viewportExt = QSize(vx, vy);
-    korrigiereIsotrop(*z_);
-}
-
-void Zeichenflaeche::setzeFensterursprung(int x, int y) { z_->fensterOrg = QPoint(x, y); }
-void Zeichenflaeche::setzeViewportursprung(int x, int y) { z_->viewportOrg = QPoint(x, y); }
-QSize Zeichenflaeche::fensterausdehnung() const { return z_->fensterExt; }
-QSize Zeichenflaeche::viewportausdehnung() const { return z_->viewportExt; }
-QPoint Zeichenflaeche::fensterursprung() const { return z_->fensterOrg; }
-QPoint Zeichenflaeche::viewportursprung() const { return z_->viewportOrg; }
-
-double Zeichenflaeche::massstabX() const {
-    if (z_->modus == Abbildungsmodus::Text)
-        return 1.0;
-    return double(z_->viewportExt.width()) / z_->fensterExt.width();
-}
-
-double Zeichenflaeche::massstabY() const {
-    if (z_->modus == Abbildungsmodus::Text)
-        return 1.0;
-    return double(z_->viewportExt.height()) / z_->fensterExt.height();
-}
-
-QPointF Zeichenflaeche::zuGeraetF(QPointF l) const {
-    return {(l.x() - z_->fensterOrg.x()) * massstabX() + z_->viewportOrg.x(),
-            (l.y() - z_->fensterOrg.y()) * massstabY() + z_->viewportOrg.y()};
-}
-
-QPointF Zeichenflaeche::zuLogischF(QPointF g) const {
-    return {(g.x() - z_->viewportOrg.x()) / massstabX() + z_->fensterOrg.x(),
-            (g.y() - z_->viewportOrg.y()) / massstabY() + z_->fensterOrg.y()};
-}
-
-QPoint Zeichenflaeche::zuGeraet(QPoint logisch) const {
-    const QPointF g = zuGeraetF(logisch);
-    return {runde(g.x()), runde(g.y())};
-}
-
-QPoint Zeichenflaeche::zuLogisch(QPoint geraet) const {
-    const QPointF l = zuLogischF(geraet);
-    return {runde(l.x()), runde(l.y())};
-}
+const Abbildung& Zeichenflaeche::abbildung() const { return z_->abbildung; }
+void Zeichenflaeche::setzeAbbildungsmodus(Abbildungsmodus modus) { z_->abbildung.setzeModus(modus); }
+void Zeichenflaeche::setzeFensterausdehnung(int ex, int ey) { z_->abbildung.setzeFensterausdehnung(ex, ey); }
+void Zeichenflaeche::setzeViewportausdehnung(int vx, int vy) { z_->abbildung.setzeViewportausdehnung(vx, vy); }
+void Zeichenflaeche::setzeFensterursprung(int x, int y) { z_->abbildung.setzeFensterursprung(QPoint(x, y)); }
+void Zeichenflaeche::setzeViewportursprung(int x, int y) { z_->abbildung.setzeViewportursprung(QPoint(x, y)); }
 
 // --- Selected objects -----------------------------------------------------------
 
@@ -356,7 +276,7 @@ Zeichenaufruf aufruf(Zeichenart art, std::vector<QPoint> punkte, const Zeichenfl
     a.hintergrundfarbe = z.hintergrundfarbe;
     a.schrift = z.schrift;
     a.xorModus = z.rop == Rasteroperation::Xor;
-    a.abbildung = z.modus;
+    a.abbildung = z.abbildung.modus();
     return a;
 }
 
@@ -524,66 +444,6 @@ void Zeichenflaeche::setzePixel(int x, int y, QColor farbe) {
 QColor Zeichenflaeche::pixel(int x, int y) const {
     const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
     return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
-}
-
-// --- Widget ---------------------------------------------------------------------
-
-ZeichenflaechenWidget::ZeichenflaechenWidget(QWidget* eltern) : QWidget(eltern) {
-    // The image covers every pixel; Qt need not erase behind it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-ZeichenflaechenWidget::~ZeichenflaechenWidget() = default;
-
-void ZeichenflaechenWidget::neuZeichnen() {
-    veraltet_ = true;
-    update();
-}
-
-void ZeichenflaechenWidget::setzeHintergrundfarbe(QColor farbe) {
-    hintergrund_ = farbe;
-    neuZeichnen();
-}
-
-bool ZeichenflaechenWidget::groesseAnpassen() {
-    const double dpr = devicePixelRatioF();
-    if (size() == flaeche_.clientgroesse() && dpr == flaeche_.pixelverhaeltnis())
-        return false;
-    flaeche_.setzeGroesse(size(), dpr, hintergrund_);
-    veraltet_ = true;
-    return true;
-}
-
-void ZeichenflaechenWidget::erneuern() {
-    veraltet_ = false;
-    flaeche_.zuruecksetzen();
-    flaeche_.fuelleAlles(hintergrund_);
-    zeichne(flaeche_);
-    flaeche_.zuruecksetzen();
-}
-
-void ZeichenflaechenWidget::bildAktualisieren() {
-    groesseAnpassen();
-    if (veraltet_)
-        erneuern();
-}
-
-Zeichenflaeche& ZeichenflaechenWidget::direkteFlaeche() {
-    groesseAnpassen();
-    flaeche_.zuruecksetzen();
-    update();
-    return flaeche_;
-}
-
-void ZeichenflaechenWidget::paintEvent(QPaintEvent*) {
-    bildAktualisieren();
-    QPainter maler(this);
-    flaeche_.kopiereNach(maler);
-}
-
-void ZeichenflaechenWidget::resizeEvent(QResizeEvent* ereignis) {
-    QWidget::resizeEvent(ereignis);
-    groesseAnpassen();
 }
 
 } // namespace signalwerk

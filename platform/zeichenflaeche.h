@@ -1,11 +1,13 @@
 // The drawing surface of every window that draws its own picture: a QImage
 // (Format_RGB32) that is the window's screen, and a small GDI-like drawing
-// state on top of it (mapping mode with window and viewport extents and
-// origins, pen, brush, font, text colour and background, raster operation,
-// text alignment, current position).
+// state on top of it (the mapping, pen, brush, font, text colour and
+// background, raster operation, text alignment, current position). The
+// objects it draws with and its record are in zeichenaufruf.h, the mapping
+// in abbildung.h, the widget that shows it in zeichenflaechenwidget.h.
 //
 // Units:
-//  - logical units: what the drawing calls take; the mapping turns them into
+//  - logical units: what the drawing calls take; the mapping (Abbildung)
+//    turns them into
 //  - client pixels (device-independent pixels, Qt's DIP; what the windows,
 //    the mouse and the fixed pixel layouts of the program speak), which are
 //  - image pixels = client pixels x pixelverhaeltnis (devicePixelRatio), so
@@ -22,6 +24,8 @@
 //    to the nearest integer (never 0; the sign is kept) and stores it, exactly
 //    like the extent the caller set: a later setzeFensterausdehnung corrects
 //    the already corrected extent again.
+//  - Pen widths and font heights go through the mapping too and are rounded
+//    to whole client pixels (at least 1), then to image pixels.
 //
 // A fresh surface (and every zuruecksetzen) has the state of a fresh device
 // context: text mode, extents 1 x 1, both origins 0, black solid pen of
@@ -40,104 +44,21 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/abbildung.h"
+#include "platform/zeichenaufruf.h"
+
 class QPainter;
 
 namespace signalwerk {
 
-enum class Abbildungsmodus {
-    Text,    // 1 logical unit = 1 client pixel, y grows downwards
-    Isotrop, // window extent onto viewport extent, same scale in x and y
-};
-
-enum class Linienart { Durchgezogen, Gestrichelt, Gepunktet, Unsichtbar };
-
-enum class Hintergrundmodus { Transparent, Deckend };
-
 enum class Rasteroperation {
     Kopieren, // the pen colour replaces the pixel
     Xor,      // pixel ^= pen colour; drawing the same thing twice restores it
-};
-
-enum class HAusrichtung { Links, Rechts, Mitte };
-enum class VAusrichtung { Oben, Unten, Grundlinie };
-
-// A pen. `breite` is in logical units and goes through the mapping (x
-// scale); 0 and everything that maps below one pixel draw one client pixel
-// wide. Dashed and dotted pens always draw one pixel wide (as GDI does for
-// styled pens).
-struct Stift {
-    QColor farbe = Qt::black;
-    int breite = 1;
-    Linienart art = Linienart::Durchgezogen;
-
-    friend bool operator==(const Stift&, const Stift&) = default;
-};
-
-// A brush for the inside of rectangles; `hohl` leaves the inside untouched.
-struct Pinsel {
-    QColor farbe = Qt::white;
-    bool hohl = false;
-
-    friend bool operator==(const Pinsel&, const Pinsel&) = default;
-};
-
-// A font.
-// `hoehe` in logical units, converted through the mapping (y scale, rounded
-// to whole client pixels, at least 1):
-//   > 0: cell height, i.e. ascent + descent of the font (GDI's positive
-//        lfHeight; what the program's fonts of height 18, 20, 700, 1000,
-//        1200 mean);
-//   < 0: character height, i.e. the em size (GDI's negative lfHeight);
-//   = 0: the default UI font in its own size (not mapped).
-// `gewicht` on GDI's scale 100..900 (400 normal, 700 bold). An empty `name`
-// means the default UI font's face.
-// Text is drawn without antialiasing, so every text pixel has exactly the
-// text colour (and XOR'd text can be removed by drawing it again).
-struct Schrift {
-    int hoehe = 0;
-    int gewicht = 400;
-    bool kursiv = false;
-    QString name{};
-
-    friend bool operator==(const Schrift&, const Schrift&) = default;
-};
-
-// Metrics of the selected font, in logical units (for a y-up mapping too:
-// always positive), rounded to the nearest unit.
-struct Textmetrik {
-    int hoehe = 0;                 // cell height = oberlaenge + unterlaenge (tmHeight)
-    int oberlaenge = 0;            // ascent: cell top to baseline
-    int unterlaenge = 0;           // descent: baseline to cell bottom
-    int mittlereZeichenbreite = 0; // average character width (tmAveCharWidth)
-};
-
-// One drawing call as the record keeps it (see setzeAufzeichnung).
-enum class Zeichenart { Linie, Linienzug, Text, Pixel, Rechteck };
-
-struct Zeichenaufruf {
-    Zeichenart art = Zeichenart::Linie;
-    // Logical points: Linie: start, end; Linienzug: all points;
-    // Text: the reference point; Pixel: the point;
-    // Rechteck: (links, oben), (rechts, unten) as the caller gave them.
-    std::vector<QPoint> punkte;
-    Stift stift;            // selected pen (Linie, Linienzug, Rechteck)
-    Pinsel pinsel;          // selected brush (Rechteck; fuelleRechteck records its colour)
-    QColor pixelfarbe;      // Pixel: the colour set
-    QString text;           // Text
-    HAusrichtung horizontal = HAusrichtung::Links;
-    VAusrichtung vertikal = VAusrichtung::Oben;
-    QColor textfarbe;
-    Hintergrundmodus hintergrundmodus = Hintergrundmodus::Deckend;
-    QColor hintergrundfarbe;
-    Schrift schrift;        // selected font as requested (height in logical units)
-    bool xorModus = false;  // drawn with Rasteroperation::Xor
-    Abbildungsmodus abbildung = Abbildungsmodus::Text;
 };
 
 class Zeichenflaeche {
@@ -180,29 +101,26 @@ public:
     void wiederherstellen();
 
     // --- Mapping ------------------------------------------------------------
+    // The rules are those of Abbildung; the surface only hands them on.
 
-    // Switching to Isotrop corrects the current viewport extent at once;
-    // extents and origins are kept across switches.
+    const Abbildung& abbildung() const;
     void setzeAbbildungsmodus(Abbildungsmodus modus);
-    Abbildungsmodus abbildungsmodus() const;
-    // Extents are used in Isotrop only; 0 is ignored (GDI refuses it).
+    Abbildungsmodus abbildungsmodus() const { return abbildung().modus(); }
     void setzeFensterausdehnung(int ex, int ey);
     void setzeViewportausdehnung(int vx, int vy);
     void setzeFensterursprung(int x, int y);
     void setzeViewportursprung(int x, int y); // client pixels
-    QSize fensterausdehnung() const;
-    QSize viewportausdehnung() const; // after the isotropic correction
-    QPoint fensterursprung() const;
-    QPoint viewportursprung() const;
+    QSize fensterausdehnung() const { return abbildung().fensterausdehnung(); }
+    QSize viewportausdehnung() const { return abbildung().viewportausdehnung(); }
+    QPoint fensterursprung() const { return abbildung().fensterursprung(); }
+    QPoint viewportursprung() const { return abbildung().viewportursprung(); }
 
-    // Client pixels per logical unit (signed: negative y for a y-up mapping).
-    double massstabX() const;
-    double massstabY() const;
-
-    QPointF zuGeraetF(QPointF logisch) const;
-    QPointF zuLogischF(QPointF geraet) const;
-    QPoint zuGeraet(QPoint logisch) const;  // rounded to the nearest pixel
-    QPoint zuLogisch(QPoint geraet) const;  // rounded to the nearest unit (mouse positions)
+    double massstabX() const { return abbildung().massstabX(); }
+    double massstabY() const { return abbildung().massstabY(); }
+    QPointF zuGeraetF(QPointF logisch) const { return abbildung().zuGeraetF(logisch); }
+    QPointF zuLogischF(QPointF geraet) const { return abbildung().zuLogischF(geraet); }
+    QPoint zuGeraet(QPoint logisch) const { return abbildung().zuGeraet(logisch); }
+    QPoint zuLogisch(QPoint geraet) const { return abbildung().zuLogisch(geraet); }
 
     // --- Selected objects and attributes -------------------------------------
     // Each setter returns what was selected before, so that a routine can
@@ -300,64 +218,6 @@ public:
 
 private:
     Zeichenflaeche& f_;
-};
-
-// A widget whose screen is a Zeichenflaeche.
-//
-// - zeichne() paints the whole picture; it runs when the picture must be
-//   renewed: after neuZeichnen(), after a resize or a change of the screen's
-//   pixel ratio, and on the first paint. Before it runs, the image is filled
-//   with the background colour and the surface is reset (zuruecksetzen()).
-// - paintEvent only copies the image out. A plain QWidget::update() (or an
-//   expose) therefore shows the picture as it is, including what was drawn
-//   directly; only neuZeichnen() renews it (the counterpart of invalidating
-//   a window).
-// - Drawing between paints (cursor line, animation step): draw on
-//   direkteFlaeche(), which returns the surface in its fresh state and
-//   schedules the copy to the screen.
-class ZeichenflaechenWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit ZeichenflaechenWidget(QWidget* eltern = nullptr);
-    ~ZeichenflaechenWidget() override;
-
-    // Marks the picture as out of date and schedules a paint, which calls
-    // zeichne().
-    void neuZeichnen();
-    bool bildVeraltet() const { return veraltet_; }
-
-    // Brings the image to the widget's size and pixel ratio and, if it is
-    // out of date, renews it now (calls zeichne()). For tests, and for
-    // anyone who needs the finished picture without a round trip through
-    // the event loop.
-    void bildAktualisieren();
-
-    // The surface for drawing between paints, reset to the fresh state.
-    // Does not renew an out-of-date picture (a paint is due anyway and will
-    // overwrite it).
-    Zeichenflaeche& direkteFlaeche();
-
-    Zeichenflaeche& flaeche() { return flaeche_; }
-    const Zeichenflaeche& flaeche() const { return flaeche_; }
-
-    void setzeHintergrundfarbe(QColor farbe);
-    QColor hintergrundfarbe() const { return hintergrund_; }
-
-protected:
-    // Paints the whole picture. The surface is reset and the image filled
-    // with the background colour before.
-    virtual void zeichne(Zeichenflaeche& flaeche) = 0;
-
-    void paintEvent(QPaintEvent* ereignis) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
-
-private:
-    bool groesseAnpassen();
-    void erneuern();
-
-    Zeichenflaeche flaeche_;
-    QColor hintergrund_ = Qt::white;
-    bool veraltet_ = true;
 };
 
 } // namespace signalwerk

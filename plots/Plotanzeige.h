@@ -3,7 +3,7 @@
 // renew the picture.
 #pragma once
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichenflaechenwidget.h"
 #include "plots/Cursor.h"
 #include "plots/Rahmenzugriff.h"
 

@@ -217,7 +217,7 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
         EXPECT_EQ(a.textfarbe, texte[i].satz == 1 ? BLAU : ROT);
         EXPECT_EQ(a.hintergrundmodus, Hintergrundmodus::Deckend);
         EXPECT_EQ(a.hintergrundfarbe, GRAU);
-        EXPECT_EQ(a.schrift, (Schrift{18, 400, false, QStringLiteral("Arial")}));
+        EXPECT_EQ(a.schrift, (Schrift{18, 400, false, QStringLiteral("Liberation Sans")}));
         EXPECT_EQ(a.abbildung, Abbildungsmodus::Text);
         EXPECT_EQ(a.horizontal, HAusrichtung::Links);
         EXPECT_EQ(a.vertikal, VAusrichtung::Oben);

@@ -1,5 +1,8 @@
 #include "platform/zeichenflaeche.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -51,122 +54,26 @@ QImage schnappschuss(const Zeichenflaeche& f) { return f.bild().copy(); }
 
 // --- Mapping --------------------------------------------------------------
 
-struct Isotropfall {
-    QSize fenster;
-    QSize viewportGesetzt;
-    QSize viewportErwartet;
-};
-
-TEST(Abbildung, IsotropVerkleinertDieZuGrosseViewportausdehnung) {
-    const Isotropfall faelle[] = {
-        // 1000 x 1000 in 640 x 480: x would be 0.32 px/unit, y 0.24: x shrinks.
-        {{1000, 1000}, {320, -240}, {240, -240}},
-        // Time window 18000 x 10000 in 640 x 480: y shrinks, sign kept.
-        {{18000, 10000}, {320, -240}, {320, -178}},
-        // Tall window: y shrinks.
-        {{10000, 10000}, {200, -400}, {200, -200}},
-        // Spectrum window 18000 x 11000 in 1000 x 700.
-        {{18000, 11000}, {500, -350}, {500, -306}},
-        // Already isotropic: nothing changes.
-        {{18000, 10000}, {180, -100}, {180, -100}},
-        // Negative window extent: magnitudes decide, signs stay.
-        {{-1000, 1000}, {320, 240}, {240, 240}},
-        // A correction that would round to 0 keeps one pixel.
-        {{100000, 1}, {1, -500}, {1, -1}},
-    };
-    for (const auto& fall : faelle) {
-        Zeichenflaeche f(QSize(640, 480));
-        f.setzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-        f.setzeFensterausdehnung(fall.fenster.width(), fall.fenster.height());
-        f.setzeViewportausdehnung(fall.viewportGesetzt.width(), fall.viewportGesetzt.height());
-        EXPECT_EQ(f.viewportausdehnung(), fall.viewportErwartet)
-            << "Fenster " << fall.fenster.width() << " x " << fall.fenster.height();
-    }
-}
-
-TEST(Abbildung, KorrekturGiltErstImIsotropenModusUndWirdGespeichert) {
-    Zeichenflaeche f(QSize(640, 480));
-    f.setzeFensterausdehnung(1000, 1000);
-    f.setzeViewportausdehnung(320, -240);
-    EXPECT_EQ(f.viewportausdehnung(), QSize(320, -240)) << "text mode leaves extents alone";
-    EXPECT_DOUBLE_EQ(f.massstabY(), 1.0);
-
+TEST(Flaechenabbildung, DieFlaecheZeichnetDurchIhreAbbildung) {
+    Zeichenflaeche f(QSize(600, 400));
     f.setzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    EXPECT_EQ(f.viewportausdehnung(), QSize(240, -240));
+    f.setzeFensterausdehnung(18000, 10000);
+    f.setzeViewportausdehnung(300, -200);
+    f.setzeViewportursprung(60, 200);
+    f.setzeFensterursprung(9000, 0);
+    Abbildung erwartet;
+    erwartet.setzeModus(Abbildungsmodus::Isotrop);
+    erwartet.setzeFensterausdehnung(18000, 10000);
+    erwartet.setzeViewportausdehnung(300, -200);
+    erwartet.setzeViewportursprung(QPoint(60, 200));
+    erwartet.setzeFensterursprung(QPoint(9000, 0));
+    EXPECT_EQ(f.abbildung(), erwartet);
 
-    // Like GDI the corrected extent is what is stored: a wider window extent
-    // set afterwards shrinks it again and nothing grows back.
-    f.setzeFensterausdehnung(2000, 1000);
-    EXPECT_EQ(f.viewportausdehnung(), QSize(240, -120));
-    f.setzeFensterausdehnung(0, 5); // refused
-    EXPECT_EQ(f.fensterausdehnung(), QSize(2000, 1000));
-}
-
-struct Punktfall {
-    QPoint logisch;
-    QPoint geraet;
-};
-
-TEST(Abbildung, ZeitfensterLegtUrsprungUndNachObenWachsendesYFest) {
-    // Time window: 18000 x 10000, origin at (0.10 W, 0.50 H) of 640 x 480;
-    // 320/18000 px per unit in both directions after the correction.
-    Zeichenflaeche f(QSize(640, 480));
-    bildeAb(f, 18000, 10000, 0.10, 0.50);
-    f.setzeFensterursprung(0, 0);
-    const Punktfall faelle[] = {
-        {{0, 0}, {64, 240}},
-        {{18000, 0}, {384, 240}},
-        {{0, 10000}, {64, 62}},     // 240 - 177.8, y up
-        {{0, -10000}, {64, 418}},   // 240 + 177.8
-        {{30000, 9000}, {597, 80}}, // 64 + 533.3, 240 - 160.2
-        {{-1000, -9000}, {46, 400}},
-        {{28, 0}, {64, 240}},       // 0.498 px: rounds down
-        {{29, 0}, {65, 240}},       // 0.516 px: rounds up
-    };
-    for (const auto& fall : faelle) {
-        EXPECT_EQ(f.zuGeraet(fall.logisch), fall.geraet) << fall.logisch.x() << "," << fall.logisch.y();
-    }
-}
-
-TEST(Abbildung, FensterursprungVerschiebtDenLogischenNullpunkt) {
-    Zeichenflaeche f(QSize(640, 480));
-    bildeAb(f, 1000, 1000, 0.5, 0.5);
-    f.setzeFensterursprung(100, -200);
-    EXPECT_EQ(f.zuGeraet({100, -200}), QPoint(320, 240));
-    EXPECT_EQ(f.zuGeraet({200, -100}), QPoint(344, 216)); // 100 units = 24 px
-
-    // Text mode: one unit one pixel, y down, both origins still apply.
-    f.setzeAbbildungsmodus(Abbildungsmodus::Text);
-    f.setzeViewportursprung(10, 20);
-    f.setzeFensterursprung(5, 5);
-    EXPECT_EQ(f.zuGeraet({5, 5}), QPoint(10, 20));
-    EXPECT_EQ(f.zuGeraet({6, 7}), QPoint(11, 22));
-    EXPECT_EQ(f.zuLogisch({11, 22}), QPoint(6, 7));
-}
-
-TEST(Abbildung, LogischUndGeraetHinUndZurueck) {
-    // 1000 x 1000 in 640 x 480, origin in the middle: 0.24 px per unit.
-    Zeichenflaeche f(QSize(640, 480));
-    bildeAb(f, 1000, 1000, 0.5, 0.5);
-    ASSERT_DOUBLE_EQ(f.massstabX(), 0.24);
-    ASSERT_DOUBLE_EQ(f.massstabY(), -0.24);
-
-    // Every client pixel (a mouse position) comes back to itself.
-    for (int y = 0; y < 480; y += 7)
-        for (int x = 0; x < 640; x += 3)
-            ASSERT_EQ(f.zuGeraet(f.zuLogisch({x, y})), QPoint(x, y)) << x << "," << y;
-
-    // A logical point comes back within half a pixel, about 2 units.
-    for (int y = -1000; y <= 1000; y += 37)
-        for (int x = -1333; x <= 1333; x += 41) {
-            const QPoint zurueck = f.zuLogisch(f.zuGeraet({x, y}));
-            ASSERT_LE(std::abs(zurueck.x() - x), 3) << x;
-            ASSERT_LE(std::abs(zurueck.y() - y), 3) << y;
-        }
-
-    EXPECT_EQ(f.zuLogisch({320, 240}), QPoint(0, 0));
-    EXPECT_EQ(f.zuLogisch({560, 0}), QPoint(1000, 1000)); // top right of the picture
-    EXPECT_EQ(f.zuLogischF({332, 228}), QPointF(50, 50));
+    // (18000, 5000) lies 150 px right of and 83.5 px above the origin.
+    f.setzePixel(18000, 5000, BLAU);
+    EXPECT_EQ(f.clientpixel({210, 117}), BLAU);
+    EXPECT_EQ(zaehle(f.bild(), BLAU), 1);
+    EXPECT_EQ(f.zuLogisch({210, 117}), QPoint(18000, 4970)) << "the nearest unit to the pixel";
 }
 
 // --- Lines, rectangles, pixels ---------------------------------------------
@@ -439,6 +346,41 @@ TEST(Text, PositiveHoeheIstZellhoeheNegativeZeichenhoehe) {
         << "bold is not narrower";
 }
 
+TEST(Text, SchriftOhneNamenIstLiberationSansAuchInDerGroesseDerOberflaeche) {
+    const QString liberation = QStringLiteral("Liberation Sans");
+    ASSERT_EQ(QFontInfo(QFont(liberation)).family(), liberation) << "fonts-liberation2 is missing";
+    // Height 0 takes the UI font's size, not its face: its em in pixels.
+    const int oberflaeche = QFontInfo(QGuiApplication::font()).pixelSize();
+    struct Fall {
+        Schrift ohneNamen;
+        Schrift benannt;
+    };
+    const Fall faelle[] = {
+        {{18}, {18, 400, false, liberation}},
+        {{-18}, {-18, 400, false, liberation}},
+        {{20, 700}, {20, 700, false, liberation}},
+        {{18, 400, true}, {18, 400, true, liberation}},
+        {{0}, {-oberflaeche, 400, false, liberation}},
+    };
+    const QString text = QStringLiteral("[f in kHz] Ordinate1 =-0.566");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.ohneNamen.hoehe << "/" << fall.ohneNamen.gewicht);
+        Zeichenflaeche ohneNamen(QSize(400, 60));
+        Zeichenflaeche benannt(QSize(400, 60));
+        ohneNamen.waehleSchrift(fall.ohneNamen);
+        benannt.waehleSchrift(fall.benannt);
+        EXPECT_EQ(ohneNamen.textausdehnung(text), benannt.textausdehnung(text));
+        ohneNamen.text(5, 5, text);
+        benannt.text(5, 5, text);
+        EXPECT_EQ(ohneNamen.bild(), benannt.bild());
+
+        // The comparison can tell faces apart: DejaVu Sans is wider.
+        Zeichenflaeche dejavu(QSize(400, 60));
+        dejavu.waehleSchrift({fall.benannt.hoehe, fall.benannt.gewicht, fall.benannt.kursiv, QStringLiteral("DejaVu Sans")});
+        EXPECT_GT(dejavu.textausdehnung(text).width(), benannt.textausdehnung(text).width());
+    }
+}
+
 // --- State ----------------------------------------------------------------
 
 TEST(Zustand, WaehlenGibtDasVorherigeZurueckUndSichernStelltAllesWiederHer) {
@@ -467,6 +409,7 @@ TEST(Zustand, WaehlenGibtDasVorherigeZurueckUndSichernStelltAllesWiederHer) {
     EXPECT_EQ(f.viewportursprung(), QPoint(0, 0));
     EXPECT_EQ(f.horizontaleAusrichtung(), HAusrichtung::Links);
     EXPECT_EQ(f.aktuellePosition(), QPoint(0, 0));
+    EXPECT_EQ(f.abbildung(), Abbildung{});
     f.wiederherstellen(); // unbalanced: harmless
     EXPECT_EQ(f.stift(), dunkelgrau);
 
@@ -538,61 +481,6 @@ TEST(Aufzeichnung, HaeltJedenZeichenaufrufMitSeinenAttributenFest) {
     f.setzeAufzeichnung(false);
     f.linie({0, 0}, {1, 1});
     EXPECT_TRUE(f.aufzeichnung().empty());
-}
-
-// --- Widget ---------------------------------------------------------------
-
-class Testbild : public ZeichenflaechenWidget {
-public:
-    int aufrufe = 0;
-    Abbildungsmodus vorgefunden = Abbildungsmodus::Isotrop;
-
-protected:
-    void zeichne(Zeichenflaeche& f) override {
-        ++aufrufe;
-        vorgefunden = f.abbildungsmodus();
-        bildeAb(f, 10000, 10000, 0.5, 0.5);
-        f.waehleStift({BLAU, 1});
-        f.linie({-5000, 0}, {5000, 0});
-    }
-};
-
-TEST(Widget, ZeichnetNurWennDasBildVeraltetIst) {
-    Testbild w;
-    w.resize(200, 100);
-    w.flaeche().setzeAufzeichnung(true);
-    w.bildAktualisieren();
-    EXPECT_EQ(w.aufrufe, 1);
-    EXPECT_EQ(w.flaeche().clientgroesse(), QSize(200, 100));
-    EXPECT_EQ(w.flaeche().aufzeichnung().size(), 1u);
-    EXPECT_EQ(w.flaeche().clientpixel({100, 50}), BLAU);
-
-    // Direct drawing between paints lands in the image and is shown by the
-    // next paint without renewing it.
-    Zeichenflaeche& direkt = w.direkteFlaeche();
-    EXPECT_EQ(direkt.abbildungsmodus(), Abbildungsmodus::Text) << "a fresh surface";
-    direkt.setzePixel(10, 10, GRAU);
-    const QImage gezeigt = w.grab().toImage();
-    EXPECT_EQ(w.aufrufe, 1);
-    EXPECT_EQ(gezeigt.pixelColor(10, 10), GRAU);
-    EXPECT_EQ(gezeigt.pixelColor(100, 50), BLAU);
-
-    // Invalidating renews on the surface reset to its fresh state.
-    w.flaeche().setzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    w.neuZeichnen();
-    EXPECT_TRUE(w.bildVeraltet());
-    w.bildAktualisieren();
-    EXPECT_EQ(w.aufrufe, 2);
-    EXPECT_EQ(w.vorgefunden, Abbildungsmodus::Text);
-    EXPECT_EQ(w.flaeche().clientpixel({10, 10}), WEISS) << "the direct drawing is gone";
-
-    // A new size brings a new image and a new picture.
-    w.resize(300, 150);
-    w.bildAktualisieren();
-    EXPECT_EQ(w.aufrufe, 3);
-    EXPECT_EQ(w.flaeche().bild().size(), QSize(300, 150));
-    EXPECT_EQ(w.flaeche().clientpixel({150, 75}), BLAU);
-    EXPECT_EQ(w.flaeche().aufzeichnung().size(), 4u) << "three pictures and the direct pixel: the record survives renewals";
 }
 
 } // namespace
