@@ -224,18 +224,41 @@ QPen qtStift(const Stift& s, double massstab, double dpr) {
 
 namespace {
 
+// One QFont object per face and size for the whole run: a fresh QFont looks
+// up its font engine again at its first use, which cost more than all the
+// lines of a plot together, and the plots draw the same few sizes at every
+// paint.
+QHash<QString, QFont>& gemerkteSchriften() {
+    static QHash<QString, QFont> gemerkt;
+    return gemerkt;
+}
+
+// The fonts must not outlive the application's font database.
+void vergissSchriften() { gemerkteSchriften().clear(); }
+
+const QFont& gemerkteSchrift(const QFont& f) {
+    QHash<QString, QFont>& gemerkt = gemerkteSchriften();
+    if (gemerkt.isEmpty())
+        qAddPostRoutine(vergissSchriften);
+    const QString schluessel = f.key();
+    auto it = gemerkt.constFind(schluessel);
+    if (it == gemerkt.cend())
+        it = gemerkt.insert(schluessel, f);
+    return *it;
+}
+
 // The font as it is drawn into the image: size in image pixels.
-QFont bildschrift(const Schrift& s, double massstabY, double dpr) {
+const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
     QFont f = grundschrift(s);
     if (s.hoehe == 0) {
         const int client = QFontInfo(QGuiApplication::font()).pixelSize();
         f.setPixelSize(std::max(1, runde(client * dpr)));
-        return f;
+        return gemerkteSchrift(f);
     }
     const int client = std::max(1, runde(std::abs(s.hoehe * massstabY)));
     const int pixel = std::max(1, runde(client * dpr));
     f.setPixelSize(s.hoehe < 0 ? pixel : pixelgroesseFuerZellhoehe(f, pixel));
-    return f;
+    return gemerkteSchrift(f);
 }
 
 } // namespace
@@ -394,7 +417,7 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
     }
     if (bild_.isNull())
         return;
-    const QFont schrift = bildschrift(z_->schrift, massstabY(), dpr_);
+    const QFont& schrift = bildschrift(z_->schrift, massstabY(), dpr_);
     const QFontMetrics fm(schrift);
     const QPoint bezug = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
     const int breite = fm.horizontalAdvance(text);
