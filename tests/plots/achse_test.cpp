@@ -1,4 +1,5 @@
 #include "plots/Achse1.h"
+#include "tests/plots/layout/optionen.h"
 
 #include <gtest/gtest.h>
 
@@ -151,23 +152,6 @@ struct Spektrumflaeche : Zeichenflaeche {
     }
 };
 
-Ausgabeoptionen zeitoptionen(float T, float ymax, float ymin) {
-    Ausgabeoptionen o;
-    o.abszisseMax = T;
-    o.ordinateMax = ymax;
-    o.ordinateMin = ymin;
-    return o;
-}
-
-Ausgabeoptionen spektrumoptionen(float fmin, float fmax, float ymax, float ymin) {
-    Ausgabeoptionen o;
-    o.abszisseMin = fmin;
-    o.abszisseMax = fmax;
-    o.ordinateMax = ymax;
-    o.ordinateMin = ymin;
-    return o;
-}
-
 // --- Mapping --------------------------------------------------------------------------
 
 TEST(AchseAbbildung, UrsprungAusdehnungUndFensterursprung) {
@@ -222,48 +206,6 @@ TEST(AchseAbbildung, LeereClientflaecheBleibtEndlich) {
     }
 }
 
-TEST(AchseAbbildung, LogischSchneidetAbUndBegrenzt) {
-    const std::pair<double, int> faelle[] = {
-        {0.9, 0}, {-0.9, 0}, {15000.9, 15000}, {-1333.3, -1333}, {2666.666, 2666},
-        {1e30, 1000000000}, {-1e30, -1000000000}, {std::numeric_limits<double>::infinity(), 1000000000},
-        {-std::numeric_limits<double>::infinity(), -1000000000}, {std::nan(""), 0},
-    };
-    for (auto [wert, erwartet] : faelle)
-        EXPECT_EQ(logisch(wert), erwartet) << wert;
-}
-
-// --- Scales ---------------------------------------------------------------------------
-
-TEST(AchseSkala, OrdinateUndFrequenz) {
-    const Ordinatenskala o = ordinatenskala(spektrumoptionen(-120, 120, 1.5F, -0.5F));
-    EXPECT_TRUE(o.gueltig);
-    EXPECT_DOUBLE_EQ(o.halbeSpanne, 1.0);
-    EXPECT_DOUBLE_EQ(o.null, -4000.0);
-    EXPECT_DOUBLE_EQ(o.position(1.5), 8000.0);
-    EXPECT_DOUBLE_EQ(o.position(-0.5), -8000.0);
-    EXPECT_DOUBLE_EQ(o.position(0.5, 4000, 5000), 5000.0);
-
-    const Frequenzskala f = frequenzskala(spektrumoptionen(-30, 50, 0.5F, -0.5F));
-    EXPECT_TRUE(f.gueltig);
-    EXPECT_DOUBLE_EQ(f.null, -4000.0);
-    EXPECT_DOUBLE_EQ(f.position(50), 16000.0);
-    EXPECT_DOUBLE_EQ(f.position(-30), -16000.0);
-
-    // A reversed range is a scale (a loaded record is used as it is).
-    const Ordinatenskala r = ordinatenskala(spektrumoptionen(-120, 120, -2, 2));
-    EXPECT_TRUE(r.gueltig);
-    EXPECT_DOUBLE_EQ(r.position(-2), 8000.0);
-
-    const float inf = std::numeric_limits<float>::infinity();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::pair<float, float> leer[] = {{1.0F, 1.0F}, {0.0F, 0.0F}, {nan, 1.0F},
-                                            {1.0F, nan},   {inf, 0.0F},  {0.0F, -inf}};
-    for (auto [a, b] : leer) {
-        EXPECT_FALSE(ordinatenskala(spektrumoptionen(-1, 1, a, b)).gueltig) << a << " " << b;
-        EXPECT_FALSE(frequenzskala(spektrumoptionen(b, a, 1, -1)).gueltig) << a << " " << b;
-    }
-}
-
 // --- Time and eta axes ----------------------------------------------------------------
 
 TEST(AchseZeit, Layouts) {
@@ -297,7 +239,7 @@ TEST(AchseZeit, Layouts) {
         SCOPED_TRACE(fall.name);
         Zeitflaeche f;
         const Mass m = mass(f, 700);
-        achsenZeit(f, zeitoptionen(fall.T, fall.ymax, fall.ymin), fall.einheit);
+        achsenZeit(f, ausgabeoptionen(0, fall.T, fall.ymax, fall.ymin), fall.einheit);
         const auto s = striche(f);
         const auto t = texte(f);
         const int y0 = fall.y0;
@@ -329,7 +271,7 @@ TEST(AchseZeit, Layouts) {
 
 TEST(AchseZeit, ZeichnetSchwarzInsBild) {
     Zeitflaeche f;
-    achsenZeit(f, zeitoptionen(1, 2, -2), EINHEIT_ZEIT);
+    achsenZeit(f, ausgabeoptionen(0, 1, 2, -2), EINHEIT_ZEIT);
     EXPECT_EQ(f.pixel(15000, 0), SCHWARZ);      // abscissa
     EXPECT_EQ(f.pixel(0, -5000), SCHWARZ);      // ordinate
     EXPECT_EQ(f.pixel(15000, 5000), WEISS);     // inside the plot
@@ -423,7 +365,7 @@ TEST(AchseSpektrum, EinDiagramm) {
         SCOPED_TRACE(fall.name);
         Spektrumflaeche f;
         const Mass m = mass(f, 700);
-        achsenSpektrum(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        achsenSpektrum(f, ausgabeoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
         const auto s = striche(f);
         const auto t = texte(f);
         const int x0 = fall.x0, y0 = fall.y0;
@@ -449,7 +391,7 @@ TEST(AchseSpektrum, EinDiagrammKomplex) {
         SCOPED_TRACE(fall.name);
         Spektrumflaeche f;
         const Mass m = mass(f, 700);
-        achsenSpektrumKomplex(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        achsenSpektrumKomplex(f, ausgabeoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
         const auto s = striche(f);
         const auto t = texte(f);
         const int x0 = fall.x0, y0 = fall.y0;
@@ -500,7 +442,7 @@ TEST(AchseSpektrum, ZweiDiagramme) {
             SCOPED_TRACE(std::string(fall.name) + (komplex ? " komplex" : ""));
             Spektrumflaeche f;
             const Mass m = mass(f, 700);
-            const Ausgabeoptionen o = spektrumoptionen(-120, 120, fall.ymax, fall.ymin);
+            const Ausgabeoptionen o = ausgabeoptionen(-120, 120, fall.ymax, fall.ymin);
             komplex ? achsenSpektrumDoppeltKomplex(f, o) : achsenSpektrumDoppelt(f, o);
             const auto s = striche(f);
             const auto t = texte(f);
@@ -569,7 +511,7 @@ TEST(AchseSpektrum, ZweiDiagramme) {
 
 TEST(AchseSpektrum, ZeichnetDunkelgrauInsBild) {
     Spektrumflaeche f;
-    achsenSpektrum(f, spektrumoptionen(-120, 120, 0.5F, -0.5F));
+    achsenSpektrum(f, ausgabeoptionen(-120, 120, 0.5F, -0.5F));
     EXPECT_EQ(f.pixel(7000, 0), DUNKELGRAU);
     EXPECT_EQ(f.pixel(0, 5000), DUNKELGRAU);
     EXPECT_EQ(f.pixel(7000, 5000), WEISS);
@@ -641,7 +583,7 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         abbildungLinks(f, f.clientgroesse(), 10000, 10000);
         f.setzeAufzeichnung(true);
         const Mass m = mass(f, 1000);
-        achsenOrtZeit(f, zeitoptionen(2.0F, 2.0F, -2.0F));
+        achsenOrtZeit(f, ausgabeoptionen(0, 2.0F, 2.0F, -2.0F));
         const auto s = striche(f);
         const auto t = texte(f);
         EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
@@ -687,7 +629,7 @@ std::vector<Achsenroutine> alleAchsenroutinen() {
 TEST(AchseAuswahl, JedeRoutineStelltStiftSchriftUndTextzustandWiederHer) {
     const Stift stift{QColor(1, 2, 3), 7, Linienart::Gestrichelt};
     const Schrift schrift{333, 700, true, QString()};
-    Ausgabeoptionen o = spektrumoptionen(-120, 120, 0.5F, -0.5F);
+    Ausgabeoptionen o = ausgabeoptionen(-120, 120, 0.5F, -0.5F);
     Komplexoptionen k;
     k.maxBetrag = 2.0F;
     for (const auto& r : alleAchsenroutinen()) {
@@ -711,42 +653,6 @@ TEST(AchseAuswahl, JedeRoutineStelltStiftSchriftUndTextzustandWiederHer) {
 
 // --- Records as a settings file can leave them ------------------------------------------------
 
-struct Schlechtfall {
-    const char* name;
-    float abszisseMin, abszisseMax, ordinateMax, ordinateMin;
-};
-
-const float INF = std::numeric_limits<float>::infinity();
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
-
-const Schlechtfall SCHLECHTE_AUSGABEOPTIONEN[] = {
-    {"alles 0", 0, 0, 0, 0},
-    {"Ordinate leer", -120, 120, 1, 1},
-    {"Abszisse leer", 50, 50, 0.5F, -0.5F},
-    {"beide umgekehrt", 120, -120, -0.5F, 0.5F},
-    {"NaN oben", -120, 120, NAN_F, -0.5F},
-    {"NaN unten", -120, 120, 0.5F, NAN_F},
-    {"NaN Frequenz", NAN_F, NAN_F, 0.5F, -0.5F},
-    {"+inf", -120, INF, INF, -0.5F},
-    {"-inf", -INF, 120, 0.5F, -INF},
-    {"+-inf", -INF, INF, INF, -INF},
-    {"1e30 symmetrisch", -1e30F, 1e30F, 1e30F, -1e30F},
-    {"1e30 einseitig", 1e29F, 1e30F, 1e30F, 1e29F},
-    {"-1e30", -1e30F, -1e29F, -1e29F, -1e30F},
-    {"knapp unterschieden", 1e30F, std::nextafter(1e30F, INF), std::nextafter(1e30F, INF), 1e30F},
-    {"winzig", -1e-30F, 1e-30F, 1e-30F, -1e-30F},
-    {"kleinste Floats", 0, FLT_TRUE_MIN, FLT_TRUE_MIN, 0},
-    {"groesste Floats", -FLT_MAX, FLT_MAX, FLT_MAX, -FLT_MAX},
-    {"Null weit unterhalb", 100000, 100001, 100001, 100000},
-    {"Einheit kleiner als ein Strich", -120, 120, 5000, -5000},
-    // y0 = 7999.515 and a tick every 0.000242 units: 2000 ticks to the top,
-    // but the step is below half the float resolution at 8000, so the
-    // running position never moves.
-    {"Schritt unter der Float-Aufloesung", -120, 120, 2000, -6.6e7F},
-    {"Zeit 0", 0, 0, 2, -2},
-    {"Zeit negativ", 0, -1, 2, -2},
-};
-
 void erwarteEndlichGezeichnet(const Zeichenflaeche& f) {
     for (const Zeichenaufruf& z : f.aufzeichnung())
         for (const QPoint& p : z.punkte) {
@@ -757,7 +663,7 @@ void erwarteEndlichGezeichnet(const Zeichenflaeche& f) {
 
 TEST(AchseSchlechteOptionen, JedeRoutineZeichnetEndlichUndEndet) {
     for (const Schlechtfall& fall : SCHLECHTE_AUSGABEOPTIONEN) {
-        Ausgabeoptionen o = spektrumoptionen(fall.abszisseMin, fall.abszisseMax, fall.ordinateMax, fall.ordinateMin);
+        Ausgabeoptionen o = ausgabeoptionen(fall.abszisseMin, fall.abszisseMax, fall.ordinateMax, fall.ordinateMin);
         Komplexoptionen k;
         k.maxBetrag = fall.ordinateMax;
         for (const auto& r : alleAchsenroutinen()) {
@@ -791,7 +697,7 @@ TEST(AchseSchlechteOptionen, OhneSkalaNurAchsenUndEndzahlen) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Zeitflaeche f;
-        achsenZeit(f, zeitoptionen(1, fall.ymax, fall.ymin), EINHEIT_ZEIT);
+        achsenZeit(f, ausgabeoptionen(0, 1, fall.ymax, fall.ymin), EINHEIT_ZEIT);
         const auto s = striche(f);
         // The abscissa goes through the middle, the ends carry their numbers.
         EXPECT_TRUE(hatStrich(s, {-1000, 0}, {31000, 0}));
@@ -812,7 +718,7 @@ TEST(AchseSchlechteOptionen, OhneSkalaNurAchsenUndEndzahlen) {
     for (const auto& [name, fmin, fmax, rechts, links] : frequenzfaelle) {
         SCOPED_TRACE(name);
         Spektrumflaeche f;
-        achsenSpektrum(f, spektrumoptionen(fmin, fmax, 0.5F, -0.5F));
+        achsenSpektrum(f, ausgabeoptionen(fmin, fmax, 0.5F, -0.5F));
         const auto s = striche(f);
         EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
         EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{16000, -16000}));
