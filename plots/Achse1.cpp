@@ -69,15 +69,16 @@ public:
             f_.setzeTextfarbe(QColor(0, 0, 0));
         }
     }
-    void operator()(const Strecke& s) { strich(s.von, s.bis); }
+    void operator()(const Strecke& s) {
+        f_.linie(QPoint(logisch(s.von.x), logisch(s.von.y)), QPoint(logisch(s.bis.x), logisch(s.bis.y)));
+    }
     void operator()(const Pfeilspitze& p) {
-        strich(p.spitze, p.ecke1);
-        strich(p.spitze, p.ecke2);
-        strich(p.ecke1, p.ecke2);
+        for (const Strecke& s : p.striche()) {
+            (*this)(s);
+        }
     }
     void operator()(const Teilstrich& t) {
-        strich({t.lage.x - t.halbeLaenge.x, t.lage.y - t.halbeLaenge.y},
-               {t.lage.x + t.halbeLaenge.x, t.lage.y + t.halbeLaenge.y});
+        (*this)(t.strich());
         if (t.beschriftung) {
             (*this)(*t.beschriftung);
         }
@@ -89,10 +90,6 @@ public:
     }
 
 private:
-    void strich(Punkt von, Punkt bis) {
-        f_.linie(QPoint(logisch(von.x), logisch(von.y)), QPoint(logisch(bis.x), logisch(bis.y)));
-    }
-
     Zeichenflaeche& f_;
     Schriftmass m_;
 };

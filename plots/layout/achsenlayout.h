@@ -8,6 +8,7 @@
 // of the average character width a and the text height ht of that font.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -41,9 +42,12 @@ struct Strecke {
     Punkt von, bis;
 };
 
-// A closed arrowhead, drawn as the strokes tip-ecke1, tip-ecke2, ecke1-ecke2.
+// A closed arrowhead.
 struct Pfeilspitze {
     Punkt spitze, ecke1, ecke2;
+
+    // Its strokes in drawing order: from the tip to either corner, then the base.
+    std::array<Strecke, 3> striche() const { return {{{spitze, ecke1}, {spitze, ecke2}, {ecke1, ecke2}}}; }
 };
 
 // One coordinate of a text anchor: basis + a * (character width) + ht * (text height).
@@ -76,6 +80,10 @@ struct Teilstrich {
     Punkt lage;
     Punkt halbeLaenge;
     std::optional<Beschriftung> beschriftung;
+
+    Strecke strich() const {
+        return {{lage.x - halbeLaenge.x, lage.y - halbeLaenge.y}, {lage.x + halbeLaenge.x, lage.y + halbeLaenge.y}};
+    }
 };
 
 // Selects the font of this height for the texts that follow. Once a layout

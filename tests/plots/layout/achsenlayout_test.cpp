@@ -187,6 +187,30 @@ const Anker ORDINATENZAHL{-2, 0.5, RECHTS};
 const Anker ZEITZAHL{1, -0.5, MITTE};
 const Anker FREQUENZZAHL{-0.5, -0.5, MITTE};
 
+// --- The strokes of ticks and arrowheads --------------------------------------------------
+
+TEST(Achsenlayout, StrichEinesTeilstrichsUndEinerPfeilspitze) {
+    const struct {
+        Punkt halbeLaenge;
+        Linie strich;
+    } faelle[] = {
+        {{200, 0}, {{-100, 50}, {300, 50}}},  // across a vertical axis
+        {{0, 200}, {{100, -150}, {100, 250}}}, // across a horizontal axis
+        {{-200, 0}, {{300, 50}, {-100, 50}}}, // from its right end
+    };
+    for (const auto& fall : faelle) {
+        const Strecke s = Teilstrich{{100, 50}, fall.halbeLaenge, std::nullopt}.strich();
+        EXPECT_EQ((Linie{s.von, s.bis}), fall.strich) << fall.halbeLaenge;
+    }
+
+    const Pfeilspitze p{{0, 9000}, {-200, 8500}, {200, 8500}};
+    std::vector<Linie> striche;
+    for (const Strecke& s : p.striche())
+        striche.push_back({s.von, s.bis});
+    // From the tip to either corner, then the base.
+    EXPECT_EQ(striche, (std::vector<Linie>{{{0, 9000}, {-200, 8500}}, {{0, 9000}, {200, 8500}}, {{-200, 8500}, {200, 8500}}}));
+}
+
 // --- Time and eta axes -----------------------------------------------------------------
 
 TEST(AchsenlayoutZeit, StricheZahlenUndEinheit) {
@@ -481,6 +505,8 @@ TEST(AchsenlayoutKomplex, BetragAusDerDateiNurAlsZahl) {
         EXPECT_EQ(ordinatenmarken(achsenlayoutKomplexeEbene(k), 0), erwartet);
         EXPECT_EQ(abszissenmarken(achsenlayoutKomplexeEbene(k), 0), erwartet);
         EXPECT_EQ(abszissenmarken(achsenlayoutZeigerZeit(k), 0), erwartet);
+        // The trace's time scale does not depend on the record.
+        EXPECT_EQ(ordinatenmarken(achsenlayoutZeigerZeit(k), 0), (std::vector<Marke>{{-17000, "0.20"}}));
     }
 }
 
