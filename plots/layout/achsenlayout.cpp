@@ -93,6 +93,8 @@ public:
     Achsenlayout fertig() { return std::move(layout_); }
 
 private:
+    // Built in place in the list: a variant moved in whole makes GCC 12 warn
+    // of uninitialised members of the optional label.
     template <class Element>
     void dazu(Element&& e) {
         layout_.elemente.emplace_back(std::in_place_type<std::decay_t<Element>>, std::forward<Element>(e));
