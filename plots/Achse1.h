@@ -3,8 +3,9 @@
 // All plots are drawn in integer logical units under an isotropic mapping:
 // the window extent Ex by Ey goes onto a viewport of W/2 by -H/2 client
 // pixels (y grows upwards), the origin sits at a fixed share of the client
-// area. The axis routines draw one axes layout from a window's option record
-// (taken by value) and restore the pen and font selected before them.
+// area. The axis routines draw one axes layout, computed from a window's
+// option record (taken by value), and restore the pen and font selected
+// before them.
 #pragma once
 
 #include <QColor>
@@ -13,6 +14,7 @@
 
 #include "platform/zeichenflaeche.h"
 #include "core/optionen.h"
+#include "plots/layout/achsenlayout.h" // the layouts and the scales shared with the curves and cursors
 
 namespace signalwerk {
 
@@ -49,8 +51,8 @@ void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey);
 
 // --- Axes ---------------------------------------------------------------------
 
-inline constexpr int EINHEIT_ZEIT = 0; // "[t in ms]"
-inline constexpr int EINHEIT_ETA = 1;  // "[eta]"
+// Draws one computed axes layout (see plots/layout/achsenlayout.h).
+void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout);
 
 // Time and eta axes: time 0 at x = 0, abszisseMax at x = 30000; ordinate
 // ordinateMax at +8000, ordinateMin at -8000.
@@ -68,44 +70,5 @@ void achsenKomplexeEbene(Zeichenflaeche& f, Komplexoptionen o);
 void achsenZeigerZeit(Zeichenflaeche& f, Komplexoptionen o);
 // Trace panes of the locus window (window 6, with Ortsverlaufsachsen).
 void achsenOrtZeit(Zeichenflaeche& f, Ausgabeoptionen o);
-
-// --- Scales shared by the axes, the curves and the cursors ---------------------
-
-// The ordinate scale: ordinateMax at +8000, ordinateMin at -8000. Without
-// a usable range (equal ends, NaN, infinity) `gueltig` is false and nothing
-// may be drawn by that scale.
-struct Ordinatenskala {
-    bool gueltig = false;
-    double halbeSpanne = 0; // hw = (max - min) / 2
-    double mitte = 0;       // (max + min) / 2
-    double null = 0;        // y0, the position of the value 0
-    // position of the value v in a band of +-band units around zentrum
-    double position(double v, double band = 8000, double zentrum = 0) const {
-        return zentrum + (v - mitte) / halbeSpanne * band;
-    }
-};
-Ordinatenskala ordinatenskala(const Ausgabeoptionen& o);
-
-// The frequency scale of the spectrum layouts: abszisseMin at -16000,
-// abszisseMax at +16000, x0 the position of 0 kHz.
-struct Frequenzskala {
-    bool gueltig = false;
-    double halbeSpanne = 0; // hx = (max - min) / 2
-    double null = 0;        // x0
-    double position(double f) const { return null + f * 16000 / halbeSpanne; }
-};
-Frequenzskala frequenzskala(const Ausgabeoptionen& o);
-
-// The points of a curve over 0 .. ende drawn at `proEinheit` samples per
-// unit: 1 - trunc(ende * -proEinheit) with the product in single precision
-// (a range typed as 0.7 is the float just below it, and only the float
-// product ends on the sample at 0.7), held to 0 .. hoechstens whatever a
-// settings file put into the record.
-int punkteImBild(float ende, float proEinheit, int hoechstens);
-
-// A real coordinate as a logical unit: truncated toward zero, and held
-// within +-1e9 so that an absurd range from a settings file can neither
-// overflow the conversion nor reach the drawing calls as NaN.
-int logisch(double x);
 
 } // namespace signalwerk

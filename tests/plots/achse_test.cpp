@@ -1,14 +1,16 @@
 #include "plots/Achse1.h"
+#include "tests/plots/layout/optionen.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cfloat>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 namespace signalwerk {
@@ -53,37 +55,6 @@ void erwartePfeil(const std::vector<Strich>& s, QPoint spitze, QPoint ecke1, QPo
     EXPECT_TRUE(hatStrich(s, spitze, ecke1)) << "arrow stroke to (" << ecke1.x() << "," << ecke1.y() << ")";
     EXPECT_TRUE(hatStrich(s, spitze, ecke2)) << "arrow stroke to (" << ecke2.x() << "," << ecke2.y() << ")";
     EXPECT_TRUE(hatStrich(s, ecke1, ecke2)) << "arrow base at tip (" << spitze.x() << "," << spitze.y() << ")";
-}
-
-// Whether another stroke ends where t ends: the base of an arrowhead, which
-// looks like a tick but meets the strokes from the tip.
-bool gehoertZuPfeil(const std::vector<Strich>& s, const Strich& t) {
-    for (const Strich& u : s) {
-        const bool gleich = (u.von == t.von && u.bis == t.bis) || (u.von == t.bis && u.bis == t.von);
-        if (!gleich && (u.von == t.von || u.bis == t.von || u.von == t.bis || u.bis == t.bis))
-            return true;
-    }
-    return false;
-}
-
-// y of the horizontal ticks (-200..+200) on the vertical axis at x, in order.
-std::vector<int> ordinatenstriche(const std::vector<Strich>& s, int x) {
-    std::vector<int> ys;
-    for (const Strich& t : s)
-        if (!gehoertZuPfeil(s, t) && t.von.y() == t.bis.y() && std::min(t.von.x(), t.bis.x()) == x - 200 &&
-            std::max(t.von.x(), t.bis.x()) == x + 200)
-            ys.push_back(t.von.y());
-    return ys;
-}
-
-// x of the vertical ticks (-200..+200) on the horizontal axis at y, in order.
-std::vector<int> abszissenstriche(const std::vector<Strich>& s, int y) {
-    std::vector<int> xs;
-    for (const Strich& t : s)
-        if (!gehoertZuPfeil(s, t) && t.von.x() == t.bis.x() && std::min(t.von.y(), t.bis.y()) == y - 200 &&
-            std::max(t.von.y(), t.bis.y()) == y + 200)
-            xs.push_back(t.von.x());
-    return xs;
 }
 
 struct Text {
@@ -151,23 +122,6 @@ struct Spektrumflaeche : Zeichenflaeche {
     }
 };
 
-Ausgabeoptionen zeitoptionen(float T, float ymax, float ymin) {
-    Ausgabeoptionen o;
-    o.abszisseMax = T;
-    o.ordinateMax = ymax;
-    o.ordinateMin = ymin;
-    return o;
-}
-
-Ausgabeoptionen spektrumoptionen(float fmin, float fmax, float ymax, float ymin) {
-    Ausgabeoptionen o;
-    o.abszisseMin = fmin;
-    o.abszisseMax = fmax;
-    o.ordinateMax = ymax;
-    o.ordinateMin = ymin;
-    return o;
-}
-
 // --- Mapping --------------------------------------------------------------------------
 
 TEST(AchseAbbildung, UrsprungAusdehnungUndFensterursprung) {
@@ -222,48 +176,6 @@ TEST(AchseAbbildung, LeereClientflaecheBleibtEndlich) {
     }
 }
 
-TEST(AchseAbbildung, LogischSchneidetAbUndBegrenzt) {
-    const std::pair<double, int> faelle[] = {
-        {0.9, 0}, {-0.9, 0}, {15000.9, 15000}, {-1333.3, -1333}, {2666.666, 2666},
-        {1e30, 1000000000}, {-1e30, -1000000000}, {std::numeric_limits<double>::infinity(), 1000000000},
-        {-std::numeric_limits<double>::infinity(), -1000000000}, {std::nan(""), 0},
-    };
-    for (auto [wert, erwartet] : faelle)
-        EXPECT_EQ(logisch(wert), erwartet) << wert;
-}
-
-// --- Scales ---------------------------------------------------------------------------
-
-TEST(AchseSkala, OrdinateUndFrequenz) {
-    const Ordinatenskala o = ordinatenskala(spektrumoptionen(-120, 120, 1.5F, -0.5F));
-    EXPECT_TRUE(o.gueltig);
-    EXPECT_DOUBLE_EQ(o.halbeSpanne, 1.0);
-    EXPECT_DOUBLE_EQ(o.null, -4000.0);
-    EXPECT_DOUBLE_EQ(o.position(1.5), 8000.0);
-    EXPECT_DOUBLE_EQ(o.position(-0.5), -8000.0);
-    EXPECT_DOUBLE_EQ(o.position(0.5, 4000, 5000), 5000.0);
-
-    const Frequenzskala f = frequenzskala(spektrumoptionen(-30, 50, 0.5F, -0.5F));
-    EXPECT_TRUE(f.gueltig);
-    EXPECT_DOUBLE_EQ(f.null, -4000.0);
-    EXPECT_DOUBLE_EQ(f.position(50), 16000.0);
-    EXPECT_DOUBLE_EQ(f.position(-30), -16000.0);
-
-    // A reversed range is a scale (a loaded record is used as it is).
-    const Ordinatenskala r = ordinatenskala(spektrumoptionen(-120, 120, -2, 2));
-    EXPECT_TRUE(r.gueltig);
-    EXPECT_DOUBLE_EQ(r.position(-2), 8000.0);
-
-    const float inf = std::numeric_limits<float>::infinity();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::pair<float, float> leer[] = {{1.0F, 1.0F}, {0.0F, 0.0F}, {nan, 1.0F},
-                                            {1.0F, nan},   {inf, 0.0F},  {0.0F, -inf}};
-    for (auto [a, b] : leer) {
-        EXPECT_FALSE(ordinatenskala(spektrumoptionen(-1, 1, a, b)).gueltig) << a << " " << b;
-        EXPECT_FALSE(frequenzskala(spektrumoptionen(b, a, 1, -1)).gueltig) << a << " " << b;
-    }
-}
-
 // --- Time and eta axes ----------------------------------------------------------------
 
 TEST(AchseZeit, Layouts) {
@@ -272,32 +184,31 @@ TEST(AchseZeit, Layouts) {
         float T, ymax, ymin;
         int einheit;
         int y0;
-        std::vector<int> ordinatenstriche; // in drawing order
-        std::vector<QString> zahlen;       // abscissa numbers at 6000 .. 30000
+        std::vector<QString> zahlen; // abscissa numbers at 6000 .. 30000
         QString oben, unten;
     };
     const Fall faelle[] = {
-        {"1 ms, +-2 V", 1.0F, 2, -2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+        {"1 ms, +-2 V", 1.0F, 2, -2, EINHEIT_ZEIT, 0,
          {"0.200", "0.400", "0.600", "0.800", "1.000"}, "2.00", "-2.00"},
-        {"0.1 ms", 0.1F, 2, -2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+        {"0.1 ms", 0.1F, 2, -2, EINHEIT_ZEIT, 0,
          {"0.020", "0.040", "0.060", "0.080", "0.100"}, "2.00", "-2.00"},
-        {"Bessel", 10.0F, 1, -1, EINHEIT_ETA, 0, {0, 8000, 0, -8000},
+        {"Bessel", 10.0F, 1, -1, EINHEIT_ETA, 0,
          {"2.000", "4.000", "6.000", "8.000", "10.000"}, "1.00", "-1.00"},
-        {"1.5 .. -0.5", 1.0F, 1.5F, -0.5F, EINHEIT_ZEIT, -4000, {-4000, 4000, 8000, -4000, -8000},
+        {"1.5 .. -0.5", 1.0F, 1.5F, -0.5F, EINHEIT_ZEIT, -4000,
          {"0.200", "0.400", "0.600", "0.800", "1.000"}, "1.50", "-0.50"},
         // The zero lies below the band: the abscissa is drawn there anyway,
         // the ticks start from it.
-        {"1 .. 3 V", 2.0F, 3, 1, EINHEIT_ZEIT, -16000, {-16000, -8000, 0, 8000, -8000},
+        {"1 .. 3 V", 2.0F, 3, 1, EINHEIT_ZEIT, -16000,
          {"0.400", "0.800", "1.200", "1.600", "2.000"}, "3.00", "1.00"},
         // Reversed range from a settings file: the top shows ordinateMax.
-        {"umgekehrt", 1.0F, -2, 2, EINHEIT_ZEIT, 0, {0, 4000, 8000, 0, -4000, -8000},
+        {"umgekehrt", 1.0F, -2, 2, EINHEIT_ZEIT, 0,
          {"0.200", "0.400", "0.600", "0.800", "1.000"}, "-2.00", "2.00"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Zeitflaeche f;
         const Mass m = mass(f, 700);
-        achsenZeit(f, zeitoptionen(fall.T, fall.ymax, fall.ymin), fall.einheit);
+        achsenZeit(f, ausgabeoptionen(0, fall.T, fall.ymax, fall.ymin), fall.einheit);
         const auto s = striche(f);
         const auto t = texte(f);
         const int y0 = fall.y0;
@@ -308,8 +219,6 @@ TEST(AchseZeit, Layouts) {
         erwartePfeil(s, {0, 9000}, {-200, 8500}, {200, 8500});
         EXPECT_EQ(strichIndex(s, {-1000, y0}, {31000, y0}), 4);
         erwartePfeil(s, {31000, y0}, {30500, y0 + 200}, {30500, y0 - 200});
-        EXPECT_EQ(ordinatenstriche(s, 0), fall.ordinatenstriche);
-        EXPECT_EQ(abszissenstriche(s, y0), (std::vector<int>{6000, 12000, 18000, 24000, 30000}));
         for (const Strich& x : s)
             EXPECT_EQ(x.stift, (Stift{SCHWARZ, 1, Linienart::Durchgezogen}));
 
@@ -329,7 +238,7 @@ TEST(AchseZeit, Layouts) {
 
 TEST(AchseZeit, ZeichnetSchwarzInsBild) {
     Zeitflaeche f;
-    achsenZeit(f, zeitoptionen(1, 2, -2), EINHEIT_ZEIT);
+    achsenZeit(f, ausgabeoptionen(0, 1, 2, -2), EINHEIT_ZEIT);
     EXPECT_EQ(f.pixel(15000, 0), SCHWARZ);      // abscissa
     EXPECT_EQ(f.pixel(0, -5000), SCHWARZ);      // ordinate
     EXPECT_EQ(f.pixel(15000, 5000), WEISS);     // inside the plot
@@ -338,83 +247,22 @@ TEST(AchseZeit, ZeichnetSchwarzInsBild) {
 
 // --- Spectrum axes --------------------------------------------------------------------
 
-struct Frequenzmarke {
-    int x;
-    QString text;
-    bool rechtesEnde = false; // the end tick at 16000, labelled fmax
-};
-
-// Frequency ticks and labels on the zero line y0 in drawing order; x to
-// within one unit (16000/6 is not an integer).
-void erwarteFrequenzteilung(const std::vector<Strich>& s, const std::vector<Text>& t, int y0, const Mass& m,
-                            const std::vector<Frequenzmarke>& marken, double rechtesEndeVersatz) {
-    const auto xs = abszissenstriche(s, y0);
-    ASSERT_EQ(xs.size(), marken.size());
-    std::vector<Text> labels;
-    for (const Text& x : t)
-        if (x.h == HAusrichtung::Mitte && x.punkt.y() == trunc(y0 - m.ht / 2))
-            labels.push_back(x);
-    ASSERT_EQ(labels.size(), marken.size());
-    for (std::size_t i = 0; i < marken.size(); ++i) {
-        EXPECT_NEAR(xs[i], marken[i].x, 1) << i;
-        EXPECT_EQ(labels[i].text, marken[i].text) << i;
-        const double versatz = marken[i].rechtesEnde ? rechtesEndeVersatz : -m.a / 2;
-        // From the unrounded tick position: within a unit of the rounded one.
-        EXPECT_NEAR(labels[i].punkt.x(), xs[i] + versatz, 1.0) << i;
-    }
-}
-
+// The tick positions and labels of these records are checked on the
+// layouts (achsenlayout_test); here what reaches the screen.
 struct Spektrumfall {
     const char* name;
     float fmin, fmax, ymax, ymin;
     int x0, y0;
-    std::vector<Frequenzmarke> marken;
-    std::vector<int> ordinatenstriche;
     QString oben, unten;
-};
-
-const std::vector<Frequenzmarke> MARKEN_120 = {
-    {0, "0"},      {2667, "20"},   {5333, "40"},   {8000, "60"},   {10667, "80"},   {13333, "100"},   {16000, "120", true},
-    {0, "0"},      {-2667, "-20"}, {-5333, "-40"}, {-8000, "-60"}, {-10667, "-80"}, {-13333, "-100"}, {-16000, "-120"},
 };
 
 std::vector<Spektrumfall> spektrumfaelle() {
     return {
-        {"+-120 kHz", -120, 120, 0.5F, -0.5F, 0, 0, MARKEN_120, {0, 8000, 0, -8000}, "0.50", "-0.50"},
-        {"-30 .. 50 kHz", -30, 50, 0.5F, -0.5F, -4000, 0,
-         {{-4000, "0"}, {4000, "20"}, {12000, "40"}, {16000, "50", true}, {-4000, "0"}, {-12000, "-20"}, {-16000, "-30"}},
-         {0, 8000, 0, -8000}, "0.50", "-0.50"},
-        {"1.5 .. -0.5", -120, 120, 1.5F, -0.5F, 0, -4000, MARKEN_120, {-4000, 4000, 8000, -4000, -8000}, "1.50",
-         "-0.50"},
-        // Upper end 0 kHz (the dialog accepts it): the ticks run leftwards
-        // from the right end, and no tick repeats the end label -120.
-        {"-120 .. 0 kHz", -120, 0, 0.5F, -0.5F, 16000, 0,
-         {{16000, "0", true},
-          {16000, "0"},
-          {10667, "-20"},
-          {5333, "-40"},
-          {0, "-60"},
-          {-5333, "-80"},
-          {-10667, "-100"},
-          {-16000, "-120"}},
-         {0, 8000, 0, -8000}, "0.50", "-0.50"},
-        // Reversed frequency range: positive frequencies lie left of x0.
-        {"120 .. -120 kHz", 120, -120, 0.5F, -0.5F, 0, 0,
-         {{0, "0"},
-          {2667, "-20"},
-          {5333, "-40"},
-          {8000, "-60"},
-          {10667, "-80"},
-          {13333, "-100"},
-          {16000, "-120", true},
-          {0, "0"},
-          {-2667, "20"},
-          {-5333, "40"},
-          {-8000, "60"},
-          {-10667, "80"},
-          {-13333, "100"},
-          {-16000, "120"}},
-         {0, 8000, 0, -8000}, "0.50", "-0.50"},
+        {"+-120 kHz", -120, 120, 0.5F, -0.5F, 0, 0, "0.50", "-0.50"},
+        {"-30 .. 50 kHz", -30, 50, 0.5F, -0.5F, -4000, 0, "0.50", "-0.50"},
+        {"1.5 .. -0.5", -120, 120, 1.5F, -0.5F, 0, -4000, "1.50", "-0.50"},
+        {"-120 .. 0 kHz", -120, 0, 0.5F, -0.5F, 16000, 0, "0.50", "-0.50"},
+        {"120 .. -120 kHz", 120, -120, 0.5F, -0.5F, 0, 0, "0.50", "-0.50"},
     };
 }
 
@@ -423,7 +271,7 @@ TEST(AchseSpektrum, EinDiagramm) {
         SCOPED_TRACE(fall.name);
         Spektrumflaeche f;
         const Mass m = mass(f, 700);
-        achsenSpektrum(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        achsenSpektrum(f, ausgabeoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
         const auto s = striche(f);
         const auto t = texte(f);
         const int x0 = fall.x0, y0 = fall.y0;
@@ -432,10 +280,8 @@ TEST(AchseSpektrum, EinDiagramm) {
         erwartePfeil(s, {x0, 10000}, {x0 - 200, 9500}, {x0 + 200, 9500});
         EXPECT_EQ(strichIndex(s, {-17000, y0}, {18000, y0}), 4);
         erwartePfeil(s, {18000, y0}, {17500, y0 + 200}, {17500, y0 - 200});
-        EXPECT_EQ(ordinatenstriche(s, x0), fall.ordinatenstriche);
         erwarteText(t, fall.oben, {trunc(x0 - 2 * m.a), trunc(8000 + m.ht / 2)}, HAusrichtung::Rechts);
         erwarteText(t, fall.unten, {trunc(x0 - 2 * m.a), trunc(-8000 + m.ht / 2)}, HAusrichtung::Rechts);
-        erwarteFrequenzteilung(s, t, y0, m, fall.marken, -m.a / 2);
         // The unit label stays at the right end of the axis.
         erwarteText(t, "[f in kHz]", {trunc(17000 - m.a), trunc(y0 - 2 * m.ht)}, HAusrichtung::Mitte);
         for (const Strich& x : s)
@@ -449,18 +295,15 @@ TEST(AchseSpektrum, EinDiagrammKomplex) {
         SCOPED_TRACE(fall.name);
         Spektrumflaeche f;
         const Mass m = mass(f, 700);
-        achsenSpektrumKomplex(f, spektrumoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
+        achsenSpektrumKomplex(f, ausgabeoptionen(fall.fmin, fall.fmax, fall.ymax, fall.ymin));
         const auto s = striche(f);
         const auto t = texte(f);
         const int x0 = fall.x0, y0 = fall.y0;
 
-        // Everything of the plain layout ...
+        // The axes of the plain layout ...
         EXPECT_EQ(strichIndex(s, {x0, -9000}, {x0, 10000}), 0);
         EXPECT_EQ(strichIndex(s, {-17000, y0}, {18000, y0}), 4);
-        EXPECT_EQ(ordinatenstriche(s, x0), fall.ordinatenstriche);
-        // ... but the fmax label right of the end tick.
-        erwarteFrequenzteilung(s, t, y0, m, fall.marken, m.a);
-        // The oblique axis right after the main axes, with its arrowhead.
+        // ... and the oblique axis right after them, with its arrowhead.
         EXPECT_EQ(strichIndex(s, {x0 + 4400, y0 + 4400}, {x0 - 5200, y0 - 5200}), 8);
         erwartePfeil(s, {x0 - 5200, y0 - 5200}, {x0 - 5120, y0 - 4800}, {x0 - 4600, y0 - 4900});
         // Its two ticks come after the unit label.
@@ -489,18 +332,17 @@ TEST(AchseSpektrum, ZweiDiagramme) {
         const char* name;
         float ymax, ymin;
         int y0u, y0l;
-        std::vector<int> ordinatenstriche;
     };
     const Fall faelle[] = {
-        {"+-0.5", 0.5F, -0.5F, 5000, -5000, {5000, 9000, -5000, -9000, -5000, -1000, 5000, 1000}},
-        {"1.5 .. -0.5", 1.5F, -0.5F, 3000, -7000, {3000, 7000, 9000, -7000, -9000, -7000, -3000, -1000, 3000, 1000}},
+        {"+-0.5", 0.5F, -0.5F, 5000, -5000},
+        {"1.5 .. -0.5", 1.5F, -0.5F, 3000, -7000},
     };
     for (bool komplex : {false, true}) {
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(std::string(fall.name) + (komplex ? " komplex" : ""));
             Spektrumflaeche f;
             const Mass m = mass(f, 700);
-            const Ausgabeoptionen o = spektrumoptionen(-120, 120, fall.ymax, fall.ymin);
+            const Ausgabeoptionen o = ausgabeoptionen(-120, 120, fall.ymax, fall.ymin);
             komplex ? achsenSpektrumDoppeltKomplex(f, o) : achsenSpektrumDoppelt(f, o);
             const auto s = striche(f);
             const auto t = texte(f);
@@ -515,7 +357,6 @@ TEST(AchseSpektrum, ZweiDiagramme) {
             erwartePfeil(s, {0, lowTop}, {-200, lowTop - 500}, {200, lowTop - 500});
             EXPECT_TRUE(hatStrich(s, {-17000, l}, {18000, l}));
             erwartePfeil(s, {18000, l}, {17500, l + 200}, {17500, l - 200});
-            EXPECT_EQ(ordinatenstriche(s, 0), fall.ordinatenstriche);
 
             // End numbers: ymax at 9000 and -1000, ymin at -9000 and 1000.
             const QString oben = QString::number(fall.ymax, 'f', 2), unten = QString::number(fall.ymin, 'f', 2);
@@ -529,8 +370,6 @@ TEST(AchseSpektrum, ZweiDiagramme) {
             EXPECT_EQ(zUnten[1].punkt, QPoint(trunc(-2 * m.a), trunc(1000 + m.ht / 2)));
 
             // Frequency ticks alternate between the upper and the lower axis.
-            erwarteFrequenzteilung(s, t, u, m, MARKEN_120, -m.a / 2);
-            erwarteFrequenzteilung(s, t, l, m, MARKEN_120, -m.a / 2);
             const int ersterOben = strichIndex(s, {2666, u - 200}, {2666, u + 200});
             EXPECT_EQ(strichIndex(s, {2666, l - 200}, {2666, l + 200}), ersterOben + 1);
 
@@ -569,7 +408,7 @@ TEST(AchseSpektrum, ZweiDiagramme) {
 
 TEST(AchseSpektrum, ZeichnetDunkelgrauInsBild) {
     Spektrumflaeche f;
-    achsenSpektrum(f, spektrumoptionen(-120, 120, 0.5F, -0.5F));
+    achsenSpektrum(f, ausgabeoptionen(-120, 120, 0.5F, -0.5F));
     EXPECT_EQ(f.pixel(7000, 0), DUNKELGRAU);
     EXPECT_EQ(f.pixel(0, 5000), DUNKELGRAU);
     EXPECT_EQ(f.pixel(7000, 5000), WEISS);
@@ -594,8 +433,6 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         erwartePfeil(s, {0, 10000}, {-200, 9500}, {200, 9500});
         EXPECT_EQ(strichIndex(s, {-8500, 0}, {10000, 0}), 4);
         erwartePfeil(s, {10000, 0}, {9500, 200}, {9500, -200});
-        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{8000, -8000}));
-        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{8000, -8000}));
         const auto plus = texteMit(t, "2.00"), minus = texteMit(t, "-2.00");
         ASSERT_EQ(plus.size(), 2u);
         ASSERT_EQ(minus.size(), 2u);
@@ -627,8 +464,6 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         erwartePfeil(s, {0, -18500}, {200, -18000}, {-200, -18000});
         EXPECT_EQ(strichIndex(s, {-8500, 0}, {10000, 0}), 4);
         erwartePfeil(s, {10000, 0}, {9500, 200}, {9500, -200});
-        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{-17000}));
-        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{8000, -8000}));
         erwarteText(t, "0.20", {trunc(-3 * m.a), trunc(-17000 + m.ht / 2)}, HAusrichtung::Rechts);
         erwarteText(t, "2.00", {trunc(8000 + m.a), trunc(-m.ht / 2)}, HAusrichtung::Rechts);
         erwarteText(t, "-2.00", {trunc(-8000 + m.a), trunc(-m.ht / 2)}, HAusrichtung::Rechts);
@@ -641,15 +476,13 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         abbildungLinks(f, f.clientgroesse(), 10000, 10000);
         f.setzeAufzeichnung(true);
         const Mass m = mass(f, 1000);
-        achsenOrtZeit(f, zeitoptionen(2.0F, 2.0F, -2.0F));
+        achsenOrtZeit(f, ausgabeoptionen(0, 2.0F, 2.0F, -2.0F));
         const auto s = striche(f);
         const auto t = texte(f);
         EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
         EXPECT_EQ(strichIndex(s, {-1000, 0}, {17000, 0}), 1);
         erwartePfeil(s, {17000, 0}, {16500, 200}, {16500, -200});
         erwartePfeil(s, {0, 10000}, {-200, 9500}, {200, 9500});
-        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{0, 4000, 8000, 0, -4000, -8000}));
-        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{3200, 6400, 9600, 12800, 16000}));
         erwarteText(t, "2.00", {trunc(-2 * m.a), trunc(8000 + m.ht / 2)}, HAusrichtung::Rechts);
         erwarteText(t, "-2.00", {trunc(-2 * m.a), trunc(-8000 + m.ht / 2)}, HAusrichtung::Rechts);
         const char* zahlen[] = {"0.4", "0.8", "1.2", "1.6", "2.0"};
@@ -663,31 +496,140 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
     }
 }
 
-// --- Every routine leaves the selection as it found it -------------------------------------
+// --- Every routine draws its computed layout ---------------------------------------------
 
 struct Achsenroutine {
     const char* name;
     std::function<void(Zeichenflaeche&, const Ausgabeoptionen&, const Komplexoptionen&)> zeichne;
+    std::function<Achsenlayout(const Ausgabeoptionen&, const Komplexoptionen&)> layout;
 };
 
 std::vector<Achsenroutine> alleAchsenroutinen() {
+    using A = const Ausgabeoptionen&;
+    using K = const Komplexoptionen&;
     return {
-        {"achsenZeit", [](auto& f, auto& o, auto&) { achsenZeit(f, o, EINHEIT_ZEIT); }},
-        {"achsenZeit eta", [](auto& f, auto& o, auto&) { achsenZeit(f, o, EINHEIT_ETA); }},
-        {"achsenSpektrum", [](auto& f, auto& o, auto&) { achsenSpektrum(f, o); }},
-        {"achsenSpektrumKomplex", [](auto& f, auto& o, auto&) { achsenSpektrumKomplex(f, o); }},
-        {"achsenSpektrumDoppelt", [](auto& f, auto& o, auto&) { achsenSpektrumDoppelt(f, o); }},
-        {"achsenSpektrumDoppeltKomplex", [](auto& f, auto& o, auto&) { achsenSpektrumDoppeltKomplex(f, o); }},
-        {"achsenKomplexeEbene", [](auto& f, auto&, auto& k) { achsenKomplexeEbene(f, k); }},
-        {"achsenZeigerZeit", [](auto& f, auto&, auto& k) { achsenZeigerZeit(f, k); }},
-        {"achsenOrtZeit", [](auto& f, auto& o, auto&) { achsenOrtZeit(f, o); }},
+        {"achsenZeit", [](auto& f, A o, K) { achsenZeit(f, o, EINHEIT_ZEIT); },
+         [](A o, K) { return achsenlayoutZeit(o, EINHEIT_ZEIT); }},
+        {"achsenZeit eta", [](auto& f, A o, K) { achsenZeit(f, o, EINHEIT_ETA); },
+         [](A o, K) { return achsenlayoutZeit(o, EINHEIT_ETA); }},
+        {"achsenSpektrum", [](auto& f, A o, K) { achsenSpektrum(f, o); },
+         [](A o, K) { return achsenlayoutSpektrum(o, Spektrumart::Einfach); }},
+        {"achsenSpektrumKomplex", [](auto& f, A o, K) { achsenSpektrumKomplex(f, o); },
+         [](A o, K) { return achsenlayoutSpektrum(o, Spektrumart::Komplex); }},
+        {"achsenSpektrumDoppelt", [](auto& f, A o, K) { achsenSpektrumDoppelt(f, o); },
+         [](A o, K) { return achsenlayoutSpektrumDoppelt(o, Spektrumart::Einfach); }},
+        {"achsenSpektrumDoppeltKomplex", [](auto& f, A o, K) { achsenSpektrumDoppeltKomplex(f, o); },
+         [](A o, K) { return achsenlayoutSpektrumDoppelt(o, Spektrumart::Komplex); }},
+        {"achsenKomplexeEbene", [](auto& f, A, K k) { achsenKomplexeEbene(f, k); },
+         [](A, K k) { return achsenlayoutKomplexeEbene(k); }},
+        {"achsenZeigerZeit", [](auto& f, A, K k) { achsenZeigerZeit(f, k); },
+         [](A, K k) { return achsenlayoutZeigerZeit(k); }},
+        {"achsenOrtZeit", [](auto& f, A o, K) { achsenOrtZeit(f, o); }, [](A o, K) { return achsenlayoutOrtZeit(o); }},
     };
 }
+
+// A drawing call in a line of text: strokes with their pen, texts with
+// their place, alignment, font and background.
+std::string strichtext(QPoint von, QPoint bis, const QColor& farbe, int breite, bool durchgezogen) {
+    std::ostringstream s;
+    s << "Strich (" << von.x() << "," << von.y() << ")-(" << bis.x() << "," << bis.y() << ") "
+      << farbe.name().toStdString() << " " << breite << (durchgezogen ? "" : " gemustert");
+    return s.str();
+}
+std::string texttext(const std::string& text, QPoint p, HAusrichtung h, VAusrichtung v, int hoehe, bool weiss) {
+    std::ostringstream s;
+    s << "Text \"" << text << "\" (" << p.x() << "," << p.y() << ") h" << static_cast<int>(h) << " v"
+      << static_cast<int>(v) << " Schrift " << hoehe << (weiss ? " auf Weiss" : "");
+    return s.str();
+}
+
+std::string beschreibe(const Zeichenaufruf& z) {
+    if (z.art != Zeichenart::Text) {
+        return strichtext(z.punkte.at(0), z.punkte.at(1), z.stift.farbe, z.stift.breite,
+                          z.stift.art == Linienart::Durchgezogen);
+    }
+    const bool weiss = z.hintergrundmodus == Hintergrundmodus::Deckend && z.hintergrundfarbe == WEISS &&
+                       z.textfarbe == SCHWARZ;
+    return texttext(z.text.toStdString(), z.punkte.at(0), z.horizontal, z.vertikal, z.schrift.hoehe, weiss);
+}
+
+// What the drawing of layout l on f must give, worked out from the layout
+// alone: every point truncated to logical units, every text anchor resolved
+// with the metrics of the font the layout selected last.
+std::vector<std::string> erwarteteAufrufe(Zeichenflaeche& f, const Achsenlayout& l) {
+    const QColor farbe(l.stift.rot, l.stift.gruen, l.stift.blau);
+    std::vector<std::string> r;
+    Mass m{0, 0};
+    int hoehe = 0;
+    bool weiss = false;
+    auto strich = [&](const Strecke& s) {
+        r.push_back(strichtext(QPoint(logisch(s.von.x), logisch(s.von.y)), QPoint(logisch(s.bis.x), logisch(s.bis.y)),
+                               farbe, 1, true));
+    };
+    auto text = [&](const Beschriftung& b) {
+        const HAusrichtung h = b.ausrichtung == Textausrichtung::Links    ? HAusrichtung::Links
+                               : b.ausrichtung == Textausrichtung::Rechts ? HAusrichtung::Rechts
+                                                                          : HAusrichtung::Mitte;
+        const QPoint p(trunc(b.x.basis + b.x.a * m.a), trunc(b.y.basis + b.y.ht * m.ht));
+        r.push_back(texttext(b.text, p, h, VAusrichtung::Oben, hoehe, weiss));
+    };
+    for (const Achsenelement& e : l.elemente) {
+        if (const auto* s = std::get_if<Schriftwahl>(&e)) {
+            hoehe = s->hoehe;
+            m = mass(f, hoehe);
+            weiss = weiss || s->weisserHintergrund;
+        } else if (const auto* p = std::get_if<Pfeilspitze>(&e)) {
+            for (const Strecke& x : p->striche())
+                strich(x);
+        } else if (const auto* t = std::get_if<Teilstrich>(&e)) {
+            strich(t->strich());
+            if (t->beschriftung)
+                text(*t->beschriftung);
+        } else if (const auto* b = std::get_if<Beschriftung>(&e)) {
+            text(*b);
+        } else {
+            strich(std::get<Strecke>(e));
+        }
+    }
+    return r;
+}
+
+TEST(AchseZeichnung, JedeRoutineZeichntIhrLayoutAufrufFuerAufruf) {
+    const Ausgabeoptionen startwerte[] = {ausgabeoptionenStartwerte()[ZEITFENSTER_1],
+                                          ausgabeoptionenStartwerte()[SPEKTRALFENSTER_1],
+                                          ortsverlaufsachsenStartwerte(),
+                                          ausgabeoptionen(-30, 50, 1.5F, -0.5F),
+                                          ausgabeoptionen(120, -120, 3, 1)};
+    const Komplexoptionen k = komplexoptionenStartwerte()[0];
+    // Text positions depend on the font metrics at the window's scale.
+    const QSize groessen[] = {{1800, 1100}, {700, 450}};
+    for (const Ausgabeoptionen& o : startwerte) {
+        for (QSize groesse : groessen) {
+            for (const auto& r : alleAchsenroutinen()) {
+                SCOPED_TRACE(std::string(r.name) + " " + std::to_string(groesse.width()) + " fmin " +
+                             std::to_string(o.abszisseMin) + " ymax " + std::to_string(o.ordinateMax));
+                Zeichenflaeche f(groesse);
+                abbildungMitte(f, groesse, 18000, 11000);
+                // A transparent background shows which layouts set their texts on white.
+                f.setzeHintergrundmodus(Hintergrundmodus::Transparent);
+                f.setzeAufzeichnung(true);
+                const std::vector<std::string> erwartet = erwarteteAufrufe(f, r.layout(o, k));
+                r.zeichne(f, o, k);
+                std::vector<std::string> gezeichnet;
+                for (const Zeichenaufruf& z : f.aufzeichnung())
+                    gezeichnet.push_back(beschreibe(z));
+                EXPECT_EQ(gezeichnet, erwartet);
+            }
+        }
+    }
+}
+
+// --- Every routine leaves the selection as it found it -------------------------------------
 
 TEST(AchseAuswahl, JedeRoutineStelltStiftSchriftUndTextzustandWiederHer) {
     const Stift stift{QColor(1, 2, 3), 7, Linienart::Gestrichelt};
     const Schrift schrift{333, 700, true, QString()};
-    Ausgabeoptionen o = spektrumoptionen(-120, 120, 0.5F, -0.5F);
+    Ausgabeoptionen o = ausgabeoptionen(-120, 120, 0.5F, -0.5F);
     Komplexoptionen k;
     k.maxBetrag = 2.0F;
     for (const auto& r : alleAchsenroutinen()) {
@@ -711,42 +653,6 @@ TEST(AchseAuswahl, JedeRoutineStelltStiftSchriftUndTextzustandWiederHer) {
 
 // --- Records as a settings file can leave them ------------------------------------------------
 
-struct Schlechtfall {
-    const char* name;
-    float abszisseMin, abszisseMax, ordinateMax, ordinateMin;
-};
-
-const float INF = std::numeric_limits<float>::infinity();
-const float NAN_F = std::numeric_limits<float>::quiet_NaN();
-
-const Schlechtfall SCHLECHTE_AUSGABEOPTIONEN[] = {
-    {"alles 0", 0, 0, 0, 0},
-    {"Ordinate leer", -120, 120, 1, 1},
-    {"Abszisse leer", 50, 50, 0.5F, -0.5F},
-    {"beide umgekehrt", 120, -120, -0.5F, 0.5F},
-    {"NaN oben", -120, 120, NAN_F, -0.5F},
-    {"NaN unten", -120, 120, 0.5F, NAN_F},
-    {"NaN Frequenz", NAN_F, NAN_F, 0.5F, -0.5F},
-    {"+inf", -120, INF, INF, -0.5F},
-    {"-inf", -INF, 120, 0.5F, -INF},
-    {"+-inf", -INF, INF, INF, -INF},
-    {"1e30 symmetrisch", -1e30F, 1e30F, 1e30F, -1e30F},
-    {"1e30 einseitig", 1e29F, 1e30F, 1e30F, 1e29F},
-    {"-1e30", -1e30F, -1e29F, -1e29F, -1e30F},
-    {"knapp unterschieden", 1e30F, std::nextafter(1e30F, INF), std::nextafter(1e30F, INF), 1e30F},
-    {"winzig", -1e-30F, 1e-30F, 1e-30F, -1e-30F},
-    {"kleinste Floats", 0, FLT_TRUE_MIN, FLT_TRUE_MIN, 0},
-    {"groesste Floats", -FLT_MAX, FLT_MAX, FLT_MAX, -FLT_MAX},
-    {"Null weit unterhalb", 100000, 100001, 100001, 100000},
-    {"Einheit kleiner als ein Strich", -120, 120, 5000, -5000},
-    // y0 = 7999.515 and a tick every 0.000242 units: 2000 ticks to the top,
-    // but the step is below half the float resolution at 8000, so the
-    // running position never moves.
-    {"Schritt unter der Float-Aufloesung", -120, 120, 2000, -6.6e7F},
-    {"Zeit 0", 0, 0, 2, -2},
-    {"Zeit negativ", 0, -1, 2, -2},
-};
-
 void erwarteEndlichGezeichnet(const Zeichenflaeche& f) {
     for (const Zeichenaufruf& z : f.aufzeichnung())
         for (const QPoint& p : z.punkte) {
@@ -757,7 +663,7 @@ void erwarteEndlichGezeichnet(const Zeichenflaeche& f) {
 
 TEST(AchseSchlechteOptionen, JedeRoutineZeichnetEndlichUndEndet) {
     for (const Schlechtfall& fall : SCHLECHTE_AUSGABEOPTIONEN) {
-        Ausgabeoptionen o = spektrumoptionen(fall.abszisseMin, fall.abszisseMax, fall.ordinateMax, fall.ordinateMin);
+        Ausgabeoptionen o = ausgabeoptionen(fall.abszisseMin, fall.abszisseMax, fall.ordinateMax, fall.ordinateMin);
         Komplexoptionen k;
         k.maxBetrag = fall.ordinateMax;
         for (const auto& r : alleAchsenroutinen()) {
@@ -791,12 +697,10 @@ TEST(AchseSchlechteOptionen, OhneSkalaNurAchsenUndEndzahlen) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Zeitflaeche f;
-        achsenZeit(f, zeitoptionen(1, fall.ymax, fall.ymin), EINHEIT_ZEIT);
+        achsenZeit(f, ausgabeoptionen(0, 1, fall.ymax, fall.ymin), EINHEIT_ZEIT);
         const auto s = striche(f);
         // The abscissa goes through the middle, the ends carry their numbers.
         EXPECT_TRUE(hatStrich(s, {-1000, 0}, {31000, 0}));
-        EXPECT_EQ(ordinatenstriche(s, 0), (std::vector<int>{8000, -8000}));
-        EXPECT_EQ(abszissenstriche(s, 0).size(), 5u);
         const auto t = texte(f);
         EXPECT_EQ(texteMit(t, fall.oben).size(), fall.oben == fall.unten ? 2u : 1u);
         EXPECT_EQ(texteMit(t, fall.unten).size(), fall.oben == fall.unten ? 2u : 1u);
@@ -812,10 +716,9 @@ TEST(AchseSchlechteOptionen, OhneSkalaNurAchsenUndEndzahlen) {
     for (const auto& [name, fmin, fmax, rechts, links] : frequenzfaelle) {
         SCOPED_TRACE(name);
         Spektrumflaeche f;
-        achsenSpektrum(f, spektrumoptionen(fmin, fmax, 0.5F, -0.5F));
+        achsenSpektrum(f, ausgabeoptionen(fmin, fmax, 0.5F, -0.5F));
         const auto s = striche(f);
         EXPECT_EQ(strichIndex(s, {0, -9000}, {0, 10000}), 0);
-        EXPECT_EQ(abszissenstriche(s, 0), (std::vector<int>{16000, -16000}));
         EXPECT_EQ(texteMit(texte(f), rechts).size(), rechts == links ? 2u : 1u);
         EXPECT_EQ(texteMit(texte(f), links).size(), rechts == links ? 2u : 1u);
     }
@@ -835,7 +738,6 @@ TEST(AchseSchlechteOptionen, KomplexoptionenNurAlsZahl) {
         achsenZeigerZeit(f, k);
         // M twice in the plane, once on the trace's real axis.
         EXPECT_EQ(texteMit(texte(f), text).size(), 3u);
-        EXPECT_EQ(ordinatenstriche(striche(f), 0).size(), 3u);
     }
 }
 
