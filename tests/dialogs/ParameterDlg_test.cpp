@@ -20,18 +20,8 @@
 namespace signalwerk {
 namespace {
 
-QApplication& anwendung() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "dialogs_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit it would take Qt's input devices with it in
-    // an order Qt does not expect.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+// The test environment (qtanwendung.cpp) holds the application.
+QApplication& anwendung() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
 const QColor BLAU(0, 0, 255);
 const QColor ROT(255, 0, 0);
