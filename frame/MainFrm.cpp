@@ -71,6 +71,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
     baueOberflaeche();
     richteFensterbefehleEin();
     richteRahmenbefehleEin();
+    richteParameterbefehleEin(*this, befehle_);
     parameterDlg_ = new CParameterDlg(*saetze_, this);
     befehle_.aktualisiere();
 }
@@ -267,6 +268,15 @@ void CMainFrame::ordneAn(Kachelung art) {
         fenster[i]->showNormal();
         fenster[i]->setGeometry(plaetze[i]);
     }
+}
+
+void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
+    dialogaufrufe.push_back({welcher, wahl, artwahl});
+}
+
+void CMainFrame::optionenZeigen(int fenster) {
+    const Dialogaufruf a = optionsdialogVon(fenster);
+    zeigeDialog(a.welcher, a.wahl, a.artwahl);
 }
 
 void CMainFrame::berechneAlles() { signalwerk::berechneAlles(*saetze_); }

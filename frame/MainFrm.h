@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/simulation.h"
 #include "frame/befehle.h"
 #include "frame/fensteranordnung.h"
+#include "frame/parameterbefehle.h"
 #include "plots/Kindfenster.h"
 #include "plots/Rahmenzugriff.h"
 #include "core/optionen.h"
@@ -64,6 +66,18 @@ public:
     // Every change of a parameter set ends here: open windows repaint, the
     // measurement cursors start anew.
     void alleFensterAktualisieren();
+
+    // --- Parameter and display-option dialogs ----------------------------
+    // Runs one dialog with its selectors (see Dialogaufruf).
+    void zeigeDialog(Dialogwahl welcher, int wahl = 0, int artwahl = 0);
+    // The display options of window `fenster` (0..5): menu "&Optionen" and
+    // the right mouse button in a window.
+    void optionenZeigen(int fenster);
+    // Every dialog request, in order.
+    std::vector<Dialogaufruf> dialogaufrufe;
+    // The set the coefficient dialog and the pattern signals work on
+    // (1 = set 1, 0 = set 2).
+    int koeffizientenSatzwahl = 1;
 
     // How modal dialogs run; tests answer them instead of a person.
     std::function<void(QDialog&)> modalAusfuehren;
