@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -448,4 +449,26 @@ TEST(Haken, AktivknoepfeBeimStart) {
     Rahmen r;
     EXPECT_TRUE(r.knopf(1, SATZ1_AKTIV)->isChecked());
     EXPECT_FALSE(r.knopf(2, SATZ2_AKTIV)->isChecked());
+}
+
+// Clicked on the toolbars as a user does: the pressed state follows the set,
+// not the click.
+TEST(Haken, KlickAufKnoepfe) {
+    Rahmen r;
+    QToolButton* aktiv1 = r.knopf(1, SATZ1_AKTIV);
+    QTest::mouseClick(aktiv1, Qt::LeftButton);
+    EXPECT_EQ(r.antworten.meldungen.size(), 1U);
+    EXPECT_TRUE(aktiv1->isChecked());
+    EXPECT_EQ(r.satz(1).aktiv, 1);
+
+    QTest::mouseClick(r.knopf(2, SATZ2_DREIECK), Qt::LeftButton);
+    EXPECT_EQ(r.satz(2).quellenart, DREIECKSIGNAL);
+    EXPECT_TRUE(r.knopf(2, SATZ2_DREIECK)->isChecked());
+    EXPECT_FALSE(r.knopf(2, SATZ2_KOEFFIZIENTEN)->isChecked());
+    EXPECT_TRUE(r.knopf(1, SATZ1_KOEFFIZIENTEN)->isChecked());
+
+    QToolButton* fm = r.knopf(1, SATZ1_FM);
+    QTest::mouseClick(fm, Qt::LeftButton);
+    EXPECT_FALSE(fm->isChecked()) << "the dialog was not confirmed";
+    EXPECT_EQ(r.rahmen.dialogaufrufe, (std::vector<Dialogaufruf>{{Dialogwahl::PmModulator, 1, 1}}));
 }
