@@ -98,10 +98,12 @@ void CXysignal::baueAuf() {
     }
 
     auto* knopfzeile = new QHBoxLayout;
+    knopfzeile->addStretch();
     const std::pair<int, const char*> knoepfe[] = {{OK_ID, "OK"}, {ABBRUCH_ID, "Abbruch"}, {HILFE_ID, "Hilfe"}};
     for (auto [id, text] : knoepfe) {
         knopfzeile->addWidget(mitId(new QPushButton(QString::fromUtf8(text), this), id));
     }
+    knopfzeile->addStretch();
     auto* ganz = new QVBoxLayout(this);
     ganz->addLayout(gitter);
     ganz->addLayout(knopfzeile);

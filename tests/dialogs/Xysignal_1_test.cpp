@@ -245,6 +245,7 @@ TEST(Xysignal, ErstesFalschesFeldBekommtMeldungUndFokus) {
         EXPECT_EQ(a->feld(s.gemeldet)->selectedText(), a->text(s.gemeldet));
         EXPECT_TRUE(gleich(a->satz(), vorher));
         EXPECT_EQ(a->aktualisiert, 0);
+        EXPECT_EQ(a->text(D::FREQUENZ_ID), QStringLiteral("12")); // entries stay as typed
         a->setze(s.gemeldet, s.korrektur);
     }
     EXPECT_EQ(a->text(D::FREQUENZ_ID), QStringLiteral("10"));
