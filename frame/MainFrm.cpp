@@ -15,6 +15,7 @@
 #include "animation/Komplexfenster.h"
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
+#include "frame/dialoge.h"
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
@@ -73,6 +74,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteRahmenbefehleEin();
     richteParameterbefehleEin(*this, befehle_);
     parameterDlg_ = new CParameterDlg(*saetze_, this);
+    dialoge_ = std::make_unique<Dialogsammlung>(*this);
     befehle_.aktualisiere();
 }
 
@@ -272,6 +274,9 @@ void CMainFrame::ordneAn(Kachelung art) {
 
 void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
     dialogaufrufe.push_back({welcher, wahl, artwahl});
+    if (QDialog* dialog = dialoge_->vorbereitet(dialogaufrufe.back())) {
+        modalAusfuehren(*dialog);
+    }
 }
 
 void CMainFrame::optionenZeigen(int fenster) {

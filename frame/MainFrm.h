@@ -26,6 +26,7 @@ class QToolBar;
 namespace signalwerk {
 
 class CParameterDlg;
+class Dialogsammlung;
 
 class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
@@ -73,6 +74,7 @@ public:
     // The display options of window `fenster` (0..5): menu "&Optionen" and
     // the right mouse button in a window.
     void optionenZeigen(int fenster);
+    Dialogsammlung& dialoge() { return *dialoge_; }
     // Every dialog request, in order.
     std::vector<Dialogaufruf> dialogaufrufe;
     // The set the coefficient dialog and the pattern signals work on
@@ -110,6 +112,7 @@ private:
     CParameterDlg* parameterDlg_ = nullptr;
     // The printer the set-up prepares for the printing commands.
     std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<Dialogsammlung> dialoge_;
 };
 
 } // namespace signalwerk

@@ -1,0 +1,30 @@
+// The option dialogs of the program: one instance each, created with the
+// main frame and kept for the whole run, so that every dialog keeps its
+// selectors between openings. They are children of the frame, which
+// deletes them with itself.
+#pragma once
+
+#include "frame/parameterbefehle.h"
+
+class QDialog;
+
+namespace signalwerk {
+
+class CMainFrame;
+class CXysignal;
+
+class Dialogsammlung {
+public:
+    explicit Dialogsammlung(CMainFrame& rahmen);
+
+    // The dialog of a request with its selectors set, ready to run;
+    // nullptr for a dialog the program does not have.
+    QDialog* vorbereitet(const Dialogaufruf& aufruf);
+
+    CXysignal& koeffizienten() { return *koeffizienten_; }
+
+private:
+    CXysignal* koeffizienten_;
+};
+
+} // namespace signalwerk
