@@ -25,7 +25,8 @@ void CBandpassdialog::baueFormular() {
         hilfekontext({kanal_.ueberschriftId}, -1);
     }
     auto* gitter = new QGridLayout;
-    for (auto [zeile, text] : {std::pair{kanal_.bandbreite, "Bandbreite:"}, {kanal_.mittenfrequenz, "Mittenfrequenz:"}}) {
+    for (auto [zeile, text] :
+         {std::pair{kanal_.bandbreite, "Bandbreite:"}, {kanal_.mittenfrequenz, "Mittenfrequenz:"}}) {
         eingabezeile(gitter, zeile.textId, text, zeile.feldId, zeile.einheitId, "kHz");
         hilfekontext({zeile.textId, zeile.feldId, zeile.einheitId}, zeile.kontext);
     }
@@ -43,7 +44,8 @@ void CBandpassdialog::laden() {
 }
 
 bool CBandpassdialog::lesen() {
-    return lies(kanal_.bandbreite.feldId, arbeit_.bandbreite) && lies(kanal_.mittenfrequenz.feldId, arbeit_.mittenfrequenz);
+    return lies(kanal_.bandbreite.feldId, arbeit_.bandbreite) &&
+           lies(kanal_.mittenfrequenz.feldId, arbeit_.mittenfrequenz);
 }
 
 void CBandpassdialog::schreiben() {

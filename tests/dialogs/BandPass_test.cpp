@@ -5,8 +5,8 @@
 
 #include <tuple>
 
-#include "dialogs/BandPass.h"
 #include "Dialogtreiber.h"
+#include "dialogs/BandPass.h"
 
 namespace signalwerk {
 namespace {
@@ -24,8 +24,8 @@ const Meldungsanfrage MELDUNG{QStringLiteral("Bandbreite darf nicht größer als
                               QStringLiteral("QOR: Fehleingabe!"), Symbol::Stop, Knoepfe::WiederholenAbbrechen};
 
 TEST(BandPass, TitelUndFelderNachSatzwahl) {
-    for (auto [satzwahl, index, titel] : {std::tuple{1, 0, "Optionen für Bandbegrenzung 1"},
-                                          std::tuple{0, 1, "Optionen für Bandbegrenzung 2"}}) {
+    for (auto [satzwahl, index, titel] :
+         {std::tuple{1, 0, "Optionen für Bandbegrenzung 1"}, std::tuple{0, 1, "Optionen für Bandbegrenzung 2"}}) {
         auto a = aufbau<D>(satzwahl);
         EXPECT_EQ(a->dialog.windowTitle(), QStringLiteral("Bandpass"));
         a->saetze[index].bandbegrenzung = {0, 30.5F, 40.25F};
@@ -44,14 +44,15 @@ TEST(BandPass, TitelUndFelderNachSatzwahl) {
 // Only bandwidth <= 2 x centre counts, whatever the sign.
 TEST(BandPass, BandbreiteHoechstensDoppelteMittenfrequenz) {
     auto a = aufbau<D>(1);
-    pruefeGrenzfaelle(a->dialog,
-                      {{{{D::BANDBREITE, "100"}, {D::MITTENFREQUENZ, "50"}}, true},
-                       {{{D::BANDBREITE, "100.5"}, {D::MITTENFREQUENZ, "50"}}, false},
-                       {{{D::BANDBREITE, "0"}, {D::MITTENFREQUENZ, "0"}}, true},
-                       {{{D::BANDBREITE, "-7"}, {D::MITTENFREQUENZ, "-3,5"}}, true},
-                       {{{D::BANDBREITE, "-5"}, {D::MITTENFREQUENZ, "-3"}}, false},
-                       {{{D::BANDBREITE, "0.1"}, {D::MITTENFREQUENZ, "0"}}, false}},
-                      felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
+    pruefeGrenzfaelle(
+        a->dialog,
+        {{{{D::BANDBREITE, "100"}, {D::MITTENFREQUENZ, "50"}}, true},
+         {{{D::BANDBREITE, "100.5"}, {D::MITTENFREQUENZ, "50"}}, false},
+         {{{D::BANDBREITE, "0"}, {D::MITTENFREQUENZ, "0"}}, true},
+         {{{D::BANDBREITE, "-7"}, {D::MITTENFREQUENZ, "-3,5"}}, true},
+         {{{D::BANDBREITE, "-5"}, {D::MITTENFREQUENZ, "-3"}}, false},
+         {{{D::BANDBREITE, "0.1"}, {D::MITTENFREQUENZ, "0"}}, false}},
+        felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
 }
 
 // OK makes band limitation the channel of the chosen set only.
@@ -89,15 +90,22 @@ TEST(BandPass, AbbruchLaesstKanalUndWerte) {
 TEST(BandPass, Hilfe) {
     auto a = aufbau<D>(1);
     pruefeHilfe(a->dialog, D::HILFE, "KANALMODELL",
-                {{D::BANDBREITE_TEXT, 178}, {D::BANDBREITE, 178}, {D::BANDBREITE_EINHEIT, 178},
-                 {D::MITTENFREQUENZ_TEXT, 167}, {D::MITTENFREQUENZ, 167}, {D::MITTENFREQUENZ_EINHEIT, 167},
-                 {D::OK, -1}, {D::ABBRUCH, -1}, {D::HILFE, -1}},
+                {{D::BANDBREITE_TEXT, 178},
+                 {D::BANDBREITE, 178},
+                 {D::BANDBREITE_EINHEIT, 178},
+                 {D::MITTENFREQUENZ_TEXT, 167},
+                 {D::MITTENFREQUENZ, 167},
+                 {D::MITTENFREQUENZ_EINHEIT, 167},
+                 {D::OK, -1},
+                 {D::ABBRUCH, -1},
+                 {D::HILFE, -1}},
                 D::MITTENFREQUENZ);
 }
 
 TEST(BandPass, UnsinnigeEingaben) {
     auto a = aufbau<D>(1);
-    pruefeEingabetabelle(a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
+    pruefeEingabetabelle(
+        a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
 }
 
 } // namespace

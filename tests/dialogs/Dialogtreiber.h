@@ -11,11 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -69,8 +69,8 @@ inline void pruefeEingabetabelle(COptionsdialog& dialog, const std::vector<Zahlf
     const struct {
         const char* text;
         double gleitzahl; // NaN: no number
-    } eingaben[] = {{"", NAN},     {"abc", NAN},   {"nan", NAN},    {"inf", NAN},      {"-inf", NAN},
-                    {"1e999", NAN}, {"0,5", 0.5},  {" 2.5 ", 2.5}, {"2.5x", NAN},     {"1e-50", 0.0}};
+    } eingaben[] = {{"", NAN},      {"abc", NAN}, {"nan", NAN},   {"inf", NAN},  {"-inf", NAN},
+                    {"1e999", NAN}, {"0,5", 0.5}, {" 2.5 ", 2.5}, {"2.5x", NAN}, {"1e-50", 0.0}};
     for (const Zahlfeld& f : felder) {
         for (const auto& e : eingaben) {
             SCOPED_TRACE(testing::Message() << "Feld " << f.id << ", Text \"" << e.text << '"');
@@ -160,7 +160,8 @@ inline void pruefeGrenzfaelle(COptionsdialog& dialog, const std::vector<Grenzfal
             EXPECT_FALSE(t.offen());
             EXPECT_EQ(aktualisiert, 1);
             for (const auto& [id, text] : fall.eingaben) {
-                const auto f = std::find_if(felder.begin(), felder.end(), [id](const Zahlfeld& z) { return z.id == id; });
+                const auto f =
+                    std::find_if(felder.begin(), felder.end(), [id](const Zahlfeld& z) { return z.id == id; });
                 EXPECT_EQ(f->gespeichert(), *leseGleitzahl(QString::fromUtf8(text))) << "Feld " << id;
             }
             continue;
@@ -189,8 +190,8 @@ inline void pruefeHilfe(COptionsdialog& dialog, int hilfeknopf, const char* schl
     std::vector<Hilfeanfrage> erwartet;
     if (hilfeknopf != 0) {
         t.klicke(hilfeknopf);
-        erwartet.push_back({QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort,
-                            QString::fromUtf8(schluesselwort), -1});
+        erwartet.push_back(
+            {QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort, QString::fromUtf8(schluesselwort), -1});
     }
     for (const auto& [id, kontext] : kontexte) {
         dialog.kontexthilfe(id);
@@ -202,7 +203,8 @@ inline void pruefeHilfe(COptionsdialog& dialog, int hilfeknopf, const char* schl
     t.feld(f1Feld)->setFocus();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &f1);
-    const auto f1Kontext = std::find_if(kontexte.begin(), kontexte.end(), [f1Feld](auto k) { return k.first == f1Feld; });
+    const auto f1Kontext =
+        std::find_if(kontexte.begin(), kontexte.end(), [f1Feld](auto k) { return k.first == f1Feld; });
     erwartet.push_back({QStringLiteral("Qor.hlp"), Hilfeeinstieg::Kontext, QString(), f1Kontext->second});
     EXPECT_EQ(t.hilfen.anfragen, erwartet);
     dialog.reject();

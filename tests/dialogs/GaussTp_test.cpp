@@ -43,13 +43,14 @@ TEST(GaussTp, TitelUeberschriftUndFelderNachSatzwahl) {
 // 1 <= bandwidth <= 200, whatever the centre frequency.
 TEST(GaussTp, BandbreiteZwischen1Und200) {
     auto a = aufbau<D>(1);
-    pruefeGrenzfaelle(a->dialog,
-                      {{{{D::BANDBREITE, "1"}, {D::MITTENFREQUENZ, "0"}}, true},
-                       {{{D::BANDBREITE, "200"}, {D::MITTENFREQUENZ, "-40"}}, true},
-                       {{{D::BANDBREITE, "0.9"}, {D::MITTENFREQUENZ, "50"}}, false},
-                       {{{D::BANDBREITE, "200.1"}, {D::MITTENFREQUENZ, "50"}}, false},
-                       {{{D::BANDBREITE, "-100"}, {D::MITTENFREQUENZ, "50"}}, false}},
-                      felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
+    pruefeGrenzfaelle(
+        a->dialog,
+        {{{{D::BANDBREITE, "1"}, {D::MITTENFREQUENZ, "0"}}, true},
+         {{{D::BANDBREITE, "200"}, {D::MITTENFREQUENZ, "-40"}}, true},
+         {{{D::BANDBREITE, "0.9"}, {D::MITTENFREQUENZ, "50"}}, false},
+         {{{D::BANDBREITE, "200.1"}, {D::MITTENFREQUENZ, "50"}}, false},
+         {{{D::BANDBREITE, "-100"}, {D::MITTENFREQUENZ, "50"}}, false}},
+        felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
 }
 
 TEST(GaussTp, OkSchaltetDenKanalDesGewaehltenSatzes) {
@@ -86,15 +87,23 @@ TEST(GaussTp, AbbruchLaesstKanalUndWerte) {
 TEST(GaussTp, Hilfe) {
     auto a = aufbau<D>(1);
     pruefeHilfe(a->dialog, D::HILFE, "KANALMODELL",
-                {{D::BANDBREITE_TEXT, 632}, {D::BANDBREITE, 632}, {D::BANDBREITE_EINHEIT, 632},
-                 {D::MITTENFREQUENZ_TEXT, 633}, {D::MITTENFREQUENZ, 633}, {D::MITTENFREQUENZ_EINHEIT, 633},
-                 {D::UEBERSCHRIFT, -1}, {D::OK, -1}, {D::ABBRUCH, -1}, {D::HILFE, -1}},
+                {{D::BANDBREITE_TEXT, 632},
+                 {D::BANDBREITE, 632},
+                 {D::BANDBREITE_EINHEIT, 632},
+                 {D::MITTENFREQUENZ_TEXT, 633},
+                 {D::MITTENFREQUENZ, 633},
+                 {D::MITTENFREQUENZ_EINHEIT, 633},
+                 {D::UEBERSCHRIFT, -1},
+                 {D::OK, -1},
+                 {D::ABBRUCH, -1},
+                 {D::HILFE, -1}},
                 D::BANDBREITE);
 }
 
 TEST(GaussTp, UnsinnigeEingaben) {
     auto a = aufbau<D>(0);
-    pruefeEingabetabelle(a->dialog, felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
+    pruefeEingabetabelle(
+        a->dialog, felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
 }
 
 } // namespace

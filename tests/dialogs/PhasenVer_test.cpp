@@ -24,8 +24,8 @@ const Meldungsanfrage MELDUNG{QStringLiteral("Gültige Eingabewerte zwischen 10 
                               QStringLiteral("QOR: Fehleingabe!"), Symbol::Stop, Knoepfe::WiederholenAbbrechen};
 
 TEST(PhasenVer, TitelUndFeldNachSatzwahl) {
-    for (auto [satzwahl, index, titel] : {std::tuple{1, 0, "Optionen für Phasenverzerrung 1"},
-                                          std::tuple{0, 1, "Optionen für Phasenverzerrung 2"}}) {
+    for (auto [satzwahl, index, titel] :
+         {std::tuple{1, 0, "Optionen für Phasenverzerrung 1"}, std::tuple{0, 1, "Optionen für Phasenverzerrung 2"}}) {
         auto a = aufbau<D>(satzwahl);
         a->saetze[index].phasenverzerrung.grenzfrequenz = 123.5F;
         Dialogtreiber t(a->dialog);
@@ -39,13 +39,14 @@ TEST(PhasenVer, TitelUndFeldNachSatzwahl) {
 
 TEST(PhasenVer, GrenzfrequenzZwischen10Und400) {
     auto a = aufbau<D>(1);
-    pruefeGrenzfaelle(a->dialog,
-                      {{{{D::GRENZFREQUENZ, "10"}}, true},
-                       {{{D::GRENZFREQUENZ, "400"}}, true},
-                       {{{D::GRENZFREQUENZ, "9.9"}}, false},
-                       {{{D::GRENZFREQUENZ, "401"}}, false},
-                       {{{D::GRENZFREQUENZ, "400.01"}}, false}},
-                      felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
+    pruefeGrenzfaelle(
+        a->dialog,
+        {{{{D::GRENZFREQUENZ, "10"}}, true},
+         {{{D::GRENZFREQUENZ, "400"}}, true},
+         {{{D::GRENZFREQUENZ, "9.9"}}, false},
+         {{{D::GRENZFREQUENZ, "401"}}, false},
+         {{{D::GRENZFREQUENZ, "400.01"}}, false}},
+        felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
 }
 
 TEST(PhasenVer, OkSchaltetDenKanalDesGewaehltenSatzes) {
@@ -77,14 +78,18 @@ TEST(PhasenVer, AbbruchLaesstKanalUndWert) {
 TEST(PhasenVer, HilfeOhneHilfeknopf) {
     auto a = aufbau<D>(1);
     pruefeHilfe(a->dialog, 0, "",
-                {{D::GRENZFREQUENZ_TEXT, 165}, {D::GRENZFREQUENZ, 165}, {D::GRENZFREQUENZ_EINHEIT, 165},
-                 {D::OK, -1}, {D::ABBRUCH, -1}},
+                {{D::GRENZFREQUENZ_TEXT, 165},
+                 {D::GRENZFREQUENZ, 165},
+                 {D::GRENZFREQUENZ_EINHEIT, 165},
+                 {D::OK, -1},
+                 {D::ABBRUCH, -1}},
                 D::GRENZFREQUENZ);
 }
 
 TEST(PhasenVer, UnsinnigeEingaben) {
     auto a = aufbau<D>(1);
-    pruefeEingabetabelle(a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
+    pruefeEingabetabelle(
+        a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG.text);
 }
 
 } // namespace
