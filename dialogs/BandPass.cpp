@@ -1,0 +1,27 @@
+#include "dialogs/BandPass.h"
+
+namespace signalwerk {
+
+CBandPass::CBandPass(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
+    : CBandpassdialog(saetze, std::move(alleFensterAktualisieren), eltern,
+                      {&Parametersatz::bandbegrenzung,
+                       BANDBEGRENZUNG,
+                       "Bandpass",
+                       "Optionen für Bandbegrenzung",
+                       "KANALMODELL",
+                       0,
+                       "",
+                       {BANDBREITE_TEXT, BANDBREITE, BANDBREITE_EINHEIT, 178},
+                       {MITTENFREQUENZ_TEXT, MITTENFREQUENZ, MITTENFREQUENZ_EINHEIT, 167},
+                       HILFE}) {}
+
+// Only the band must fit below twice the centre; zero or negative values
+// pass when they keep to that.
+QString CBandPass::pruefen() const {
+    if (arbeit_.bandbreite <= 2 * arbeit_.mittenfrequenz) {
+        return {};
+    }
+    return QStringLiteral("Bandbreite darf nicht größer als die \nDoppelte Mittenfrequenz sein");
+}
+
+} // namespace signalwerk

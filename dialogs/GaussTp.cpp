@@ -1,0 +1,26 @@
+#include "dialogs/GaussTp.h"
+
+namespace signalwerk {
+
+CGaussTp::CGaussTp(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
+    : CBandpassdialog(saetze, std::move(alleFensterAktualisieren), eltern,
+                      {&Parametersatz::gaussbandpass,
+                       DAEMPFUNGSVERZERRUNGEN,
+                       "Gaussbandpass",
+                       "Optionen für Dämpfungsverzerrung",
+                       "KANALMODELL",
+                       UEBERSCHRIFT,
+                       "Gaußbandpaß",
+                       {BANDBREITE_TEXT, BANDBREITE, BANDBREITE_EINHEIT, 632},
+                       {MITTENFREQUENZ_TEXT, MITTENFREQUENZ, MITTENFREQUENZ_EINHEIT, 633},
+                       HILFE}) {}
+
+// The centre frequency may be anything; only the bandwidth has a range.
+QString CGaussTp::pruefen() const {
+    if (arbeit_.bandbreite >= 1 && arbeit_.bandbreite <= 200) {
+        return {};
+    }
+    return QStringLiteral("Werte für Bandbreite zwischen 1 kHz und 200 kHz");
+}
+
+} // namespace signalwerk

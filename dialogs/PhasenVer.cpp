@@ -1,0 +1,48 @@
+#include "dialogs/PhasenVer.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace signalwerk {
+
+CPhasenVer::CPhasenVer(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
+    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString()) {
+    setWindowTitle(QStringLiteral("DIALOG_1"));
+    auto* layout = new QVBoxLayout(this);
+    auto* gitter = new QGridLayout;
+    eingabezeile(gitter, GRENZFREQUENZ_TEXT, "Grenzfrequenz:", GRENZFREQUENZ, GRENZFREQUENZ_EINHEIT, "kHz");
+    layout->addLayout(gitter);
+    knopfleiste(layout, {{OK, "OK"}, {ABBRUCH, "Abbruch"}});
+    connect(element<QPushButton>(OK), &QPushButton::clicked, this, &QDialog::accept);
+    connect(element<QPushButton>(ABBRUCH), &QPushButton::clicked, this, &QDialog::reject);
+    element<QPushButton>(OK)->setDefault(true);
+
+    hilfekontext({GRENZFREQUENZ_TEXT, GRENZFREQUENZ_EINHEIT, GRENZFREQUENZ}, 165);
+    hilfekontext({OK, ABBRUCH}, -1);
+}
+
+void CPhasenVer::laden() {
+    setWindowTitle(satztitel("Optionen für Phasenverzerrung"));
+    grenzfrequenz_ = satz().phasenverzerrung.grenzfrequenz;
+    zeige(GRENZFREQUENZ, grenzfrequenz_);
+}
+
+bool CPhasenVer::lesen() { return lies(GRENZFREQUENZ, grenzfrequenz_); }
+
+QString CPhasenVer::pruefen() const {
+    if (grenzfrequenz_ >= 10 && grenzfrequenz_ <= 400) {
+        return {};
+    }
+    return QStringLiteral("Gültige Eingabewerte zwischen 10 und 400");
+}
+
+void CPhasenVer::schreiben() {
+    Parametersatz& s = satz();
+    s.phasenverzerrung.grenzfrequenz = grenzfrequenz_;
+    s.phasenverzerrung.geaendert = 1;
+    s.kanalart = PHASENVERZERRUNGEN;
+    alleFensterAktualisieren();
+}
+
+} // namespace signalwerk

@@ -1,0 +1,78 @@
+#include "dialogs/Satzdialog.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace signalwerk {
+
+CSatzdialog::CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+                         const QString& hilfeSchluesselwort)
+    : COptionsdialog(eltern, {hilfeSchluesselwort, true}), saetze_(saetze),
+      alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
+
+QString CSatzdialog::satztitel(const char* stamm) const {
+    return QString::fromUtf8(stamm) + (satzwahl == 1 ? QStringLiteral(" 1") : QStringLiteral(" 2"));
+}
+
+void CSatzdialog::alleFensterAktualisieren() const {
+    if (alleFensterAktualisieren_) {
+        alleFensterAktualisieren_();
+    }
+}
+
+namespace {
+
+template <class T>
+T* benannt(T* element, int id) {
+    element->setObjectName(QString::number(id));
+    return element;
+}
+
+} // namespace
+
+void CSatzdialog::eingabezeile(QGridLayout* gitter, int textId, const char* text, int feldId, int einheitId,
+                               const char* einheit) {
+    const int zeile = gitter->rowCount();
+    gitter->addWidget(benannt(new QLabel(QString::fromUtf8(text), this), textId), zeile, 0);
+    gitter->addWidget(benannt(new QLineEdit(this), feldId), zeile, 1);
+    if (einheitId != 0) {
+        gitter->addWidget(benannt(new QLabel(QString::fromUtf8(einheit), this), einheitId), zeile, 2);
+    }
+}
+
+QRadioButton* CSatzdialog::auswahlknopf(QButtonGroup* gruppe, int id, const char* text, int wert) {
+    auto* knopf = benannt(new QRadioButton(QString::fromUtf8(text), this), id);
+    gruppe->addButton(knopf, wert);
+    return knopf;
+}
+
+void CSatzdialog::knopfleiste(QBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> knoepfe) {
+    auto* leiste = new QHBoxLayout;
+    for (const auto& [id, text] : knoepfe) {
+        leiste->addWidget(benannt(new QPushButton(QString::fromUtf8(text), this), id));
+    }
+    layout->addLayout(leiste);
+}
+
+// A stored choice that no button has leaves all unchecked, which an
+// exclusive group would not allow.
+void CSatzdialog::waehle(QButtonGroup* gruppe, int wert) {
+    gruppe->setExclusive(false);
+    for (QAbstractButton* knopf : gruppe->buttons()) {
+        knopf->setChecked(gruppe->id(knopf) == wert);
+    }
+    gruppe->setExclusive(true);
+}
+
+void CSatzdialog::freigeben(std::initializer_list<int> ids, bool frei) {
+    for (int id : ids) {
+        element<QWidget>(id)->setEnabled(frei);
+    }
+}
+
+} // namespace signalwerk

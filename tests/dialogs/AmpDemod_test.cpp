@@ -1,0 +1,238 @@
+// The AM demodulator dialog "Optionen für AM-Demodulator".
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <tuple>
+
+#include "Demodulatorfelder.h"
+#include "dialogs/AmpDemod.h"
+
+namespace signalwerk {
+namespace {
+
+using D = CAmpDemod;
+using Aufbau = Dialogaufbau<D>;
+
+std::vector<Zahlfeld> felder(Aufbau& a, int index) {
+    Demodulatorsatz& d = a.saetze[index].amDemodulator;
+    std::vector<Zahlfeld> f = demodulatorfelder<D>(d);
+    f.insert(f.begin(), {D::ZEITKONSTANTE, false, [&d] { return d.zeitkonstante; }});
+    return f;
+}
+
+const Meldungsanfrage MELDUNG{DEMODULATORMELDUNG, QStringLiteral("QOR: Fehleingabe!"), Symbol::Stop,
+                              Knoepfe::WiederholenAbbrechen};
+
+// The stored AM record is shown, not the active demodulator.
+TEST(AmpDemod, TitelUndFelderAusDemGespeichertenSatz) {
+    for (auto [satzwahl, index, titel] :
+         {std::tuple{1, 0, "Optionen für AM-Demodulator 1"}, std::tuple{0, 1, "Optionen für AM-Demodulator 2"}}) {
+        auto a = aufbau<D>(satzwahl);
+        EXPECT_EQ(a->dialog.windowTitle(), QStringLiteral("Amplitudendenod"));
+        Demodulatorsatz& d = a->saetze[index].amDemodulator;
+        d.demodulatorwahl = D::REAL;
+        d.zeitkonstante = 0.25F;
+        d.frequenzabweichung = -1.5F;
+        d.phasenabweichung = 45;
+        d.untereBandgrenze = 2;
+        d.obereBandgrenze = 30.5F;
+        d.verstaerkungsfaktor = 3;
+        a->saetze[index].demodulator.zeitkonstante = 9;
+        Dialogtreiber t(a->dialog);
+        t.oeffnen();
+        EXPECT_EQ(a->dialog.windowTitle(), QString::fromUtf8(titel));
+        EXPECT_TRUE(a->dialog.element<QRadioButton>(D::REALE_HUELLKURVE)->isChecked());
+        EXPECT_FALSE(a->dialog.element<QRadioButton>(D::SYNCHRON)->isChecked());
+        const std::pair<int, const char*> erwartet[] = {{D::ZEITKONSTANTE, "0.25"},    {D::FREQUENZABWEICHUNG, "-1.5"},
+                                                        {D::PHASENABWEICHUNG, "45"},   {D::UNTERE_BANDGRENZE, "2"},
+                                                        {D::OBERE_BANDGRENZE, "30.5"}, {D::VERSTAERKUNGSFAKTOR, "3"}};
+        for (auto [id, text] : erwartet) {
+            EXPECT_EQ(t.text(id), QString::fromUtf8(text)) << id;
+        }
+    }
+}
+
+// Which controls a choice enables, at opening from the stored choice and
+// when a button is clicked.
+TEST(AmpDemod, FreigabeNachWahl) {
+    const struct {
+        int wahl, knopf;
+        bool zeitkonstante, abweichungen;
+    } faelle[] = {{D::IDEAL, D::IDEALE_HUELLKURVE, false, false},
+                  {D::REAL, D::REALE_HUELLKURVE, true, false},
+                  {D::SYNCHRONDEMODULATION, D::SYNCHRON, false, true}};
+    for (const auto& f : faelle) {
+        for (bool geklickt : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Wahl " << f.wahl << (geklickt ? " geklickt" : " gespeichert"));
+            auto a = aufbau<D>(1);
+            a->saetze[0].amDemodulator.demodulatorwahl = geklickt ? (f.wahl + 1) % 3 : f.wahl;
+            Dialogtreiber t(a->dialog);
+            t.oeffnen();
+            if (geklickt) {
+                t.klicke(f.knopf);
+            }
+            for (int id : std::initializer_list<int>{D::ZEITKONSTANTE_TEXT, D::ZEITKONSTANTE}) {
+                EXPECT_EQ(t.frei(id), f.zeitkonstante) << id;
+            }
+            for (int id : std::initializer_list<int>{D::FREQUENZABWEICHUNG_TEXT, D::FREQUENZABWEICHUNG,
+                                                     D::FREQUENZABWEICHUNG_EINHEIT, D::PHASENABWEICHUNG_TEXT,
+                                                     D::PHASENABWEICHUNG, D::PHASENABWEICHUNG_EINHEIT}) {
+                EXPECT_EQ(t.frei(id), f.abweichungen) << id;
+            }
+            for (int id :
+                 std::initializer_list<int>{D::UNTERE_BANDGRENZE, D::OBERE_BANDGRENZE, D::VERSTAERKUNGSFAKTOR}) {
+                EXPECT_TRUE(t.frei(id)) << id;
+            }
+        }
+    }
+}
+
+TEST(AmpDemod, AbweichungenUndBandgrenzen) {
+    auto a = aufbau<D>(0);
+    pruefeGrenzfaelle(
+        a->dialog,
+        {{{{D::FREQUENZABWEICHUNG, "-20"}, {D::PHASENABWEICHUNG, "-90"}}, true},
+         {{{D::FREQUENZABWEICHUNG, "20"}, {D::PHASENABWEICHUNG, "90"}}, true},
+         {{{D::FREQUENZABWEICHUNG, "20.01"}}, false},
+         {{{D::FREQUENZABWEICHUNG, "-20.01"}}, false},
+         {{{D::PHASENABWEICHUNG, "91"}}, false},
+         {{{D::PHASENABWEICHUNG, "-91"}}, false},
+         {{{D::UNTERE_BANDGRENZE, "0"}, {D::OBERE_BANDGRENZE, "120"}}, true},
+         {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
+         {{{D::UNTERE_BANDGRENZE, "-0.1"}}, false},
+         {{{D::OBERE_BANDGRENZE, "120.5"}}, false},
+         {{{D::ZEITKONSTANTE, "-1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}},
+        felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
+}
+
+// A disabled deviation is checked all the same.
+TEST(AmpDemod, GesperrteAbweichungWirdGeprueft) {
+    auto a = aufbau<D>(1);
+    a->saetze[0].amDemodulator.demodulatorwahl = D::IDEAL;
+    a->saetze[0].amDemodulator.phasenabweichung = 120;
+    Dialogtreiber t(a->dialog);
+    t.oeffnen();
+    ASSERT_FALSE(t.frei(D::PHASENABWEICHUNG));
+    t.ok();
+    ASSERT_EQ(t.antworten.meldungen.size(), 1U);
+    EXPECT_EQ(t.antworten.meldungen[0], MELDUNG);
+    EXPECT_EQ(a->saetze[0].demodulator.geaendert, 0);
+}
+
+// The choice decides the method flags of the active demodulator; the
+// synchronous one keeps the envelope method chosen before.
+TEST(AmpDemod, WahlBestimmtVerfahren) {
+    const struct {
+        int knopf, wahl, synchron, realerHuellkurvendemodulator;
+    } folge[] = {{D::REALE_HUELLKURVE, D::REAL, 0, 1},
+                 {D::SYNCHRON, D::SYNCHRONDEMODULATION, 1, 1},
+                 {D::IDEALE_HUELLKURVE, D::IDEAL, 0, 0},
+                 {D::SYNCHRON, D::SYNCHRONDEMODULATION, 1, 0}};
+    auto a = aufbau<D>(1);
+    for (const auto& f : folge) {
+        SCOPED_TRACE(f.wahl);
+        Dialogtreiber t(a->dialog);
+        t.oeffnen();
+        t.klicke(f.knopf);
+        t.ok();
+        const Demodulatorsatz& d = a->saetze[0].demodulator;
+        EXPECT_EQ(d.synchron, f.synchron);
+        EXPECT_EQ(d.realerHuellkurvendemodulator, f.realerHuellkurvendemodulator);
+        EXPECT_EQ(d.demodulatorwahl, f.wahl);
+        EXPECT_EQ(a->saetze[0].amDemodulator.demodulatorwahl, f.wahl);
+    }
+}
+
+// OK stores into amDemodulator and the active demodulator of the chosen
+// set, makes it AM and leaves the carrier copies alone.
+TEST(AmpDemod, OkSchreibtGespeichertenUndAktivenSatz) {
+    auto a = aufbau<D>(0);
+    Parametersatz& s = a->saetze[1];
+    ASSERT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
+    s.demodulator.traegerfrequenz = 33;
+    s.demodulator.konstante = 4;
+    s.demodulator.traegerphase = 12;
+    Dialogtreiber t(a->dialog);
+    t.oeffnen();
+    t.klicke(D::REALE_HUELLKURVE);
+    t.setze({{D::ZEITKONSTANTE, "0.4"},
+             {D::FREQUENZABWEICHUNG, "1.5"},
+             {D::PHASENABWEICHUNG, "-30"},
+             {D::UNTERE_BANDGRENZE, "1"},
+             {D::OBERE_BANDGRENZE, "40"},
+             {D::VERSTAERKUNGSFAKTOR, "2"}});
+    t.ok();
+    for (const Demodulatorsatz* d : {&s.amDemodulator, &s.demodulator}) {
+        EXPECT_EQ(d->demodulatorwahl, D::REAL);
+        EXPECT_EQ(d->zeitkonstante, 0.4F);
+        EXPECT_EQ(d->frequenzabweichung, 1.5F);
+        EXPECT_EQ(d->phasenabweichung, -30);
+        EXPECT_EQ(d->untereBandgrenze, 1.0F);
+        EXPECT_EQ(d->obereBandgrenze, 40.0F);
+        EXPECT_EQ(d->verstaerkungsfaktor, 2.0F);
+    }
+    EXPECT_EQ(s.demodulator.demodulationsart, AM_DEMODULATION);
+    EXPECT_EQ(s.demodulator.geaendert, 1);
+    EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
+    EXPECT_EQ(s.demodulator.konstante, 4.0F);
+    EXPECT_EQ(s.demodulator.traegerphase, 12);
+    EXPECT_EQ(s.amDemodulator.traegerfrequenz, 50.0F);
+    EXPECT_EQ(s.fmDemodulator.zeitkonstante, 0.0F);
+    EXPECT_EQ(a->saetze[0].demodulator.geaendert, 0);
+    EXPECT_EQ(a->saetze[0].amDemodulator.zeitkonstante, 0.15F);
+    EXPECT_EQ(a->aktualisiert, 1);
+}
+
+// Cancel keeps even the kind: set 2 stays PM-demodulated.
+TEST(AmpDemod, AbbruchLaesstAllesWieEsWar) {
+    auto a = aufbau<D>(0);
+    Dialogtreiber t(a->dialog);
+    t.oeffnen();
+    t.klicke(D::IDEALE_HUELLKURVE);
+    t.setze({{D::OBERE_BANDGRENZE, "40"}});
+    t.abbruch();
+    const Parametersatz& s = a->saetze[1];
+    EXPECT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
+    EXPECT_EQ(s.demodulator.synchron, 0);
+    EXPECT_EQ(s.demodulator.geaendert, 0);
+    EXPECT_EQ(s.amDemodulator.demodulatorwahl, D::SYNCHRONDEMODULATION);
+    EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
+    EXPECT_EQ(a->aktualisiert, 0);
+}
+
+TEST(AmpDemod, Hilfe) {
+    auto a = aufbau<D>(1);
+    std::vector<std::pair<int, int>> kontexte = demodulatorkontexte<D>();
+    kontexte.insert(kontexte.end(), {{D::IDEALE_HUELLKURVE, 1002},
+                                     {D::REALE_HUELLKURVE, 1003},
+                                     {D::SYNCHRON, 1004},
+                                     {D::ZEITKONSTANTE_TEXT, 618},
+                                     {D::ZEITKONSTANTE, 618}});
+    pruefeHilfe(a->dialog, D::HILFE, "Amplitudendemodulator", kontexte, D::OBERE_BANDGRENZE);
+}
+
+TEST(AmpDemod, Beschriftungen) {
+    auto a = aufbau<D>(1);
+    const std::pair<int, const char*> texte[] = {
+        {D::ZEITKONSTANTE_TEXT, "Zeitkonstante:"},           {D::FREQUENZABWEICHUNG_TEXT, "Frequenzabweichung:"},
+        {D::PHASENABWEICHUNG_TEXT, "Phasenabweichnung:"},    {D::PHASENABWEICHUNG_EINHEIT, "Grad"},
+        {D::UNTERE_BANDGRENZE_TEXT, "untere Bandgrenze"},    {D::OBERE_BANDGRENZE_EINHEIT, "kHz"},
+        {D::VERSTAERKUNGSFAKTOR_TEXT, "Verstärkungsfaktor:"}};
+    for (auto [id, text] : texte) {
+        EXPECT_EQ(a->dialog.element<QLabel>(id)->text(), QString::fromUtf8(text)) << id;
+    }
+    EXPECT_EQ(a->dialog.element<QRadioButton>(D::IDEALE_HUELLKURVE)->text(),
+              QStringLiteral("&idealer Hüllkurvendemodulator"));
+    EXPECT_EQ(a->dialog.element<QRadioButton>(D::SYNCHRON)->text(), QStringLiteral("&Synchrondemodulation"));
+}
+
+TEST(AmpDemod, UnsinnigeEingaben) {
+    auto a = aufbau<D>(1);
+    pruefeEingabetabelle(
+        a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, DEMODULATORMELDUNG);
+}
+
+} // namespace
+} // namespace signalwerk
