@@ -113,7 +113,7 @@ void CAmpMod::seitenband(bool oberes) {
 }
 
 bool CAmpMod::lesen() {
-    lieseWahl(this, ZSB, ESB, arbeit_.esb);
+    liesWahl(this, ZSB, ESB, arbeit_.esb);
     return lies(VON, arbeit_.bandpassVon) && lies(BIS, arbeit_.bandpassBis) &&
            lies(FREQUENZ, arbeit_.traegerfrequenz) && lies(PHASE, arbeit_.traegerphase) &&
            lies(GLEICHANTEIL, arbeit_.konstante);

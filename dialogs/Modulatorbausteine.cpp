@@ -63,7 +63,7 @@ void zeigeWahl(QWidget* dialog, int erster, int zweiter, std::int32_t wert) {
     }
 }
 
-void lieseWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert) {
+void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert) {
     if (knopf(dialog, erster)->isChecked()) {
         wert = 0;
     } else if (knopf(dialog, zweiter)->isChecked()) {

@@ -12,7 +12,6 @@
 #include "core/simulation.h"
 #include "dialogs/Optionsdialog.h"
 
-class QBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -72,7 +71,7 @@ QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, c
 // checks neither, as a stored value outside the choices means neither.
 void zeigeWahl(QWidget* dialog, int erster, int zweiter, std::int32_t wert);
 // The choice shown; `wert` stays as it is while neither button is checked.
-void lieseWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert);
+void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert);
 
 // "OK" (1), "Abbruch" (2) and "Hilfe" (`hilfeId`) in one row.
 QLayout* knopfzeile(QWidget* dialog, int hilfeId);

@@ -54,7 +54,7 @@ void CPmmod::laden() {
 }
 
 bool CPmmod::lesen() {
-    lieseWahl(this, IDEAL, REAL, arbeit_.realerModulator);
+    liesWahl(this, IDEAL, REAL, arbeit_.realerModulator);
     return lies(FREQUENZ, arbeit_.traegerfrequenz) && lies(PHASE, arbeit_.traegerphase) &&
            lies(KONSTANTE, arbeit_.konstante);
 }

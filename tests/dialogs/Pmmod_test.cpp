@@ -97,6 +97,28 @@ TEST(Pmmod, BeschriftungenUndKeineSperren) {
     }
 }
 
+// A stored choice that is neither 0 nor 1 (the active modulator of set 1
+// starts with -1) checks neither button and is kept by OK: it still counts
+// as the real modulator.
+TEST(Pmmod, WahlAusserhalbDerKnoepfeBleibt) {
+    Aufbau a;
+    a.saetze[0].fmModulator.realerModulator = -1;
+    a.oeffnen();
+    EXPECT_FALSE(gewaehlt(a, CPmmod::IDEAL));
+    EXPECT_FALSE(gewaehlt(a, CPmmod::REAL));
+    a.ok();
+    EXPECT_EQ(a.saetze[0].fmModulator.realerModulator, -1);
+    EXPECT_EQ(a.saetze[0].modulator.realerModulator, -1);
+
+    a.saetze[0].fmModulator.realerModulator = 0;
+    a.oeffnen();
+    EXPECT_TRUE(gewaehlt(a, CPmmod::IDEAL));
+    a.klicke(CPmmod::REAL);
+    EXPECT_FALSE(gewaehlt(a, CPmmod::IDEAL));
+    a.ok();
+    EXPECT_EQ(a.saetze[0].fmModulator.realerModulator, 1);
+}
+
 TEST(Pmmod, BedingungenMitIhrenGrenzen) {
     const Bedingungsfall faelle[] = {
         {CPmmod::FREQUENZ, "10", true},      {CPmmod::FREQUENZ, "9.99", false}, {CPmmod::FREQUENZ, "100", true},
