@@ -1,0 +1,92 @@
+#include "dialogs/Modulatorbausteine.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace signalwerk {
+
+namespace {
+
+template <class T> T* mitId(T* element, int id) {
+    element->setObjectName(QString::number(id));
+    return element;
+}
+
+QRadioButton* knopf(const QWidget* dialog, int id) { return dialog->findChild<QRadioButton*>(QString::number(id)); }
+
+} // namespace
+
+CModulatordialog::CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
+                                   QWidget* eltern, Hilfe hilfe)
+    : COptionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
+      alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
+
+QLabel* beschriftung(QWidget* dialog, int id, const char* text) {
+    return mitId(new QLabel(QString::fromUtf8(text), dialog), id);
+}
+
+QLineEdit* zahlenfeld(QWidget* dialog, int id) { return mitId(new QLineEdit(dialog), id); }
+
+QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
+    auto* k = mitId(new QPushButton(QString::fromUtf8(text), dialog), id);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLayout* eintragszeile(QWidget* dialog, const Eintrag& eintrag) {
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(beschriftung(dialog, eintrag.textId, eintrag.text));
+    zeile->addWidget(zahlenfeld(dialog, eintrag.feldId));
+    zeile->addWidget(beschriftung(dialog, eintrag.einheitId, eintrag.einheit));
+    return zeile;
+}
+
+QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, const char* text2) {
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(mitId(new QRadioButton(QString::fromUtf8(text1), dialog), erster));
+    zeile->addWidget(mitId(new QRadioButton(QString::fromUtf8(text2), dialog), zweiter));
+    return zeile;
+}
+
+void zeigeWahl(QWidget* dialog, int erster, int zweiter, std::int32_t wert) {
+    QRadioButton* knoepfe[] = {knopf(dialog, erster), knopf(dialog, zweiter)};
+    for (int i = 0; i < 2; ++i) {
+        // Without exclusivity for a moment, so that neither may be checked.
+        knoepfe[i]->setAutoExclusive(false);
+        knoepfe[i]->setChecked(wert == i);
+    }
+    for (QRadioButton* k : knoepfe) {
+        k->setAutoExclusive(true);
+    }
+}
+
+void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert) {
+    if (knopf(dialog, erster)->isChecked()) {
+        wert = 0;
+    } else if (knopf(dialog, zweiter)->isChecked()) {
+        wert = 1;
+    }
+}
+
+QLayout* knopfzeile(QWidget* dialog, int hilfeId) {
+    auto* zeile = new QHBoxLayout;
+    zeile->addStretch();
+    zeile->addWidget(schaltknopf(dialog, CModulatordialog::OK_KNOPF, "OK"));
+    zeile->addWidget(schaltknopf(dialog, CModulatordialog::ABBRUCH, "Abbruch"));
+    zeile->addWidget(schaltknopf(dialog, hilfeId, "Hilfe"));
+    return zeile;
+}
+
+bool traegerImBereich(const Modulatorsatz& m) {
+    return m.traegerfrequenz >= 10 && m.traegerfrequenz <= 100 && m.traegerphase >= -180 && m.traegerphase <= 180;
+}
+
+void traegerKopieren(const Modulatorsatz& m, Demodulatorsatz& d) {
+    d.traegerfrequenz = m.traegerfrequenz;
+    d.traegerphase = m.traegerphase;
+}
+
+} // namespace signalwerk

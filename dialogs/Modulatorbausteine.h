@@ -1,0 +1,86 @@
+// What the two modulator dialogs (AM and FM/PM) have in common: the set
+// they edit and its selector, their rows of label, field and unit, the
+// radio pair of two choices, the button row, the carrier's ranges and the
+// carrier values the demodulators keep a copy of.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#include "core/simulation.h"
+#include "dialogs/Optionsdialog.h"
+
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace signalwerk {
+
+// A modulator dialog of one parameter set: edits a working record of its
+// own and, after a valid OK, writes it into the selected set and refreshes
+// all windows.
+class CModulatordialog : public COptionsdialog {
+    Q_OBJECT
+public:
+    // Ids of the buttons both dialogs have.
+    enum : int { OK_KNOPF = 1, ABBRUCH = 2 };
+
+    // 1 = "Parametersatz 1", 0 = "Parametersatz 2"; set before opening.
+    int satzwahl = 1;
+
+protected:
+    // `saetze` belongs to the main frame; `alleFensterAktualisieren` is
+    // called after a confirmed change.
+    CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+                     Hilfe hilfe);
+
+    Parametersatz& satz() { return saetze_[satzwahl == 1 ? 0 : 1]; }
+    int satzNummer() const { return satzwahl == 1 ? 1 : 2; }
+    void alleFensterAktualisieren() { alleFensterAktualisieren_(); }
+
+    Modulatorsatz arbeit_;
+
+private:
+    Parametersaetze& saetze_;
+    std::function<void()> alleFensterAktualisieren_;
+};
+
+// Controls with their ids as object names: a static text, a number field,
+// a push button that is never the default (Enter stays with "OK").
+QLabel* beschriftung(QWidget* dialog, int id, const char* text);
+QLineEdit* zahlenfeld(QWidget* dialog, int id);
+QPushButton* schaltknopf(QWidget* dialog, int id, const char* text);
+
+// One entry: label, field and unit side by side, each with its id.
+struct Eintrag {
+    int textId;
+    const char* text;
+    int feldId;
+    int einheitId;
+    const char* einheit;
+};
+QLayout* eintragszeile(QWidget* dialog, const Eintrag& eintrag);
+
+// Two radio buttons (ids `erster`, `zweiter`) for a field 0/1, side by side.
+QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, const char* text2);
+// Checks the button of `wert` (0 the first, 1 the second); any other value
+// checks neither, as a stored value outside the choices means neither.
+void zeigeWahl(QWidget* dialog, int erster, int zweiter, std::int32_t wert);
+// The choice shown; `wert` stays as it is while neither button is checked.
+void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert);
+
+// "OK" (1), "Abbruch" (2) and "Hilfe" (`hilfeId`) in one row.
+QLayout* knopfzeile(QWidget* dialog, int hilfeId);
+
+// 10 <= carrier frequency <= 100 kHz and -180 <= carrier phase <= 180 degrees.
+bool traegerImBereich(const Modulatorsatz& m);
+
+// Carrier frequency and phase of a confirmed modulator into a demodulator
+// record, which mixes with its own copy of the carrier.
+void traegerKopieren(const Modulatorsatz& m, Demodulatorsatz& d);
+
+} // namespace signalwerk
