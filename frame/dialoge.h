@@ -11,7 +11,14 @@ class QDialog;
 namespace signalwerk {
 
 class CMainFrame;
+class CAmpMod;
+class CPmmod;
 class CXysignal;
+class CBandPass;
+class CGaussTp;
+class CPhasenVer;
+class CAmpDemod;
+class CPmDemod;
 
 class Dialogsammlung {
 public:
@@ -21,10 +28,15 @@ public:
     // nullptr for a dialog the program does not have.
     QDialog* vorbereitet(const Dialogaufruf& aufruf);
 
-    CXysignal& koeffizienten() { return *koeffizienten_; }
-
 private:
+    CAmpMod* ampMod_;
+    CPmmod* pmmod_;
     CXysignal* koeffizienten_;
+    CBandPass* bandPass_;
+    CGaussTp* gaussTp_;
+    CPhasenVer* phasenVer_;
+    CAmpDemod* ampDemod_;
+    CPmDemod* pmDemod_;
 };
 
 } // namespace signalwerk

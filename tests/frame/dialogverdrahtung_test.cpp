@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "core/berechnung.h"
 #include "frame/MainFrm.h"
 #include "resources/befehlsids.h"
 
@@ -56,4 +58,56 @@ TEST(Dialogverdrahtung, KoeffizientenFuerSatz2) {
     ASSERT_EQ(r.dialoge.size(), 2U);
     EXPECT_EQ(r.dialoge[1], r.dialoge[0]);
     EXPECT_EQ(r.dialoge[1]->windowTitle(), QStringLiteral("Parametersatz 1: Koeffizienteneingabe"));
+}
+
+// Each parameter command runs its own dialog for its set and kind.
+TEST(Dialogverdrahtung, JederBefehlSeinDialog) {
+    const struct {
+        int befehl;
+        const char* titelteil;
+    } faelle[] = {
+        {SATZ1_AM, "AM-Modulator 1"},    {SATZ2_AM, "AM-Modulator 2"},
+        {SATZ1_FM, "1"},                 {SATZ2_PM, "2"},
+        {SATZ1_BANDBEGRENZUNG, "1"},     {SATZ2_DAEMPFUNGSVERZERRUNG, "2"},
+        {SATZ1_PHASENVERZERRUNG, "1"},   {SATZ2_AM_DEMODULATION, "2"},
+        {SATZ1_FM_DEMODULATION, "1"},    {SATZ2_PM_DEMODULATION, "2"},
+    };
+    Rahmen r;
+    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        const std::size_t vorher = r.dialoge.size();
+        r.rahmen.befehl(f.befehl);
+        ASSERT_EQ(r.dialoge.size(), vorher + 1);
+        r.dialoge.back()->show(); // loads the title from the selectors
+        EXPECT_TRUE(r.dialoge.back()->windowTitle().contains(QString::fromUtf8(f.titelteil)))
+            << r.dialoge.back()->windowTitle().toStdString();
+        r.dialoge.back()->hide();
+    }
+}
+
+// Set 1 becomes FM with carrier 30 kHz and K = 20 kHz/V through its dialog:
+// the frame's S(f) is what the chain computes for those values.
+TEST(Dialogverdrahtung, FmDurchDenDialogGibtDasSpektrumDerKette) {
+    Rahmen r;
+    r.eingaben = {{557, QStringLiteral("30")}, {105, QStringLiteral("20")}};
+    r.rahmen.befehl(SATZ1_FM);
+    r.rahmen.berechneAlles();
+
+    auto erwartet = std::make_unique<Parametersaetze>(startwerteBeiderSaetze());
+    Modulatorsatz& m = (*erwartet)[0].modulator;
+    m = (*erwartet)[0].fmModulator;
+    m.modulationsart = FREQUENZMODULATION;
+    m.traegerfrequenz = 30.0F;
+    m.konstante = 20.0F;
+    m.geaendert = 1;
+    berechneAlles(*erwartet);
+
+    const Linienspektrum& S = r.satz(1).signale.S;
+    EXPECT_EQ(r.satz(1).modulator.modulationsart, FREQUENZMODULATION);
+    EXPECT_EQ(S.re, (*erwartet)[0].signale.S.re);
+    EXPECT_EQ(S.im, (*erwartet)[0].signale.S.im);
+    // The lines lie around 30 kHz (line 60), spaced by the 5 kHz tone.
+    EXPECT_GT(std::abs(S.re[60]) + std::abs(S.im[60]) + std::abs(S.re[70]) + std::abs(S.im[70]), 0.01);
+    EXPECT_TRUE(r.rahmen.aktion(SATZ1_FM)->isChecked());
 }
