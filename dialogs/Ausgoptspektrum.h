@@ -1,0 +1,45 @@
+// The display options of the spectrum windows 3 and 4: which spectrum, in
+// which representation, the measurement cursor, and the scales.
+#pragma once
+
+#include <QButtonGroup>
+
+#include <array>
+#include <functional>
+
+#include "core/optionen.h"
+#include "dialogs/Optionsdialog.h"
+
+namespace signalwerk {
+
+class CAusgoptspektrum : public COptionsdialog {
+    Q_OBJECT
+public:
+    // `fensterNeuZeichnen(n)` asks window n + 1 to redraw if it is open.
+    CAusgoptspektrum(std::array<Ausgabeoptionen, 4>& optionen, std::function<void(int fenster)> fensterNeuZeichnen,
+                     QWidget* eltern = nullptr);
+
+    // Which window the next opening edits: 1 window 3, 0 window 4.
+    int fensterwahl = 1;
+
+protected:
+    void laden() override;
+    bool lesen() override;
+    QString pruefen() const override;
+    void schreiben() override;
+
+private:
+    int fenster() const { return fensterwahl == 1 ? SPEKTRALFENSTER_1 : SPEKTRALFENSTER_2; }
+    // Low-pass and analytic views exist only for the band-pass signals S
+    // and R; any other spectrum is shown "normal".
+    void darstellungIFreigeben();
+
+    std::array<Ausgabeoptionen, 4>& optionen_;
+    std::function<void(int)> fensterNeuZeichnen_;
+    Ausgabeoptionen arbeit_;
+    QButtonGroup* signalwahl_ = nullptr;
+    QButtonGroup* darstellungI_ = nullptr;
+    QButtonGroup* darstellungII_ = nullptr;
+};
+
+} // namespace signalwerk
