@@ -43,6 +43,7 @@ public:
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
     void besselfensterZeigen(QRect freiZuHalten) override;
     QWidget* hauptfenster() override { return this; }
+    void optionenZeigen(int) override {} // wired to the display-option dialogs by the frame
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
     Ortsverlaufsachsen& ortsverlaufsachsen() { return ortsverlaufsachsen_; }
