@@ -19,21 +19,12 @@ CAusgoptkomplex::CAusgoptkomplex(std::array<Komplexoptionen, 2>& komplexoptionen
                                  std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
     : CKomplexoptionsdialog(eltern, "Optionen für Zeigerdiagramm", {BETRAG, TEMPO, REGLER, SPUR, ZEITSIGNAL},
                             komplexoptionen[0], std::move(fensterNeuZeichnen), ZEIGERFENSTER) {
-    auto* raster = new QGridLayout;
-    raster->addWidget(beschriftung(this, BETRAG_TEXT, "Maximaler Betrag:"), 0, 0);
-    raster->addWidget(zahlenfeld(this, BETRAG), 0, 1);
-    raster->addWidget(beschriftung(this, TEMPO_TEXT, "Geschwindigkeit"), 1, 0);
-    QLineEdit* tempo = zahlenfeld(this, TEMPO);
-    tempo->setReadOnly(true);
-    raster->addWidget(tempo, 1, 1);
-    raster->addWidget(geschwindigkeitsregler(this, REGLER), 2, 0, 1, 2);
-    raster->addWidget(ankreuzfeld(this, SPUR, "Spur (ja/nein)", true), 3, 0, 1, 2);
+    QGridLayout* raster = gemeinsameElemente(BETRAG_TEXT, TEMPO_TEXT);
     raster->addWidget(ankreuzfeld(this, ZEITSIGNAL, "Zeitsignal (ja/nein)", true), 4, 0, 1, 2);
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(raster);
     spalte->addLayout(knopfzeile(this, OK, ABBRUCH, HILFE));
 
-    reglerVerbinden();
     verbindeKnoepfe(OK, ABBRUCH, HILFE);
     hilfekontext({BETRAG_TEXT, BETRAG}, 174);
     hilfekontext({TEMPO_TEXT, TEMPO, REGLER}, 175);

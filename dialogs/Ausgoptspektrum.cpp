@@ -22,8 +22,8 @@ constexpr int SIGNAL_S = 1, SIGNAL_R = 2, NORMAL = 0;
 
 CAusgoptspektrum::CAusgoptspektrum(std::array<Ausgabeoptionen, 4>& optionen,
                                    std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
-    : COptionsdialog(eltern, {QStringLiteral("Optionen für Spektrum"), true}), optionen_(optionen),
-      fensterNeuZeichnen_(std::move(fensterNeuZeichnen)) {
+    : CAusgabeoptionsdialog(eltern, "Optionen für Spektrum", optionen, std::move(fensterNeuZeichnen),
+                            SPEKTRALFENSTER_1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Spektrum"));
     auto* spalte = new QVBoxLayout(this);
     auto* gruppen = new QHBoxLayout;
@@ -111,22 +111,14 @@ QString CAusgoptspektrum::pruefen() const {
                : QStringLiteral(" Abzissewerte: -120 kHz <= x <= 120 kHz und\nxmin < xmax\nOrdinatewerte: ymin < ymax");
 }
 
-// Only the fields of the dialog; both spectrum windows are redrawn, as the
-// pair is usually compared side by side.
+// Both spectrum windows are redrawn, whichever of them was edited.
 void CAusgoptspektrum::schreiben() {
-    Ausgabeoptionen& o = optionen_[fenster()];
-    o.signalwahl = arbeit_.signalwahl;
+    Ausgabeoptionen& o = gemeinsameSchreiben();
     o.darstellungI = arbeit_.darstellungI;
     o.darstellungII = arbeit_.darstellungII;
-    o.cursorSetzen = arbeit_.cursorSetzen;
     o.abszisseMin = arbeit_.abszisseMin;
-    o.abszisseMax = arbeit_.abszisseMax;
-    o.ordinateMin = arbeit_.ordinateMin;
-    o.ordinateMax = arbeit_.ordinateMax;
-    if (fensterNeuZeichnen_) {
-        fensterNeuZeichnen_(SPEKTRALFENSTER_1);
-        fensterNeuZeichnen_(SPEKTRALFENSTER_2);
-    }
+    neuZeichnen(SPEKTRALFENSTER_1);
+    neuZeichnen(SPEKTRALFENSTER_2);
 }
 
 } // namespace signalwerk

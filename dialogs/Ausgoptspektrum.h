@@ -7,20 +7,18 @@
 #include <array>
 #include <functional>
 
-#include "core/optionen.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/Ausgabeoptionsdialog.h"
 
 namespace signalwerk {
 
-class CAusgoptspektrum : public COptionsdialog {
+class CAusgoptspektrum : public CAusgabeoptionsdialog {
     Q_OBJECT
 public:
     // `fensterNeuZeichnen(n)` asks window n + 1 to redraw if it is open.
     CAusgoptspektrum(std::array<Ausgabeoptionen, 4>& optionen, std::function<void(int fenster)> fensterNeuZeichnen,
                      QWidget* eltern = nullptr);
 
-    // Which window the next opening edits: 1 window 3, 0 window 4.
-    int fensterwahl = 1;
+    // fensterwahl: 1 window 3, 0 window 4.
 
 protected:
     void laden() override;
@@ -29,15 +27,10 @@ protected:
     void schreiben() override;
 
 private:
-    int fenster() const { return fensterwahl == 1 ? SPEKTRALFENSTER_1 : SPEKTRALFENSTER_2; }
     // Low-pass and analytic views exist only for the band-pass signals S
     // and R; any other spectrum is shown "normal".
     void darstellungIFreigeben();
 
-    std::array<Ausgabeoptionen, 4>& optionen_;
-    std::function<void(int)> fensterNeuZeichnen_;
-    Ausgabeoptionen arbeit_;
-    QButtonGroup* signalwahl_ = nullptr;
     QButtonGroup* darstellungI_ = nullptr;
     QButtonGroup* darstellungII_ = nullptr;
 };

@@ -18,8 +18,7 @@ enum : int {
 
 CAusgoptzeit::CAusgoptzeit(std::array<Ausgabeoptionen, 4>& optionen, std::function<void(int)> fensterNeuZeichnen,
                            QWidget* eltern)
-    : COptionsdialog(eltern, {QStringLiteral("Optionen für Zeitsignal"), true}), optionen_(optionen),
-      fensterNeuZeichnen_(std::move(fensterNeuZeichnen)) {
+    : CAusgabeoptionsdialog(eltern, "Optionen für Zeitsignal", optionen, std::move(fensterNeuZeichnen), ZEITFENSTER_1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Zeitsignal"));
     auto* spalte = new QVBoxLayout(this);
 
@@ -74,18 +73,10 @@ QString CAusgoptzeit::pruefen() const {
     return gut ? QString() : QStringLiteral("Abzissenwerte: 0.1 ms <= x <= 2 ms \nOrdinatewerte: ymin < ymax");
 }
 
-// Only the fields of the dialog: the cursor state and the reserve fields
-// stay as the window and the settings file left them.
+// Only the window whose record changed is redrawn.
 void CAusgoptzeit::schreiben() {
-    Ausgabeoptionen& o = optionen_[fenster()];
-    o.signalwahl = arbeit_.signalwahl;
-    o.cursorSetzen = arbeit_.cursorSetzen;
-    o.abszisseMax = arbeit_.abszisseMax;
-    o.ordinateMin = arbeit_.ordinateMin;
-    o.ordinateMax = arbeit_.ordinateMax;
-    if (fensterNeuZeichnen_) {
-        fensterNeuZeichnen_(fenster());
-    }
+    gemeinsameSchreiben();
+    neuZeichnen(fenster());
 }
 
 } // namespace signalwerk

@@ -21,15 +21,7 @@ CDlgOrt::CDlgOrt(std::array<Komplexoptionen, 2>& komplexoptionen, Ortsverlaufsac
     : CKomplexoptionsdialog(eltern, "Optionen für Ortskurve", {BETRAG, TEMPO, REGLER, SPUR, ZEITVERLAUF},
                             komplexoptionen[1], std::move(fensterNeuZeichnen), ORTSKURVENFENSTER),
       achsen_(achsen) {
-    auto* raster = new QGridLayout;
-    raster->addWidget(beschriftung(this, BETRAG_TEXT, "Maximaler Betrag:"), 0, 0);
-    raster->addWidget(zahlenfeld(this, BETRAG), 0, 1);
-    raster->addWidget(beschriftung(this, TEMPO_TEXT, "Geschwindigkeit"), 1, 0);
-    QLineEdit* tempo = zahlenfeld(this, TEMPO);
-    tempo->setReadOnly(true);
-    raster->addWidget(tempo, 1, 1);
-    raster->addWidget(geschwindigkeitsregler(this, REGLER), 2, 0, 1, 2);
-    raster->addWidget(ankreuzfeld(this, SPUR, "Spur (ja/nein)", true), 3, 0, 1, 2);
+    QGridLayout* raster = gemeinsameElemente(BETRAG_TEXT, TEMPO_TEXT);
     raster->addWidget(ankreuzfeld(this, PHASENKORREKTUR, "mit Phasenkorrektur (ja/nein)", true), 4, 0, 1, 2);
     raster->addWidget(ankreuzfeld(this, ZEITVERLAUF, "Zeitverlauf (ja/nein)", true), 5, 0, 1, 2);
     auto* knoepfe = new QVBoxLayout;
@@ -39,7 +31,6 @@ CDlgOrt::CDlgOrt(std::array<Komplexoptionen, 2>& komplexoptionen, Ortsverlaufsac
     spalte->addLayout(raster);
     spalte->addLayout(knopfzeile(this, OK, ABBRUCH, HILFE));
 
-    reglerVerbinden();
     verbindeKnoepfe(OK, ABBRUCH, HILFE);
     hilfekontext({BETRAG_TEXT, BETRAG}, 174);
     hilfekontext({TEMPO_TEXT, TEMPO}, 175);

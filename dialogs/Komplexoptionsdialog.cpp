@@ -1,7 +1,8 @@
 #include "dialogs/Komplexoptionsdialog.h"
 
-#include <QCheckBox>
-#include <QSlider>
+#include <QGridLayout>
+
+#include "dialogs/Anzeigebausteine.h"
 
 namespace signalwerk {
 
@@ -14,12 +15,23 @@ CKomplexoptionsdialog::CKomplexoptionsdialog(QWidget* eltern, const char* titel,
     setWindowTitle(QStringLiteral("Komplexes Signal"));
 }
 
-// Every movement shows the new speed at once; OK reads it from the field.
-void CKomplexoptionsdialog::reglerVerbinden() {
-    connect(element<QSlider>(elemente_.regler), &QSlider::valueChanged, this, [this](int wert) {
+QGridLayout* CKomplexoptionsdialog::gemeinsameElemente(int betragText, int tempoText) {
+    auto* raster = new QGridLayout;
+    raster->addWidget(beschriftung(this, betragText, "Maximaler Betrag:"), 0, 0);
+    raster->addWidget(zahlenfeld(this, elemente_.maxBetrag), 0, 1);
+    raster->addWidget(beschriftung(this, tempoText, "Geschwindigkeit"), 1, 0);
+    QLineEdit* tempo = zahlenfeld(this, elemente_.geschwindigkeit);
+    tempo->setReadOnly(true);
+    raster->addWidget(tempo, 1, 1);
+    QSlider* regler = geschwindigkeitsregler(this, elemente_.regler);
+    raster->addWidget(regler, 2, 0, 1, 2);
+    raster->addWidget(ankreuzfeld(this, elemente_.spur, "Spur (ja/nein)", true), 3, 0, 1, 2);
+    // OK reads the speed from the field, as the user saw it.
+    connect(regler, &QSlider::valueChanged, this, [this](int wert) {
         arbeit_.geschwindigkeit = wert;
         zeige(elemente_.geschwindigkeit, arbeit_.geschwindigkeit);
     });
+    return raster;
 }
 
 void CKomplexoptionsdialog::laden() {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QGridLayout;
+
 #include "core/optionen.h"
 #include "dialogs/Optionsdialog.h"
 
@@ -25,8 +27,10 @@ protected:
     CKomplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente, Komplexoptionen& satz,
                           std::function<void(int)> neuZeichnen, int fenster);
 
-    // After the controls exist: the slider follows into the speed field.
-    void reglerVerbinden();
+    // The shared controls from the top: magnitude, speed field and slider,
+    // trace; the dialog adds its own below them. The slider shows every
+    // position in the speed field at once.
+    QGridLayout* gemeinsameElemente(int betragText, int tempoText);
 
     void laden() override;
     bool lesen() override;

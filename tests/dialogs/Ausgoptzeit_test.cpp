@@ -146,26 +146,13 @@ TEST(Ausgoptzeit, OkSchreibtInDasGewaehlteFenster) {
 }
 
 TEST(Ausgoptzeit, SchlechteEingabenSpeichernNieNanOderUnendlich) {
-    for (int id : {ABSZISSE, VON, BIS}) {
-        for (const char* eingabe : SCHLECHTE_EINGABEN) {
-            SCOPED_TRACE(std::to_string(id) + " '" + eingabe + "'");
-            Zeit z;
-            setze(z.dialog, id, eingabe);
-            ok(z.dialog);
-            EXPECT_TRUE(endlich(z.ausgabe[0]));
-            // Either a message and nothing stored, or stored and redrawn.
-            EXPECT_NE(z.antworten.meldungen.empty(), z.neuGezeichnet.empty());
-        }
-    }
+    schlechteEingaben<Zeit>({ABSZISSE, VON, BIS}, [](const Zeit& a) { EXPECT_TRUE(endlich(a.ausgabe[0])); });
 }
 
 TEST(Ausgoptzeit, Hilfe) {
     Zeit z;
     EXPECT_TRUE(z.dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    klicke(z.dialog, 1003);
-    for (int id : {CURSOR, ABSZISSE, VON, BIS, 543, 1}) {
-        f1(z.dialog, id);
-    }
+    frageHilfe(z.dialog, 1003, {CURSOR, ABSZISSE, VON, BIS, 543, 1});
     const std::vector<Hilfeanfrage> erwartet = {stichwort("Optionen für Zeitsignal"), kontext(162), kontext(171),
                                                 kontext(172), kontext(172), kontext(173)};
     EXPECT_EQ(z.hilfen.anfragen, erwartet);

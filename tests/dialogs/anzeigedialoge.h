@@ -8,9 +8,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/optionen.h"
@@ -51,6 +55,14 @@ inline void f1(COptionsdialog& d, int id) {
     QApplication::sendEvent(&d, &taste);
 }
 
+// The "Hilfe" button, then F1 on each control of `ids`.
+inline void frageHilfe(COptionsdialog& d, int hilfeknopf, std::initializer_list<int> ids) {
+    klicke(d, hilfeknopf);
+    for (int id : ids) {
+        f1(d, id);
+    }
+}
+
 inline Hilfeanfrage kontext(int k) { return {QStringLiteral("Qor.hlp"), Hilfeeinstieg::Kontext, QString(), k}; }
 inline Hilfeanfrage stichwort(const char* wort) {
     return {QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort, QString::fromUtf8(wort), -1};
@@ -63,6 +75,23 @@ inline constexpr const char* SCHLECHTE_EINGABEN[] = {"",       "abc",    "nan", 
 inline bool endlich(const Ausgabeoptionen& o) {
     return std::isfinite(o.abszisseMax) && std::isfinite(o.abszisseMin) && std::isfinite(o.ordinateMax) &&
            std::isfinite(o.ordinateMin);
+}
+
+// Every text of SCHLECHTE_EINGABEN in every field of `ids`, each in a
+// freshly opened `Aufbau`, then OK: either a message and nothing stored, or
+// stored and redrawn; `gespeichert(aufbau)` checks what the record holds.
+template <class Aufbau, class Pruefung>
+void schlechteEingaben(std::initializer_list<int> ids, Pruefung gespeichert) {
+    for (int id : ids) {
+        for (const char* eingabe : SCHLECHTE_EINGABEN) {
+            SCOPED_TRACE(std::to_string(id) + " '" + eingabe + "'");
+            Aufbau a;
+            setze(a.dialog, id, eingabe);
+            ok(a.dialog);
+            EXPECT_NE(a.antworten.meldungen.empty(), a.neuGezeichnet.empty());
+            gespeichert(a);
+        }
+    }
 }
 
 } // namespace signalwerk::anzeigetest
