@@ -26,6 +26,9 @@ struct Spektrum : Anzeigestand {
 const char* const MELDUNG = " Abzissewerte: -120 kHz <= x <= 120 kHz und\nxmin < xmax\nOrdinatewerte: ymin < ymax";
 
 TEST(Ausgoptspektrum, TitelUndFelderNachFensterwahl) {
+    // Before the first opening the template's title.
+    Anzeigestand stand;
+    EXPECT_EQ(CAusgoptspektrum(stand.ausgabe, {}).windowTitle(), QStringLiteral("Ausgabeoptionen Spektrum"));
     const struct {
         int wahl;
         int signal;

@@ -23,6 +23,9 @@ struct Zeit : Anzeigestand {
 const char* const MELDUNG = "Abzissenwerte: 0.1 ms <= x <= 2 ms \nOrdinatewerte: ymin < ymax";
 
 TEST(Ausgoptzeit, TitelUndFelderNachFensterwahl) {
+    // Before the first opening the template's title.
+    Anzeigestand stand;
+    EXPECT_EQ(CAusgoptzeit(stand.ausgabe, {}).windowTitle(), QStringLiteral("Ausgabeoptionen Zeitsignal"));
     const struct {
         int wahl;
         int fenster;
