@@ -24,12 +24,6 @@ CModulatordialog::CModulatordialog(Parametersaetze& saetze, std::function<void()
     : COptionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
       alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
 
-QLabel* beschriftung(QWidget* dialog, int id, const char* text) {
-    return mitId(new QLabel(QString::fromUtf8(text), dialog), id);
-}
-
-QLineEdit* zahlenfeld(QWidget* dialog, int id) { return mitId(new QLineEdit(dialog), id); }
-
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
     auto* k = mitId(new QPushButton(QString::fromUtf8(text), dialog), id);
     k->setAutoDefault(false);

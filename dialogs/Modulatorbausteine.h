@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/simulation.h"
+#include "dialogs/Anzeigebausteine.h"
 #include "dialogs/Optionsdialog.h"
 
 class QLabel;
@@ -49,10 +50,9 @@ private:
     std::function<void()> alleFensterAktualisieren_;
 };
 
-// Controls with their ids as object names: a static text, a number field,
-// a push button that is never the default (Enter stays with "OK").
-QLabel* beschriftung(QWidget* dialog, int id, const char* text);
-QLineEdit* zahlenfeld(QWidget* dialog, int id);
+// A push button with its id as object name that is never the default (Enter
+// stays with "OK"). Static texts and number fields: beschriftung() and
+// zahlenfeld() of Anzeigebausteine.
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text);
 
 // One entry: label, field and unit side by side, each with its id.

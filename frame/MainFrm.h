@@ -73,7 +73,7 @@ public:
     void zeigeDialog(Dialogwahl welcher, int wahl = 0, int artwahl = 0);
     // The display options of window `fenster` (0..5): menu "&Optionen" and
     // the right mouse button in a window.
-    void optionenZeigen(int fenster);
+    void optionenZeigen(int fenster) override;
     Dialogsammlung& dialoge() { return *dialoge_; }
     // Every dialog request, in order.
     std::vector<Dialogaufruf> dialogaufrufe;

@@ -1,5 +1,6 @@
 #include "plots/Plotanzeige.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -36,6 +37,16 @@ void Plotanzeige::zeichne(Zeichenflaeche& f) {
         zeichnePlot(f);
     }
     cursorAktiv_ = optionen().cursorSetzen != 0;
+}
+
+// Wherever the click is, the window's display options open.
+void Plotanzeige::contextMenuEvent(QContextMenuEvent* ereignis) {
+    if (const int fenster = optionsfenster(); fenster >= 0) {
+        rahmen_.optionenZeigen(fenster);
+        ereignis->accept();
+        return;
+    }
+    ZeichenflaechenWidget::contextMenuEvent(ereignis);
 }
 
 void Plotanzeige::mouseMoveEvent(QMouseEvent* ereignis) {

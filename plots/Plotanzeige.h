@@ -42,10 +42,14 @@ protected:
     Rahmenzugriff& rahmen() { return rahmen_; }
     // The cursor call's common part.
     Cursoranfrage cursoranfrage(Cursorereignis ereignis, int taste);
+    // The index (0..3) of the window whose display options the right mouse
+    // button opens; -1: the window has none.
+    virtual int optionsfenster() const { return -1; }
     // Sets the title of the window the area sits in.
     void setzeTitel(const QString& titel);
 
     void zeichne(Zeichenflaeche& f) final;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;

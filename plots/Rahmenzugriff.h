@@ -23,6 +23,9 @@ public:
     // when it is open already. A new window keeps clear of `freiZuHalten`
     // (the caller's buttons, in global screen coordinates).
     virtual void besselfensterZeigen(QRect freiZuHalten) = 0;
+    // Opens the display options of window `fenster` + 1 (0..3 for windows
+    // 1 to 4) as the "&Optionen" command of that window does.
+    virtual void optionenZeigen(int fenster) = 0;
     // The parent of message boxes.
     virtual QWidget* hauptfenster() = 0;
 };

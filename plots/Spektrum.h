@@ -94,6 +94,7 @@ protected:
     void zeichnePlot(Zeichenflaeche& f) override;
     int bewegeCursor(Cursorereignis ereignis, int taste) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    int optionsfenster() const override { return fensternummer_ - 1; }
 
 private:
     // Both buttons to the lower right corner of the client area.

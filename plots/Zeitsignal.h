@@ -48,6 +48,7 @@ protected:
     void zeichnePlot(Zeichenflaeche& f) override;
     int bewegeCursor(Cursorereignis ereignis, int taste) override;
     bool nurPfeiltasten() const override { return true; }
+    int optionsfenster() const override { return fensternummer_ - 1; }
 
 private:
     int fensternummer_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/berechnung.h"
 #include "plots/Rahmenzugriff.h"
@@ -24,6 +25,7 @@ public:
     }
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return optionen[fenster]; }
     void besselfensterZeigen(QRect) override { ++besselAufrufe; }
+    void optionenZeigen(int fenster) override { optionsaufrufe.push_back(fenster); }
     QWidget* hauptfenster() override { return nullptr; }
 
     Parametersatz& satz(int n) { return (*saetze_)[n - 1]; }
@@ -42,6 +44,8 @@ public:
     std::array<Ausgabeoptionen, 4> optionen = ausgabeoptionenStartwerte();
     int berechnungen = 0;
     int besselAufrufe = 0;
+    std::vector<int> optionsaufrufe; // the window of every options request
+
     std::function<void()> beimBerechnen;
 };
 

@@ -1,0 +1,20 @@
+// The options of the phasor-diagram window 5.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "dialogs/Komplexoptionsdialog.h"
+
+namespace signalwerk {
+
+class CAusgoptkomplex : public CKomplexoptionsdialog {
+    Q_OBJECT
+public:
+    // Edits `komplexoptionen[0]`; `fensterNeuZeichnen(4)` asks window 5 to
+    // redraw if it is open.
+    CAusgoptkomplex(std::array<Komplexoptionen, 2>& komplexoptionen, std::function<void(int fenster)> fensterNeuZeichnen,
+                    QWidget* eltern = nullptr);
+};
+
+} // namespace signalwerk
