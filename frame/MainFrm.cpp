@@ -301,18 +301,22 @@ void CMainFrame::besselfensterZeigen(QRect freiZuHalten) {
 
 void CMainFrame::alleFensterAktualisieren() {
     for (int n = 0; n < BESSELFENSTER; ++n) {
-        QMdiSubWindow* f = fenster_.offen[n] != 0 ? fenster_.zeiger[n] : nullptr;
-        if (!f) {
-            continue;
-        }
-        if (auto* anzeige = qobject_cast<Plotanzeige*>(f->widget())) {
-            anzeige->aktualisieren();
-        } else {
-            f->widget()->update();
-        }
+        fensterNeuZeichnen(n);
     }
     for (Ausgabeoptionen& o : ausgabeoptionen_) {
         o.cursorSichtbar = 0;
+    }
+}
+
+void CMainFrame::fensterNeuZeichnen(int n) {
+    QMdiSubWindow* f = fenster_.offen[n] != 0 ? fenster_.zeiger[n] : nullptr;
+    if (!f) {
+        return;
+    }
+    if (auto* anzeige = qobject_cast<Plotanzeige*>(f->widget())) {
+        anzeige->aktualisieren();
+    } else {
+        f->widget()->update();
     }
 }
 

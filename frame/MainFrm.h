@@ -67,6 +67,8 @@ public:
     // Every change of a parameter set ends here: open windows repaint, the
     // measurement cursors start anew.
     void alleFensterAktualisieren();
+    // Window n (0..5) renews its picture, if it is open.
+    void fensterNeuZeichnen(int n);
 
     // --- Parameter and display-option dialogs ----------------------------
     // Runs one dialog with its selectors (see Dialogaufruf).

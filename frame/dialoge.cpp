@@ -2,7 +2,11 @@
 
 #include "dialogs/AmpDemod.h"
 #include "dialogs/AmpMod.h"
+#include "dialogs/Ausgoptkomplex.h"
+#include "dialogs/Ausgoptspektrum.h"
+#include "dialogs/Ausgoptzeit.h"
 #include "dialogs/BandPass.h"
+#include "dialogs/DlgOrt.h"
 #include "dialogs/GaussTp.h"
 #include "dialogs/PhasenVer.h"
 #include "dialogs/PmDemod.h"
@@ -44,7 +48,14 @@ Dialogsammlung::Dialogsammlung(CMainFrame& rahmen)
       gaussTp_(parameterdialog<CGaussTp>(rahmen)),
       phasenVer_(parameterdialog<CPhasenVer>(rahmen)),
       ampDemod_(parameterdialog<CAmpDemod>(rahmen)),
-      pmDemod_(parameterdialog<CPmDemod>(rahmen)) {}
+      pmDemod_(parameterdialog<CPmDemod>(rahmen)) {
+    // The display dialogs redraw only the windows whose records they changed.
+    auto neuZeichnen = [&rahmen](int fenster) { rahmen.fensterNeuZeichnen(fenster); };
+    ausgabeZeit_ = new CAusgoptzeit(rahmen.ausgabeoptionen(), neuZeichnen, &rahmen);
+    ausgabeSpektrum_ = new CAusgoptspektrum(rahmen.ausgabeoptionen(), neuZeichnen, &rahmen);
+    ausgabeKomplex_ = new CAusgoptkomplex(rahmen.komplexoptionen(), neuZeichnen, &rahmen);
+    ort_ = new CDlgOrt(rahmen.komplexoptionen(), rahmen.ortsverlaufsachsen(), neuZeichnen, &rahmen);
+}
 
 QDialog* Dialogsammlung::vorbereitet(const Dialogaufruf& aufruf) {
     switch (aufruf.welcher) {
@@ -56,7 +67,10 @@ QDialog* Dialogsammlung::vorbereitet(const Dialogaufruf& aufruf) {
     case Dialogwahl::PhasenVer: return mitSatz(phasenVer_, aufruf);
     case Dialogwahl::AmDemodulator: return mitSatz(ampDemod_, aufruf);
     case Dialogwahl::PmDemodulator: return mitArt(pmDemod_, aufruf);
-    default: return nullptr;
+    case Dialogwahl::AusgabeZeit: ausgabeZeit_->fensterwahl = aufruf.wahl; return ausgabeZeit_;
+    case Dialogwahl::AusgabeSpektrum: ausgabeSpektrum_->fensterwahl = aufruf.wahl; return ausgabeSpektrum_;
+    case Dialogwahl::AusgabeKomplex: return ausgabeKomplex_;
+    case Dialogwahl::Ort: return ort_;
     }
 }
 

@@ -14,6 +14,10 @@ class CMainFrame;
 class CAmpMod;
 class CPmmod;
 class CXysignal;
+class CAusgoptzeit;
+class CAusgoptspektrum;
+class CAusgoptkomplex;
+class CDlgOrt;
 class CBandPass;
 class CGaussTp;
 class CPhasenVer;
@@ -37,6 +41,10 @@ private:
     CPhasenVer* phasenVer_;
     CAmpDemod* ampDemod_;
     CPmDemod* pmDemod_;
+    CAusgoptzeit* ausgabeZeit_;
+    CAusgoptspektrum* ausgabeSpektrum_;
+    CAusgoptkomplex* ausgabeKomplex_;
+    CDlgOrt* ort_;
 };
 
 } // namespace signalwerk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,4 +111,54 @@ TEST(Dialogverdrahtung, FmDurchDenDialogGibtDasSpektrumDerKette) {
     // The lines lie around 30 kHz (line 60), spaced by the 5 kHz tone.
     EXPECT_GT(std::abs(S.re[60]) + std::abs(S.im[60]) + std::abs(S.re[70]) + std::abs(S.im[70]), 0.01);
     EXPECT_TRUE(r.rahmen.aktion(SATZ1_FM)->isChecked());
+}
+
+// "&Optionen" and the right mouse button in windows 1 to 4 run the display
+// dialog of that window.
+TEST(Dialogverdrahtung, OptionenJeFenster) {
+    const struct {
+        int befehl;
+        const char* klasse;
+        const char* titel; // empty: not checked here
+    } faelle[] = {
+        {OPTIONEN_FENSTER_1, "signalwerk::CAusgoptzeit", "Ausgabeoptionen für Signal 1"},
+        {OPTIONEN_FENSTER_2, "signalwerk::CAusgoptzeit", "Ausgabeoptionen für Signal 2"},
+        {OPTIONEN_FENSTER_3, "signalwerk::CAusgoptspektrum", "Ausgabeoptionen für Spektrum 1"},
+        {OPTIONEN_FENSTER_4, "signalwerk::CAusgoptspektrum", "Ausgabeoptionen für Spektrum 2"},
+        {OPTIONEN_FENSTER_5, "signalwerk::CAusgoptkomplex", ""},
+        {OPTIONEN_FENSTER_6, "signalwerk::CDlgOrt", ""},
+    };
+    Rahmen r;
+    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        r.rahmen.befehl(f.befehl);
+        QDialog* d = r.dialoge.back();
+        EXPECT_STREQ(d->metaObject()->className(), f.klasse);
+        d->show();
+        if (*f.titel != 0) {
+            EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
+        }
+        d->hide();
+    }
+    // The right mouse button in window 3.
+    r.rahmen.befehl(FENSTER_3_OEFFNEN);
+    QWidget* anzeige = r.rahmen.fenster().zeiger[2]->widget();
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(10, 10));
+    QApplication::sendEvent(anzeige, &klick);
+    r.dialoge.back()->show();
+    EXPECT_EQ(r.dialoge.back()->windowTitle(), QStringLiteral("Ausgabeoptionen für Spektrum 1"));
+}
+
+// OK on the time options of window 2 writes back what it showed: a value
+// shown in a field reads back as the same float.
+TEST(Dialogverdrahtung, ZeitoptionenUnveraendertZurueck) {
+    Rahmen r;
+    r.rahmen.befehl(FENSTER_2_OEFFNEN);
+    r.eingaben = {};
+    Ausgabeoptionen& o = r.rahmen.ausgabeoptionen()[1];
+    o.ordinateMax = 0.3F;
+    r.rahmen.befehl(OPTIONEN_FENSTER_2); // OK without changes writes the shown values back
+    EXPECT_EQ(o.ordinateMax, 0.3F);
+    EXPECT_EQ(r.dialoge.size(), 1U);
 }
