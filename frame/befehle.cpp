@@ -39,6 +39,9 @@ void Befehlstabelle::taste(int id, const QKeySequence& taste) {
 void Befehlstabelle::ausfuehren(int id) {
     const auto handler = handler_.value(id);
     if (handler) {
+        // A checkable action toggles itself when triggered; while the
+        // handler's dialog is open the marks must still show the sets.
+        aktualisiere();
         handler();
     }
     aktualisiere();
