@@ -21,8 +21,7 @@ QRadioButton* knopf(const QWidget* dialog, int id) { return dialog->findChild<QR
 
 CModulatordialog::CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
                                    QWidget* eltern, Hilfe hilfe)
-    : COptionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
-      alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
+    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, std::move(hilfe)) {}
 
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
     auto* k = mitId(new QPushButton(QString::fromUtf8(text), dialog), id);

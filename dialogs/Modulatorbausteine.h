@@ -11,7 +11,7 @@
 
 #include "core/simulation.h"
 #include "dialogs/Anzeigebausteine.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/Satzdialog.h"
 
 class QLabel;
 class QLayout;
@@ -24,30 +24,19 @@ namespace signalwerk {
 // A modulator dialog of one parameter set: edits a working record of its
 // own and, after a valid OK, writes it into the selected set and refreshes
 // all windows.
-class CModulatordialog : public COptionsdialog {
+class CModulatordialog : public CSatzdialog {
     Q_OBJECT
 public:
     // Ids of the buttons both dialogs have.
     enum : int { OK_KNOPF = 1, ABBRUCH = 2 };
 
-    // 1 = "Parametersatz 1", 0 = "Parametersatz 2"; set before opening.
-    int satzwahl = 1;
-
 protected:
     // `saetze` belongs to the main frame; `alleFensterAktualisieren` is
-    // called after a confirmed change.
+    // called after a confirmed change. No context-help button.
     CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                      Hilfe hilfe);
 
-    Parametersatz& satz() { return saetze_[satzwahl == 1 ? 0 : 1]; }
-    int satzNummer() const { return satzwahl == 1 ? 1 : 2; }
-    void alleFensterAktualisieren() { alleFensterAktualisieren_(); }
-
     Modulatorsatz arbeit_;
-
-private:
-    Parametersaetze& saetze_;
-    std::function<void()> alleFensterAktualisieren_;
 };
 
 // A push button with its id as object name that is never the default (Enter

@@ -12,7 +12,11 @@ namespace signalwerk {
 
 CSatzdialog::CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                          const QString& hilfeSchluesselwort)
-    : COptionsdialog(eltern, {hilfeSchluesselwort, true}), saetze_(saetze),
+    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, Hilfe{hilfeSchluesselwort, true}) {}
+
+CSatzdialog::CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+                         Hilfe hilfe)
+    : COptionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
       alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
 
 QString CSatzdialog::satztitel(const char* stamm) const {

@@ -1,4 +1,4 @@
-// The parameter dialogs that edit one parameter set: channel and
+// The parameter dialogs that edit one parameter set: modulator, channel and
 // demodulator dialogs. The opening command sets `satzwahl` (1 = Parametersatz
 // 1, 0 = Parametersatz 2) right before it runs the dialog; the value stays
 // afterwards. A valid OK ends with the refresh of all windows.
@@ -26,13 +26,18 @@ namespace signalwerk {
 class CSatzdialog : public COptionsdialog {
     Q_OBJECT
 public:
+    // The channel and demodulator dialogs carry the context-help button in
+    // their caption.
     CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                 const QString& hilfeSchluesselwort);
+    CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+                Hilfe hilfe);
 
     int satzwahl = 1;
 
 protected:
     Parametersatz& satz() { return saetze_[satzwahl == 1 ? 0 : 1]; }
+    int satzNummer() const { return satzwahl == 1 ? 1 : 2; }
     // "<stamm> 1" or "<stamm> 2" by the set selector.
     QString satztitel(const char* stamm) const;
     void alleFensterAktualisieren() const;
