@@ -1,6 +1,6 @@
-// Building blocks of the display-option dialogs: controls that carry their
-// id as object name, radio groups whose button ids are the field values,
-// and the row of OK, Abbruch and Hilfe.
+// Building blocks of the option dialogs: controls that carry their id as
+// object name, radio groups whose button ids are the field values, and the
+// row of OK, Abbruch and Hilfe of the display-option dialogs.
 #pragma once
 
 #include <QButtonGroup>

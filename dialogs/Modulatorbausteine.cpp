@@ -10,11 +10,6 @@ namespace signalwerk {
 
 namespace {
 
-template <class T> T* mitId(T* element, int id) {
-    element->setObjectName(QString::number(id));
-    return element;
-}
-
 QRadioButton* knopf(const QWidget* dialog, int id) { return dialog->findChild<QRadioButton*>(QString::number(id)); }
 
 } // namespace
@@ -24,7 +19,7 @@ CModulatordialog::CModulatordialog(Parametersaetze& saetze, std::function<void()
     : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, std::move(hilfe)) {}
 
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
-    auto* k = mitId(new QPushButton(QString::fromUtf8(text), dialog), id);
+    auto* k = mitId<QPushButton>(dialog, id, QString::fromUtf8(text));
     k->setAutoDefault(false);
     return k;
 }
@@ -39,8 +34,8 @@ QLayout* eintragszeile(QWidget* dialog, const Eintrag& eintrag) {
 
 QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, const char* text2) {
     auto* zeile = new QHBoxLayout;
-    zeile->addWidget(mitId(new QRadioButton(QString::fromUtf8(text1), dialog), erster));
-    zeile->addWidget(mitId(new QRadioButton(QString::fromUtf8(text2), dialog), zweiter));
+    zeile->addWidget(mitId<QRadioButton>(dialog, erster, QString::fromUtf8(text1)));
+    zeile->addWidget(mitId<QRadioButton>(dialog, zweiter, QString::fromUtf8(text2)));
     return zeile;
 }
 

@@ -29,28 +29,18 @@ void CSatzdialog::alleFensterAktualisieren() const {
     }
 }
 
-namespace {
-
-template <class T>
-T* benannt(T* element, int id) {
-    element->setObjectName(QString::number(id));
-    return element;
-}
-
-} // namespace
-
 void CSatzdialog::eingabezeile(QGridLayout* gitter, int textId, const char* text, int feldId, int einheitId,
                                const char* einheit) {
     const int zeile = gitter->rowCount();
-    gitter->addWidget(benannt(new QLabel(QString::fromUtf8(text), this), textId), zeile, 0);
-    gitter->addWidget(benannt(new QLineEdit(this), feldId), zeile, 1);
+    gitter->addWidget(beschriftung(this, textId, text), zeile, 0);
+    gitter->addWidget(zahlenfeld(this, feldId), zeile, 1);
     if (einheitId != 0) {
-        gitter->addWidget(benannt(new QLabel(QString::fromUtf8(einheit), this), einheitId), zeile, 2);
+        gitter->addWidget(beschriftung(this, einheitId, einheit), zeile, 2);
     }
 }
 
 QRadioButton* CSatzdialog::auswahlknopf(QButtonGroup* gruppe, int id, const char* text, int wert) {
-    auto* knopf = benannt(new QRadioButton(QString::fromUtf8(text), this), id);
+    auto* knopf = mitId<QRadioButton>(this, id, QString::fromUtf8(text));
     gruppe->addButton(knopf, wert);
     return knopf;
 }
@@ -58,19 +48,9 @@ QRadioButton* CSatzdialog::auswahlknopf(QButtonGroup* gruppe, int id, const char
 void CSatzdialog::knopfleiste(QBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> knoepfe) {
     auto* leiste = new QHBoxLayout;
     for (const auto& [id, text] : knoepfe) {
-        leiste->addWidget(benannt(new QPushButton(QString::fromUtf8(text), this), id));
+        leiste->addWidget(mitId<QPushButton>(this, id, QString::fromUtf8(text)));
     }
     layout->addLayout(leiste);
-}
-
-// A stored choice that no button has leaves all unchecked, which an
-// exclusive group would not allow.
-void CSatzdialog::waehle(QButtonGroup* gruppe, int wert) {
-    gruppe->setExclusive(false);
-    for (QAbstractButton* knopf : gruppe->buttons()) {
-        knopf->setChecked(gruppe->id(knopf) == wert);
-    }
-    gruppe->setExclusive(true);
 }
 
 void CSatzdialog::freigeben(std::initializer_list<int> ids, bool frei) {

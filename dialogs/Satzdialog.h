@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/simulation.h"
+#include "dialogs/Anzeigebausteine.h"
 #include "dialogs/Optionsdialog.h"
 
 class QBoxLayout;
@@ -49,8 +50,6 @@ protected:
     QRadioButton* auswahlknopf(QButtonGroup* gruppe, int id, const char* text, int wert);
     // The row of push buttons at the bottom, in the given order.
     void knopfleiste(QBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> knoepfe);
-    // Checks the button of `gruppe` with `wert` (none if no button has it).
-    static void waehle(QButtonGroup* gruppe, int wert);
     void freigeben(std::initializer_list<int> ids, bool frei);
 
 private:

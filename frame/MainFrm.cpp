@@ -15,6 +15,7 @@
 #include "animation/Komplexfenster.h"
 #include "dialogs/ParameterDlg.h"
 #include "frame/AboutDlg.h"
+#include "dialogs/Xysignal_1.h"
 #include "frame/dialoge.h"
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
@@ -278,6 +279,8 @@ void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
         modalAusfuehren(*dialog);
     }
 }
+
+int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizienten().satzwahl; }
 
 void CMainFrame::optionenZeigen(int fenster) {
     const Dialogaufruf a = optionsdialogVon(fenster);

@@ -53,7 +53,6 @@ public:
     int versuchNummer() const { return versuchNummer_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }
     QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
-    QPrinter& drucker() { return *drucker_; }
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
     QLabel* versuchsanzeige() const { return versuchsanzeige_; }
 
@@ -76,12 +75,11 @@ public:
     // The display options of window `fenster` (0..5): menu "&Optionen" and
     // the right mouse button in a window.
     void optionenZeigen(int fenster) override;
-    Dialogsammlung& dialoge() { return *dialoge_; }
     // Every dialog request, in order.
     std::vector<Dialogaufruf> dialogaufrufe;
     // The set the coefficient dialog and the pattern signals work on
-    // (1 = set 1, 0 = set 2).
-    int koeffizientenSatzwahl = 1;
+    // (1 = set 1, 0 = set 2): the coefficient dialog's own set selector.
+    int& koeffizientenSatzwahl();
 
     // How modal dialogs run; tests answer them instead of a person.
     std::function<void(QDialog&)> modalAusfuehren;

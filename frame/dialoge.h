@@ -32,6 +32,8 @@ public:
     // nullptr for a dialog the program does not have.
     QDialog* vorbereitet(const Dialogaufruf& aufruf);
 
+    CXysignal& koeffizienten() { return *koeffizienten_; }
+
 private:
     CAmpMod* ampMod_;
     CPmmod* pmmod_;

@@ -54,7 +54,7 @@ std::int32_t demodulation(const Parametersatz& s) { return s.demodulator.demodul
 
 // The source choice is 0 from here on, even if the dialog is cancelled.
 void koeffizienteneingabe(CMainFrame& r, int n, const Wahlbefehl&) {
-    r.koeffizientenSatzwahl = satzwahl(n);
+    r.koeffizientenSatzwahl() = satzwahl(n);
     satz(r, n).quellenart = KOEFFIZIENTENEINGABE;
     r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(n));
 }
@@ -62,8 +62,8 @@ void koeffizienteneingabe(CMainFrame& r, int n, const Wahlbefehl&) {
 // The pattern goes to the set the coefficient dialog works on, which this
 // command points at its own set first.
 void mustersignal(CMainFrame& r, int n, const Wahlbefehl& b) {
-    r.koeffizientenSatzwahl = satzwahl(n);
-    waehleMustersignal(satz(r, r.koeffizientenSatzwahl == 1 ? 1 : 2), b.wert);
+    r.koeffizientenSatzwahl() = satzwahl(n);
+    waehleMustersignal(satz(r, r.koeffizientenSatzwahl() == 1 ? 1 : 2), b.wert);
     r.alleFensterAktualisieren();
 }
 

@@ -55,14 +55,8 @@ QFont grundschrift(const Schrift& s) {
 
 // The largest pixel size whose cell height (ascent + descent) does not
 // exceed `zellhoehe`: a positive font height asks for the cell height, while
-// Qt sizes fonts by the em. Remembered per face, since the plots ask for the
-// same few sizes at every paint.
+// Qt sizes fonts by the em.
 int pixelgroesseFuerZellhoehe(QFont f, int zellhoehe) {
-    static QHash<QString, int> gemerkt;
-    const QString schluessel = f.key() + QLatin1Char('|') + QString::number(zellhoehe);
-    if (auto it = gemerkt.constFind(schluessel); it != gemerkt.cend())
-        return *it;
-
     auto zelle = [&f](int px) {
         f.setPixelSize(px);
         return QFontMetrics(f).height();
@@ -75,7 +69,6 @@ int pixelgroesseFuerZellhoehe(QFont f, int zellhoehe) {
         --px;
     while (zelle(px + 1) <= zellhoehe)
         ++px;
-    gemerkt.insert(schluessel, px);
     return px;
 }
 
@@ -224,10 +217,11 @@ QPen qtStift(const Stift& s, double massstab, double dpr) {
 
 namespace {
 
-// One QFont object per face and size for the whole run: a fresh QFont looks
-// up its font engine again at its first use, which cost more than all the
-// lines of a plot together, and the plots draw the same few sizes at every
-// paint.
+// One finished QFont per request (face, pixel size asked for and whether it
+// is a cell height) for the whole run: a fresh QFont looks up its font
+// engine again at its first use, and sizing by cell height measures the face
+// several times; both cost more than all the lines of a plot together, and
+// the plots ask for the same few sizes at every paint.
 QHash<QString, QFont>& gemerkteSchriften() {
     static QHash<QString, QFont> gemerkt;
     return gemerkt;
@@ -236,29 +230,25 @@ QHash<QString, QFont>& gemerkteSchriften() {
 // The fonts must not outlive the application's font database.
 void vergissSchriften() { gemerkteSchriften().clear(); }
 
-const QFont& gemerkteSchrift(const QFont& f) {
-    QHash<QString, QFont>& gemerkt = gemerkteSchriften();
-    if (gemerkt.isEmpty())
-        qAddPostRoutine(vergissSchriften);
-    const QString schluessel = f.key();
-    auto it = gemerkt.constFind(schluessel);
-    if (it == gemerkt.cend())
-        it = gemerkt.insert(schluessel, f);
-    return *it;
-}
-
 // The font as it is drawn into the image: size in image pixels.
 const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
     QFont f = grundschrift(s);
-    if (s.hoehe == 0) {
-        const int client = QFontInfo(QGuiApplication::font()).pixelSize();
-        f.setPixelSize(std::max(1, runde(client * dpr)));
-        return gemerkteSchrift(f);
-    }
-    const int client = std::max(1, runde(std::abs(s.hoehe * massstabY)));
+    const int client = s.hoehe == 0 ? QFontInfo(QGuiApplication::font()).pixelSize()
+                                    : std::max(1, runde(std::abs(s.hoehe * massstabY)));
     const int pixel = std::max(1, runde(client * dpr));
-    f.setPixelSize(s.hoehe < 0 ? pixel : pixelgroesseFuerZellhoehe(f, pixel));
-    return gemerkteSchrift(f);
+    const bool zellhoehe = s.hoehe > 0;
+
+    QHash<QString, QFont>& gemerkt = gemerkteSchriften();
+    if (gemerkt.isEmpty())
+        qAddPostRoutine(vergissSchriften);
+    const QString schluessel =
+        f.key() + QLatin1Char('|') + QString::number(pixel) + (zellhoehe ? QLatin1Char('z') : QLatin1Char('e'));
+    auto it = gemerkt.constFind(schluessel);
+    if (it == gemerkt.cend()) {
+        f.setPixelSize(zellhoehe ? pixelgroesseFuerZellhoehe(f, pixel) : pixel);
+        it = gemerkt.insert(schluessel, f);
+    }
+    return *it;
 }
 
 } // namespace

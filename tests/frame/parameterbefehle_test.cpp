@@ -276,7 +276,7 @@ TEST(Mustersignal, FuelltNurDenEigenenSatz) {
             SCOPED_TRACE(id);
             Rahmen r;
             r.satz(n).koeffizienten.geaendert = 0;
-            r.rahmen.koeffizientenSatzwahl = n == 1 ? 0 : 1; // left elsewhere by an earlier command
+            r.rahmen.koeffizientenSatzwahl() = n == 1 ? 0 : 1; // left elsewhere by an earlier command
             const Parametersatz anderer = r.satz(3 - n);
             std::map<int, bool> markenDesAnderen;
             for (int andereId : n == 1 ? satz2 : satz1) {
@@ -290,7 +290,7 @@ TEST(Mustersignal, FuelltNurDenEigenenSatz) {
             EXPECT_EQ(r.satz(n).koeffizienten.frequenz, tabelle.frequenz);
             EXPECT_EQ(r.satz(n).koeffizienten.phase, tabelle.phase);
             EXPECT_EQ(r.satz(n).koeffizienten.geaendert, 1);
-            EXPECT_EQ(r.rahmen.koeffizientenSatzwahl, n == 1 ? 1 : 0);
+            EXPECT_EQ(r.rahmen.koeffizientenSatzwahl(), n == 1 ? 1 : 0);
             EXPECT_EQ(r.satz(3 - n).quellenart, anderer.quellenart);
             EXPECT_EQ(r.satz(3 - n).koeffizienten.amplitude, anderer.koeffizienten.amplitude);
             for (const auto& [andereId, marke] : markenDesAnderen) {
@@ -315,7 +315,7 @@ TEST(Koeffizienteneingabe, QuellenartNullVorDemDialog) {
         r.rahmen.befehl(n == 1 ? SATZ1_KOEFFIZIENTEN : SATZ2_KOEFFIZIENTEN);
         EXPECT_EQ(r.satz(n).quellenart, KOEFFIZIENTENEINGABE);
         EXPECT_EQ(r.satz(3 - n).quellenart, DREIECKSIGNAL);
-        EXPECT_EQ(r.rahmen.koeffizientenSatzwahl, n == 1 ? 1 : 0);
+        EXPECT_EQ(r.rahmen.koeffizientenSatzwahl(), n == 1 ? 1 : 0);
         EXPECT_EQ(r.rahmen.dialogaufrufe, (std::vector<Dialogaufruf>{{Dialogwahl::Koeffizienten, n == 1 ? 1 : 0}}));
         EXPECT_TRUE(r.markiert(n == 1 ? SATZ1_KOEFFIZIENTEN : SATZ2_KOEFFIZIENTEN));
         EXPECT_FALSE(r.markiert(n == 1 ? SATZ1_DREIECK : SATZ2_DREIECK));
