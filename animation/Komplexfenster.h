@@ -1,34 +1,100 @@
-// The animated complex-plane windows 5 (phasor diagram) and 6 (locus).
+// The animated complex-plane windows 5 (phasor diagram of r(t)) and 6
+// (locus of its equivalent low-pass signal): the window content that holds
+// the four panes and their shared animation state, and the MDI windows.
+//
+// The content lays its panes out anew whenever its picture becomes invalid
+// (creation, a size change, the window gaining the focus, a refresh of all
+// windows, the options dialog): it runs the driver, places the panes by the
+// active sets and repaints them, which restarts every picture at t = 0.
+// The layout waits for the event loop, so that several reasons at once
+// restart the pictures only once.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+#include "animation/layout/animationszustand.h"
 #include "plots/Kindfenster.h"
+#include "plots/Rahmenzugriff.h"
 
 namespace signalwerk {
 
-// The drawing area of windows 5 and 6 until their pictures exist.
-class Komplexflaeche : public QWidget {
+class Zeigerscheibe;
+class Verlaufsscheibe;
+
+// An active set without modulation has no low-pass signal to show.
+bool ortskurveOhneModulation(const Parametersaetze& saetze);
+// "Achtung": the locus makes sense only for a modulated signal.
+void ortskurvenwarnung(QWidget* eltern);
+
+class Komplexfenster : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern = nullptr);
+    ~Komplexfenster() override;
+
     QSize sizeHint() const override { return {560, 360}; }
+
+    Komplexart art() const { return art_; }
+    Rahmenzugriff& rahmen() { return rahmen_; }
+    Komplexoptionen& optionen();
+    Animationszustand& zustand() { return zustand_; }
+    bool aktiv(int satz);
+
+    // Pane 1/3 (satz 1/2) and pane 2/4.
+    Zeigerscheibe& diagramm(int satz) { return *diagramme_[satz - 1]; }
+    Verlaufsscheibe& verlauf(int satz) { return *verlaeufe_[satz - 1]; }
+
+    // The pictures restart at t = 0 at the next layout.
+    void ungueltig();
+    bool anordnungFaellig() const { return anordnungFaellig_; }
+    // The layout now: driver, places, repaints (not while minimised).
+    void anordnen();
+
+    // A timer message of pane 1 or 3: the sets it drives step.
+    void timernachricht(int scheibe);
+    // A button of pane 1 or 3.
+    void knopfGedrueckt(int scheibe, Knopf knopf);
+    // Tick k for the trace pane of `satz`, while the traces are shown.
+    void verlaufstakt(int satz, int k);
+
+    // Animation steps drawn for each set since the window was opened.
+    long long schritte(int satz) const { return schritte_[satz - 1]; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+
+private:
+    void zeigeScheibe(QWidget& scheibe, const std::optional<Scheibenplatz>& platz);
+    void stoppeTimer();
+
+    Rahmenzugriff& rahmen_;
+    Komplexart art_;
+    Animationszustand zustand_;
+    std::array<Zeigerscheibe*, 2> diagramme_{};
+    std::array<Verlaufsscheibe*, 2> verlaeufe_{};
+    std::array<long long, 2> schritte_{};
+    bool anordnungFaellig_ = false;
 };
 
 class CKomp : public CKindfenster {
     Q_OBJECT
 public:
-    explicit CKomp(Fenstertabelle& t)
-        : CKindfenster(t, 4, QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
-                       new Komplexflaeche) {}
+    CKomp(Fenstertabelle& t, Rahmenzugriff& r);
+    Komplexfenster* inhalt() const;
 };
 
 class COrt : public CKindfenster {
     Q_OBJECT
 public:
-    explicit COrt(Fenstertabelle& t)
-        : CKindfenster(t, 5, QStringLiteral("Ortskurve - \u00c4quivalentes Tiefpa\u00dfsignal von r(t)"),
-                       new Komplexflaeche) {}
+    // Warns at once when an active set is unmodulated.
+    COrt(Fenstertabelle& t, Rahmenzugriff& r);
+    Komplexfenster* inhalt() const;
+
+protected:
+    // The locus window starts anew when it is moved, too.
+    void moveEvent(QMoveEvent* ereignis) override;
 };
 
 } // namespace signalwerk

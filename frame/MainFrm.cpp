@@ -51,8 +51,8 @@ CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     case 1: return new CZeitsignal2(t, r);
     case 2: return new CSpektrum1(t, r);
     case 3: return new CSpektrum2(t, r);
-    case 4: return new CKomp(t);
-    case 5: return new COrt(t);
+    case 4: return new CKomp(t, r);
+    case 5: return new COrt(t, r);
     default: return new CBessel(t, r);
     }
 }
@@ -318,8 +318,8 @@ void CMainFrame::fensterNeuZeichnen(int n) {
     }
     if (auto* anzeige = qobject_cast<Plotanzeige*>(f->widget())) {
         anzeige->aktualisieren();
-    } else {
-        f->widget()->update();
+    } else if (auto* komplex = qobject_cast<Komplexfenster*>(f->widget())) {
+        komplex->ungueltig();
     }
 }
 

@@ -48,7 +48,8 @@ public:
     QWidget* hauptfenster() override { return this; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
-    Ortsverlaufsachsen& ortsverlaufsachsen() { return ortsverlaufsachsen_; }
+    Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsverlaufsachsen_; }
+    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplexoptionen_[fenster - 4]; }
     Fenstertabelle& fenster() { return fenster_; }
     int versuchNummer() const { return versuchNummer_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }

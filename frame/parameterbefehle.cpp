@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "animation/Komplexfenster.h"
 #include "core/quelle.h"
 #include "frame/MainFrm.h"
 #include "platform/dialogdienst.h"
@@ -22,11 +23,6 @@ Parametersatz& satz(CMainFrame& r, int n) { return r.saetze()[n - 1]; }
 // The dialogs' set selector: 1 names set 1, 0 names set 2.
 int satzwahl(int n) { return n == 1 ? 1 : 0; }
 
-void ortskurvenwarnung(CMainFrame& r) {
-    meldung(&r,
-            QString::fromUtf8("Ortskurve des Äquivalenten Tiefpaßsignals von r(t)\nnur bei modulierten Signalen sinnvoll"),
-            QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
-}
 
 bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[ORTSKURVE] == 1; }
 
@@ -75,7 +71,7 @@ void keineModulation(CMainFrame& r, int n, const Wahlbefehl&) {
     s.modulator.modulationsart = KEINE_MODULATION;
     s.modulator.geaendert = 1;
     if (aktiv(s) && ortskurveOffen(r)) {
-        ortskurvenwarnung(r);
+        ortskurvenwarnung(&r);
     }
     r.alleFensterAktualisieren();
 }
@@ -160,7 +156,7 @@ void aktivUmschalten(CMainFrame& r, int n) {
     } else {
         dieser.aktiv = 1;
         if (ortskurveOffen(r) && dieser.modulator.modulationsart == KEINE_MODULATION) {
-            ortskurvenwarnung(r);
+            ortskurvenwarnung(&r);
         }
     }
     r.alleFensterAktualisieren();

@@ -1,5 +1,7 @@
 #include "platform/zeichenflaeche.h"
 
+#include "platform/rasterung.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -101,9 +104,29 @@ void Zeichenflaeche::kopiereNach(QPainter& ziel, QPoint zielpunkt) const {
         ziel.drawImage(QRectF(zielpunkt, QSizeF(client_)), bild_);
 }
 
+void Zeichenflaeche::kopiereNach(QPainter& ziel, QRect bereich) const {
+    if (bild_.isNull())
+        return;
+    const QRectF quelle(bereich.x() * dpr_, bereich.y() * dpr_, bereich.width() * dpr_, bereich.height() * dpr_);
+    ziel.drawImage(QRectF(bereich), bild_, quelle);
+}
+
 QColor Zeichenflaeche::clientpixel(QPoint client) const {
     const QPoint p(runde(client.x() * dpr_), runde(client.y() * dpr_));
     return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
+}
+
+QRect Zeichenflaeche::nimmVeraenderung() {
+    const QRect r = veraendert_.intersected(bild_.rect());
+    veraendert_ = QRect();
+    if (r.isEmpty())
+        return {};
+    // Every client pixel that holds a changed image pixel.
+    const int links = static_cast<int>(std::floor(r.left() / dpr_));
+    const int oben = static_cast<int>(std::floor(r.top() / dpr_));
+    const int rechts = static_cast<int>(std::ceil((r.right() + 1) / dpr_));
+    const int unten = static_cast<int>(std::ceil((r.bottom() + 1) / dpr_));
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1)).intersected(clientRechteck());
 }
 
 // --- State --------------------------------------------------------------------
@@ -211,6 +234,17 @@ QPen qtStift(const Stift& s, double massstab, double dpr) {
     return pen;
 }
 
+// Solid lines in XOR are drawn by our own rasteriser (rasterung.h).
+bool xorDurchgezogen(const Zeichenflaeche::Zustand& z) {
+    return z.rop == Rasteroperation::Xor && z.stift.art == Linienart::Durchgezogen;
+}
+
+// The image pixels a stroke through `punkte` (their bounding box) can touch.
+QRect strichbereich(QRect punkte, const QPen& pen) {
+    const int rand = static_cast<int>(std::ceil(pen.widthF())) + 1;
+    return punkte.adjusted(-rand, -rand, rand, rand);
+}
+
 } // namespace
 
 // --- Fonts ----------------------------------------------------------------------
@@ -308,10 +342,23 @@ void Zeichenflaeche::linieZu(int x, int y) {
         aufzeichnung_.push_back(aufruf(Zeichenart::Linie, {von, bis}, *z_));
     if (bild_.isNull() || z_->stift.art == Linienart::Unsichtbar)
         return;
+    const QPoint a = bildpunkt(zuGeraetF(von), dpr_);
+    const QPoint e = bildpunkt(zuGeraetF(bis), dpr_);
+    if (xorDurchgezogen(*z_)) {
+        // Straight into the image: an animation step draws hundreds of these.
+        const int breite = stiftbreitePixel(z_->stift, massstabX(), dpr_);
+        const QRgb farbe = z_->stift.farbe.rgb();
+        const QPointF mitte(0.5, 0.5);
+        merke(breite == 1 ? rasterung::xorLinie(bild_, a, e, farbe)
+                          : rasterung::xorBreiteLinie(bild_, a + mitte, e + mitte, breite, farbe));
+        return;
+    }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    merke(strichbereich(QRect(a, e).normalized(), pen));
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(verknuepfung(z_->rop));
-    b.maler.setPen(qtStift(z_->stift, massstabX(), dpr_));
-    b.maler.drawLine(bildpunkt(zuGeraetF(von), dpr_), bildpunkt(zuGeraetF(bis), dpr_));
+    b.maler.setPen(pen);
+    b.maler.drawLine(a, e);
 }
 
 void Zeichenflaeche::linie(QPoint von, QPoint bis) {
@@ -324,14 +371,22 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
         aufzeichnung_.push_back(aufruf(Zeichenart::Linienzug, {punkte.begin(), punkte.end()}, *z_));
     if (bild_.isNull() || punkte.size() < 2 || z_->stift.art == Linienart::Unsichtbar)
         return;
-    QPolygon bildpunkte;
-    bildpunkte.reserve(static_cast<int>(punkte.size()));
+    QVarLengthArray<QPoint, 64> bildpunkte;
     for (const QPoint& p : punkte)
         bildpunkte.append(bildpunkt(zuGeraetF(p), dpr_));
+    if (xorDurchgezogen(*z_) && stiftbreitePixel(z_->stift, massstabX(), dpr_) == 1) {
+        merke(rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb()));
+        return;
+    }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    QRect huelle(bildpunkte[0], bildpunkte[0]);
+    for (const QPoint& p : bildpunkte)
+        huelle |= QRect(p, p);
+    merke(strichbereich(huelle, pen));
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(verknuepfung(z_->rop));
-    b.maler.setPen(qtStift(z_->stift, massstabX(), dpr_));
-    b.maler.drawPolyline(bildpunkte);
+    b.maler.setPen(pen);
+    b.maler.drawPolyline(bildpunkte.constData(), static_cast<int>(bildpunkte.size()));
 }
 
 // --- Rectangles -----------------------------------------------------------------
@@ -363,6 +418,7 @@ void Zeichenflaeche::rechteck(int links, int oben, int rechts, int unten) {
     const QRect aussen = mitRand ? r.adjusted(-(w - 1) / 2, -(w - 1) / 2, w / 2, w / 2) : r;
     const QRect innen = mitRand ? r.adjusted(w / 2 + 1, w / 2 + 1, -((w - 1) / 2 + 1), -((w - 1) / 2 + 1)) : r;
 
+    merke(aussen);
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(verknuepfung(z_->rop));
     if (!z_->pinsel.hohl && innen.isValid())
@@ -392,6 +448,7 @@ void Zeichenflaeche::fuelleRechteck(int links, int oben, int rechts, int unten, 
         return;
     const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
                                  bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
+    merke(r);
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(QPainter::CompositionMode_Source);
     b.maler.fillRect(r, farbe);
@@ -423,6 +480,7 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
     else if (z_->vertikal == VAusrichtung::Grundlinie)
         oben -= fm.ascent();
 
+    merke(QRect(links, oben, breite, fm.height()).adjusted(-2, -2, 2, 2)); // glyphs may overhang their advance
     Bildpinsel b(bild_);
     if (z_->hintergrundmodus == Hintergrundmodus::Deckend) {
         b.maler.setCompositionMode(QPainter::CompositionMode_Source);
@@ -448,6 +506,7 @@ void Zeichenflaeche::setzePixel(int x, int y, QColor farbe) {
     const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
     const int n = std::max(1, runde(dpr_));
     const QRect block = QRect(p, QSize(n, n)).intersected(bild_.rect());
+    merke(block);
     const QRgb wert = farbe.rgb();
     for (int py = block.top(); py <= block.bottom(); ++py)
         for (int px = block.left(); px <= block.right(); ++px)

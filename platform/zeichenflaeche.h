@@ -86,8 +86,15 @@ public:
     // Copies the picture into a widget painter at client position `ziel`, one
     // image pixel onto one screen pixel.
     void kopiereNach(QPainter& ziel, QPoint zielpunkt = QPoint(0, 0)) const;
+    // Copies the part `bereich` (client pixels) to the same place in a
+    // widget painter.
+    void kopiereNach(QPainter& ziel, QRect bereich) const;
     // The image pixel at the top-left of client pixel `client` (tests).
     QColor clientpixel(QPoint client) const;
+    // The client rectangle that holds every pixel the drawing calls changed
+    // since the last call (empty if none), so that a widget can show just
+    // that part; starts a new collection.
+    QRect nimmVeraenderung();
 
     // --- Drawing state ------------------------------------------------------
 
@@ -204,6 +211,9 @@ private:
     std::vector<Zustand> stapel_;
     bool aufzeichnen_ = false;
     std::vector<Zeichenaufruf> aufzeichnung_;
+    QRect veraendert_; // image pixels
+
+    void merke(QRect bildpixel) { veraendert_ |= bildpixel; }
 
 };
 

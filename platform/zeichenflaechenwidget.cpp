@@ -1,5 +1,6 @@
 #include "platform/zeichenflaechenwidget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -52,10 +53,24 @@ Zeichenflaeche& ZeichenflaechenWidget::direkteFlaeche() {
     return flaeche_;
 }
 
-void ZeichenflaechenWidget::paintEvent(QPaintEvent*) {
+Zeichenflaeche& ZeichenflaechenWidget::beginneDirektzeichnung() {
+    groesseAnpassen();
+    flaeche_.zuruecksetzen();
+    flaeche_.nimmVeraenderung();
+    return flaeche_;
+}
+
+void ZeichenflaechenWidget::zeigeDirektzeichnung() {
+    if (const QRect bereich = flaeche_.nimmVeraenderung(); !bereich.isEmpty())
+        update(bereich);
+}
+
+void ZeichenflaechenWidget::paintEvent(QPaintEvent* ereignis) {
     bildAktualisieren();
     QPainter maler(this);
-    flaeche_.kopiereNach(maler);
+    // Only the parts asked for: an animation step shows a few small areas.
+    for (const QRect& bereich : ereignis->region())
+        flaeche_.kopiereNach(maler, bereich);
 }
 
 void ZeichenflaechenWidget::resizeEvent(QResizeEvent* ereignis) {

@@ -14,7 +14,9 @@
 //   a window).
 // - Drawing between paints (cursor line, animation step): draw on
 //   direkteFlaeche(), which returns the surface in its fresh state and
-//   schedules the copy to the screen.
+//   schedules the copy of the whole picture to the screen; or, for drawing
+//   many times a second, a Direktzeichnung, which copies only the part the
+//   calls changed.
 #pragma once
 
 #include <QColor>
@@ -46,6 +48,11 @@ public:
     // overwrite it).
     Zeichenflaeche& direkteFlaeche();
 
+    // For a Direktzeichnung: the surface reset, with no changes collected.
+    Zeichenflaeche& beginneDirektzeichnung();
+    // Copies what changed since beginneDirektzeichnung() to the screen.
+    void zeigeDirektzeichnung();
+
     Zeichenflaeche& flaeche() { return flaeche_; }
     const Zeichenflaeche& flaeche() const { return flaeche_; }
 
@@ -67,6 +74,23 @@ private:
     Zeichenflaeche flaeche_;
     QColor hintergrund_ = Qt::white;
     bool veraltet_ = true;
+};
+
+// Drawing between paints that shows only what it changed: the surface in
+// its fresh state; when the Direktzeichnung ends, the part of the picture
+// the calls touched is copied to the screen (at the next paint).
+class Direktzeichnung {
+public:
+    explicit Direktzeichnung(ZeichenflaechenWidget& w) : w_(w), f_(w.beginneDirektzeichnung()) {}
+    ~Direktzeichnung() { w_.zeigeDirektzeichnung(); }
+    Direktzeichnung(const Direktzeichnung&) = delete;
+    Direktzeichnung& operator=(const Direktzeichnung&) = delete;
+
+    Zeichenflaeche& flaeche() { return f_; }
+
+private:
+    ZeichenflaechenWidget& w_;
+    Zeichenflaeche& f_;
 };
 
 } // namespace signalwerk

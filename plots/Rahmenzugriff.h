@@ -19,12 +19,16 @@ public:
     virtual void berechneAlles() = 0;
     // The option record of window 1 to 4 (index 0 to 3).
     virtual Ausgabeoptionen& ausgabeoptionenVon(int fenster) = 0;
+    // The options of window 5 (`fenster` 4) or window 6 (`fenster` 5).
+    virtual Komplexoptionen& komplexoptionenVon(int fenster) = 0;
+    // The axes of the trace panes of window 6.
+    virtual Ortsverlaufsachsen& ortsverlaufsachsen() = 0;
     // Opens the Bessel window as its menu command does, or activates it
     // when it is open already. A new window keeps clear of `freiZuHalten`
     // (the caller's buttons, in global screen coordinates).
     virtual void besselfensterZeigen(QRect freiZuHalten) = 0;
-    // Opens the display options of window `fenster` + 1 (0..3 for windows
-    // 1 to 4) as the "&Optionen" command of that window does.
+    // Opens the display options of window `fenster` + 1 (0..5 for windows
+    // 1 to 6) as the "&Optionen" command of that window does.
     virtual void optionenZeigen(int fenster) = 0;
     // The parent of message boxes.
     virtual QWidget* hauptfenster() = 0;

@@ -45,7 +45,8 @@ struct Rahmen {
 TEST(Fensterbefehle, OeffnenUndSchliessenJedesFensters) {
     const char* titel[] = {"Zeitsignal1", "Zeitsignal2", "Spektrum1", "Spektrum2",
                            "Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)",
-                           "Ortskurve - Äquivalentes Tiefpaßsignal von r(t)", "Besselfunktionen"};
+                           // the locus window puts its number before the title it is created with
+                           "Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)", "Besselfunktionen"};
     Rahmen r;
     for (int n = 0; n < FENSTERANZAHL; ++n) {
         EXPECT_TRUE(r.aktiv(OEFFNEN[n])) << n;

@@ -24,6 +24,8 @@ public:
         signalwerk::berechneAlles(*saetze_);
     }
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return optionen[fenster]; }
+    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplex[fenster - 4]; }
+    Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override { ++besselAufrufe; }
     void optionenZeigen(int fenster) override { optionsaufrufe.push_back(fenster); }
     QWidget* hauptfenster() override { return nullptr; }
@@ -42,6 +44,8 @@ public:
 
     std::unique_ptr<Parametersaetze> saetze_ = std::make_unique<Parametersaetze>(startwerteBeiderSaetze());
     std::array<Ausgabeoptionen, 4> optionen = ausgabeoptionenStartwerte();
+    std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
+    Ortsverlaufsachsen ortsachsen = ortsverlaufsachsenStartwerte();
     int berechnungen = 0;
     int besselAufrufe = 0;
     std::vector<int> optionsaufrufe; // the window of every options request

@@ -1,0 +1,187 @@
+#include "animation/Komplexfenster.h"
+
+#include <QContextMenuEvent>
+#include <QMdiSubWindow>
+
+#include "animation/Verlaufsscheibe.h"
+#include "animation/Zeigerscheibe.h"
+#include "platform/dialogdienst.h"
+
+namespace signalwerk {
+
+namespace {
+
+constexpr int ZEIGERFENSTER = 4; // window 5 in the window table
+constexpr int ORTSFENSTER = 5;   // window 6
+
+} // namespace
+
+bool ortskurveOhneModulation(const Parametersaetze& saetze) {
+    for (const Parametersatz& s : saetze) {
+        if (s.aktiv != 0 && s.modulator.modulationsart == 0)
+            return true;
+    }
+    return false;
+}
+
+void ortskurvenwarnung(QWidget* eltern) {
+    meldung(eltern,
+            QString::fromUtf8("Ortskurve des Äquivalenten Tiefpaßsignals von r(t)\nnur bei modulierten Signalen sinnvoll"),
+            QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
+}
+
+Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern)
+    : QWidget(eltern), rahmen_(rahmen), art_(art) {
+    if (art == Komplexart::Zeigerdiagramm) {
+        diagramme_ = {new CKomplexChild1(*this), new CKomplexChild3(*this)};
+        verlaeufe_ = {new CKomplexChild2(*this), new CKomplexChild4(*this)};
+    } else {
+        diagramme_ = {new COrtChild1(*this), new COrtChild3(*this)};
+        verlaeufe_ = {new COrtChild2(*this), new COrtChild4(*this)};
+    }
+    ungueltig();
+}
+
+Komplexfenster::~Komplexfenster() { stoppeTimer(); }
+
+Komplexoptionen& Komplexfenster::optionen() {
+    return rahmen_.komplexoptionenVon(art_ == Komplexart::Zeigerdiagramm ? ZEIGERFENSTER : ORTSFENSTER);
+}
+
+bool Komplexfenster::aktiv(int satz) { return rahmen_.saetze()[satz - 1].aktiv != 0; }
+
+void Komplexfenster::ungueltig() {
+    if (anordnungFaellig_)
+        return;
+    anordnungFaellig_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (anordnungFaellig_) anordnen(); }, Qt::QueuedConnection);
+}
+
+void Komplexfenster::stoppeTimer() {
+    diagramme_[0]->stoppeTimer();
+    diagramme_[1]->stoppeTimer();
+    zustand_.timerGesetzt = 0;
+}
+
+void Komplexfenster::zeigeScheibe(QWidget& scheibe, const std::optional<Scheibenplatz>& platz) {
+    if (!platz) {
+        scheibe.hide();
+        return;
+    }
+    scheibe.setGeometry(platz->x, platz->y, platz->breite, platz->hoehe);
+    scheibe.show();
+    static_cast<ZeichenflaechenWidget&>(scheibe).neuZeichnen();
+}
+
+void Komplexfenster::anordnen() {
+    if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized())
+        return;
+    anordnungFaellig_ = false;
+    if (art_ == Komplexart::Ortskurve) {
+        stoppeTimer();
+        // Without modulation there is no low-pass signal: the window stays empty.
+        if (ortskurveOhneModulation(rahmen_.saetze())) {
+            for (int satz : {1, 2}) {
+                diagramm(satz).hide();
+                verlauf(satz).hide();
+            }
+            return;
+        }
+    } else {
+        zustand_.timerGesetzt = 0;
+        zustand_.takt1 = zustand_.takt2 = 0;
+    }
+    rahmen_.berechneAlles();
+    const Scheibenplan plan =
+        scheibenplan(art_, aktiv(1), aktiv(2), optionen().zeitverlauf != 0, width(), height());
+    if (!plan.veraendert)
+        return;
+    zeigeScheibe(diagramm(1), plan.scheiben[0]);
+    zeigeScheibe(verlauf(1), plan.scheiben[1]);
+    zeigeScheibe(diagramm(2), plan.scheiben[2]);
+    zeigeScheibe(verlauf(2), plan.scheiben[3]);
+}
+
+void Komplexfenster::timernachricht(int scheibe) {
+    const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(1), aktiv(2));
+    for (int i = 0; i < folge.anzahl; ++i) {
+        const int satz = folge.saetze[i];
+        diagramm(satz).schritt();
+        ++schritte_[satz - 1];
+    }
+}
+
+void Komplexfenster::knopfGedrueckt(int scheibe, Knopf knopf) {
+    const Knopfwirkung w = druecke(zustand_, scheibe, knopf, aktiv(1), aktiv(2));
+    if (w.alleNeu) {
+        diagramm(1).stoppeTimer();
+        for (int satz : {1, 2}) {
+            diagramm(satz).neuZeichnen();
+            verlauf(satz).neuZeichnen();
+        }
+    }
+    if (w.satz2Neu) {
+        diagramm(2).neuZeichnen();
+        verlauf(2).neuZeichnen();
+    }
+}
+
+void Komplexfenster::verlaufstakt(int satz, int k) {
+    if (optionen().zeitverlauf != 0)
+        verlauf(satz).takt(k);
+}
+
+void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    zustand_.timerGesetzt = 0;
+    ungueltig();
+}
+
+// Wherever the click is, the window's display options open.
+void Komplexfenster::contextMenuEvent(QContextMenuEvent* ereignis) {
+    rahmen_.optionenZeigen(art_ == Komplexart::Zeigerdiagramm ? ZEIGERFENSTER : ORTSFENSTER);
+    ereignis->accept();
+}
+
+// --- The MDI windows ---------------------------------------------------------------
+
+namespace {
+
+// Gaining the focus restarts the pictures.
+void neuBeimAktivieren(CKindfenster& fenster, Komplexfenster& inhalt) {
+    QObject::connect(&fenster, &QMdiSubWindow::windowStateChanged, &inhalt,
+                     [&inhalt](Qt::WindowStates alt, Qt::WindowStates neu) {
+                         if (!(alt & Qt::WindowActive) && (neu & Qt::WindowActive))
+                             inhalt.ungueltig();
+                     });
+}
+
+} // namespace
+
+CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
+    : CKindfenster(t, ZEIGERFENSTER, QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
+                   new Komplexfenster(r, Komplexart::Zeigerdiagramm)) {
+    neuBeimAktivieren(*this, *inhalt());
+}
+
+Komplexfenster* CKomp::inhalt() const { return static_cast<Komplexfenster*>(widget()); }
+
+COrt::COrt(Fenstertabelle& t, Rahmenzugriff& r)
+    : CKindfenster(t, ORTSFENSTER, QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
+                   new Komplexfenster(r, Komplexart::Ortskurve)) {
+    setWindowTitle(QString::fromUtf8("Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));
+    neuBeimAktivieren(*this, *inhalt());
+    if (ortskurveOhneModulation(r.saetze()))
+        ortskurvenwarnung(r.hauptfenster());
+}
+
+Komplexfenster* COrt::inhalt() const { return static_cast<Komplexfenster*>(widget()); }
+
+void COrt::moveEvent(QMoveEvent* ereignis) {
+    CKindfenster::moveEvent(ereignis);
+    inhalt()->zustand().timerGesetzt = 0;
+    inhalt()->ungueltig();
+}
+
+} // namespace signalwerk

@@ -1,0 +1,79 @@
+#include "animation/Verlaufsscheibe.h"
+
+#include "animation/Komplexfenster.h"
+#include "animation/layout/zeigerbild.h"
+#include "plots/Achse1.h"
+
+namespace signalwerk {
+
+namespace {
+
+constexpr int AUSDEHNUNG = 10000;
+constexpr int ZEIGER_SCHRITT_Y = -17; // window 5: tick 1000 at -17000, the 0.2 ms label
+constexpr int ORT_SCHRITT_X = 16;     // window 6: tick 1000 at 16000
+
+} // namespace
+
+Verlaufsscheibe::Verlaufsscheibe(Komplexfenster& fenster, int satz)
+    : ZeichenflaechenWidget(&fenster), fenster_(fenster), satz_(satz) {
+    hide(); // until the layout places it
+}
+
+bool Verlaufsscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
+
+void Verlaufsscheibe::bilde(Zeichenflaeche& f) const {
+    if (zeiger())
+        abbildungOben(f, size(), AUSDEHNUNG, AUSDEHNUNG);
+    else
+        abbildungLinks(f, size(), AUSDEHNUNG, AUSDEHNUNG);
+}
+
+// The trace point of tick k for the value the diagram handed on last.
+QPoint Verlaufsscheibe::punkt(int k) const {
+    const int wert = zeigerLogisch(fenster_.zustand().wert(satz_), maxBetrag_);
+    return zeiger() ? QPoint(wert, ZEIGER_SCHRITT_Y * k) : QPoint(ORT_SCHRITT_X * k, wert);
+}
+
+void Verlaufsscheibe::zeichne(Zeichenflaeche& f) {
+    const Komplexoptionen o = fenster_.optionen();
+    maxBetrag_ = o.maxBetrag;
+    bilde(f);
+    if (zeiger()) {
+        achsenZeigerZeit(f, o);
+    } else {
+        achsenOrtZeit(f, fenster_.rahmen().ortsverlaufsachsen());
+        // The second trace shares the first one's label while both are shown.
+        if (o.zeitverlauf != 0 && (satz_ == 1 || !fenster_.aktiv(1))) {
+            Auswahlsicherung sicherung(f);
+            f.setzeAbbildungsmodus(Abbildungsmodus::Text);
+            f.setzeFensterursprung(0, 0);
+            f.setzeViewportursprung(0, 0);
+            f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
+            f.text(static_cast<int>(0.2 * width()), static_cast<int>(0.1 * height()),
+                   o.betragPhase != 0 ? QStringLiteral("Phasenverlauf") : QStringLiteral("Betrag"));
+        }
+    }
+    letzterPunkt_ = punkt(0);
+}
+
+void Verlaufsscheibe::takt(int k) {
+    if (k == 0) {
+        letzterPunkt_ = punkt(0);
+        return;
+    }
+    if (k < 1 || k > TAKTE_JE_LAUF)
+        return;
+    const QPoint neu = punkt(k);
+    {
+        Direktzeichnung d(*this);
+        Zeichenflaeche& f = d.flaeche();
+        bilde(f);
+        const QColor farbe = satz_ == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        const int breite = zeiger() ? 1 : (satz_ == 1 ? 5 : 3);
+        f.waehleStift(Stift{farbe, breite, Linienart::Durchgezogen});
+        f.linie(letzterPunkt_, neu);
+    }
+    letzterPunkt_ = neu;
+}
+
+} // namespace signalwerk

@@ -1,0 +1,61 @@
+// A trace pane of window 5 or 6: the value the diagram pane of its set
+// hands on at every tick, drawn as a line over time. Window 5 traces the
+// real part of the sum phasor downwards (r(t) itself, 17 logical units a
+// tick); window 6 traces its magnitude or phase to the right (16 units a
+// tick).
+#pragma once
+
+#include <QPoint>
+
+#include "platform/zeichenflaechenwidget.h"
+
+namespace signalwerk {
+
+class Komplexfenster;
+
+class Verlaufsscheibe : public ZeichenflaechenWidget {
+    Q_OBJECT
+public:
+    Verlaufsscheibe(Komplexfenster& fenster, int satz);
+
+    int satz() const { return satz_; }
+    // Tick k: 0 moves the pen to the start, 1..1000 draw on.
+    void takt(int k);
+    QPoint letzterPunkt() const { return letzterPunkt_; }
+
+protected:
+    void zeichne(Zeichenflaeche& f) override;
+
+private:
+    bool zeiger() const;
+    void bilde(Zeichenflaeche& f) const; // the mapping of the pane
+    QPoint punkt(int k) const;
+
+    Komplexfenster& fenster_;
+    int satz_;
+    float maxBetrag_ = 1; // the scale of the trace on screen
+    QPoint letzterPunkt_;
+};
+
+class CKomplexChild2 : public Verlaufsscheibe {
+    Q_OBJECT
+public:
+    explicit CKomplexChild2(Komplexfenster& f) : Verlaufsscheibe(f, 1) {}
+};
+class CKomplexChild4 : public Verlaufsscheibe {
+    Q_OBJECT
+public:
+    explicit CKomplexChild4(Komplexfenster& f) : Verlaufsscheibe(f, 2) {}
+};
+class COrtChild2 : public Verlaufsscheibe {
+    Q_OBJECT
+public:
+    explicit COrtChild2(Komplexfenster& f) : Verlaufsscheibe(f, 1) {}
+};
+class COrtChild4 : public Verlaufsscheibe {
+    Q_OBJECT
+public:
+    explicit COrtChild4(Komplexfenster& f) : Verlaufsscheibe(f, 2) {}
+};
+
+} // namespace signalwerk
