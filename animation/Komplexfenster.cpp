@@ -75,9 +75,10 @@ void Komplexfenster::zeigeScheibe(QWidget& scheibe, const std::optional<Scheiben
 }
 
 void Komplexfenster::anordnen() {
+    anordnungFaellig_ = false;
+    // A minimised window neither computes nor draws; showing it again lays it out.
     if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized())
         return;
-    anordnungFaellig_ = false;
     if (art_ == Komplexart::Ortskurve) {
         stoppeTimer();
         // Without modulation there is no low-pass signal: the window stays empty.
@@ -130,6 +131,11 @@ void Komplexfenster::knopfGedrueckt(int scheibe, Knopf knopf) {
 void Komplexfenster::verlaufstakt(int satz, int k) {
     if (optionen().zeitverlauf != 0)
         verlauf(satz).takt(k);
+}
+
+void Komplexfenster::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    ungueltig();
 }
 
 void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {

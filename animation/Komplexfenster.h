@@ -62,6 +62,7 @@ public:
     long long schritte(int satz) const { return schritte_[satz - 1]; }
 
 protected:
+    void showEvent(QShowEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
 

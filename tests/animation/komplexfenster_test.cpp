@@ -397,3 +397,37 @@ TEST(Komplexfenster, OrtskurvenwarnungUndLeeresFenster) {
 
 } // namespace
 } // namespace signalwerk
+
+namespace signalwerk {
+namespace {
+
+// Minimised, the window neither computes nor draws; restored, it starts
+// anew at t = 0.
+TEST(Komplexfenster, VerkleinertUndWiederhergestellt) {
+    Fenster w(Komplexart::Zeigerdiagramm, true, false);
+    w.mdi->showMinimized();
+    w.rahmen.berechnungen = 0;
+    w.inhalt().ungueltig();
+    w.neu();
+    EXPECT_EQ(w.rahmen.berechnungen, 0);
+    w.mdi->showNormal();
+    w.neu();
+    EXPECT_EQ(w.rahmen.berechnungen, 1);
+    EXPECT_FALSE(w.diagramm(1).isHidden());
+}
+
+// The right mouse button anywhere in the window opens its display options.
+TEST(Komplexfenster, RechtsklickOeffnetDieOptionen) {
+    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+        Fenster w(art, true, true);
+        for (QWidget* ziel : {static_cast<QWidget*>(&w.diagramm(2)), static_cast<QWidget*>(&w.verlauf(1))}) {
+            QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), ziel->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(ziel, &klick);
+        }
+        const int fenster = art == Komplexart::Zeigerdiagramm ? 4 : 5;
+        EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<int>{fenster, fenster}));
+    }
+}
+
+} // namespace
+} // namespace signalwerk
