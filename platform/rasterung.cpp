@@ -32,6 +32,13 @@ struct Pixelzugriff {
     }
 };
 
+// The pixels from a to b in both directions, ends included. (QRect's
+// normalized() would drop a row or column: it takes a backward rectangle as
+// reaching one short of its first corner.)
+QRect umfassend(QPoint a, QPoint b) {
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
 // Bresenham from a to b; `mitAnfang` false leaves out the first pixel.
 void strecke(const Pixelzugriff& p, QPoint a, QPoint b, bool mitAnfang) {
     const int dx = std::abs(b.x() - a.x());
@@ -111,7 +118,7 @@ QRect xorLinie(QImage& bild, QPoint a, QPoint b, QRgb farbe) {
     if (!schneideZu(bild, a, b, mitAnfang))
         return {};
     strecke(Pixelzugriff{bild, farbe}, a, b, true);
-    return QRect(a, b).normalized();
+    return umfassend(a, b);
 }
 
 QRect xorLinienzug(QImage& bild, std::span<const QPoint> punkte, QRgb farbe) {
@@ -123,7 +130,7 @@ QRect xorLinienzug(QImage& bild, std::span<const QPoint> punkte, QRgb farbe) {
         if (!schneideZu(bild, a, b, mitAnfang))
             continue;
         strecke(p, a, b, mitAnfang);
-        bereich |= QRect(a, b).normalized();
+        bereich |= umfassend(a, b);
     }
     return bereich;
 }

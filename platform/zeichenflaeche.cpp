@@ -354,7 +354,7 @@ void Zeichenflaeche::linieZu(int x, int y) {
         return;
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merke(strichbereich(QRect(a, e).normalized(), pen));
+    merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(verknuepfung(z_->rop));
     b.maler.setPen(pen);

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/rasterung.h"
+#include "platform/zeichenflaeche.h"
 
 namespace signalwerk {
 namespace {
@@ -87,6 +88,31 @@ TEST(Rasterung, FerneEndenWerdenAbgeschnitten) {
     QImage breit = weiss();
     rasterung::xorBreiteLinie(breit, {-1e12, 10.5}, {1e12, 10.5}, 3, qRgb(255, 255, 255));
     EXPECT_EQ(gefaerbt(breit), 3 * 64);
+}
+
+// The rectangle of changes a widget shows after drawing between paints
+// holds every pixel that changed, for lines drawn in every direction.
+TEST(Rasterung, VeraenderungUmfasstJedesGeaenderteBildpixel) {
+    const QPoint strecken[][2] = {{{10, 30}, {50, 12}}, {{50, 12}, {10, 30}}, {{40, 40}, {5, 3}},
+                                  {{5, 3}, {40, 40}}, {{30, 5}, {30, 40}}, {{60, 20}, {2, 20}}};
+    for (const Rasteroperation op : {Rasteroperation::Xor, Rasteroperation::Kopieren}) {
+        for (int breite : {1, 7}) {
+            for (const auto& s : strecken) {
+                Zeichenflaeche f(QSize(64, 48));
+                const QImage vorher = f.bild().copy();
+                f.setzeRasteroperation(op);
+                f.waehleStift(Stift{QColor(255, 255, 0), breite, Linienart::Durchgezogen});
+                f.nimmVeraenderung();
+                f.linie(s[0], s[1]);
+                const QRect gemeldet = f.nimmVeraenderung();
+                for (int y = 0; y < 48; ++y)
+                    for (int x = 0; x < 64; ++x)
+                        if (f.bild().pixel(x, y) != vorher.pixel(x, y))
+                            ASSERT_TRUE(gemeldet.contains(x, y))
+                                << x << "," << y << " von " << s[0].x() << "," << s[0].y() << " Breite " << breite;
+            }
+        }
+    }
 }
 
 } // namespace
