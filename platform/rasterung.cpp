@@ -8,27 +8,34 @@ namespace signalwerk::rasterung {
 
 namespace {
 
-// One image row as words; RGB32 keeps the alpha byte at 0xff.
+// The image's pixels as words; RGB32 keeps the alpha byte at 0xff. The
+// bits are taken once: QImage::scanLine() checks for sharing at every call.
 struct Pixelzugriff {
-    QImage& bild;
-    QRgb farbe;
-    int breite = bild.width();
-    int hoehe = bild.height();
+    Pixelzugriff(QImage& bild, QRgb farbe)
+        : bits(bild.bits()), proZeile(bild.bytesPerLine()), breite(bild.width()), hoehe(bild.height()),
+          farbe(farbe) {}
 
+    uchar* bits;
+    qsizetype proZeile;
+    int breite;
+    int hoehe;
+    QRgb farbe;
+
+    QRgb* zeile(int y) const { return reinterpret_cast<QRgb*>(bits + y * proZeile); }
     void kippe(int x, int y) const {
         if (x < 0 || y < 0 || x >= breite || y >= hoehe)
             return;
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        zeile[x] = (zeile[x] ^ farbe) | 0xff000000u;
+        QRgb& p = zeile(y)[x];
+        p = (p ^ farbe) | 0xff000000u;
     }
     void kippeZeile(int y, int von, int bis) const { // von..bis inclusive
         if (y < 0 || y >= hoehe)
             return;
         von = std::max(von, 0);
         bis = std::min(bis, breite - 1);
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        QRgb* z = zeile(y);
         for (int x = von; x <= bis; ++x)
-            zeile[x] = (zeile[x] ^ farbe) | 0xff000000u;
+            z[x] = (z[x] ^ farbe) | 0xff000000u;
     }
 };
 
@@ -117,13 +124,13 @@ QRect xorLinie(QImage& bild, QPoint a, QPoint b, QRgb farbe) {
     bool mitAnfang = true;
     if (!schneideZu(bild, a, b, mitAnfang))
         return {};
-    strecke(Pixelzugriff{bild, farbe}, a, b, true);
+    strecke(Pixelzugriff(bild, farbe), a, b, true);
     return umfassend(a, b);
 }
 
 QRect xorLinienzug(QImage& bild, std::span<const QPoint> punkte, QRgb farbe) {
     QRect bereich;
-    const Pixelzugriff p{bild, farbe};
+    const Pixelzugriff p(bild, farbe);
     for (std::size_t i = 1; i < punkte.size(); ++i) {
         QPoint a = punkte[i - 1], b = punkte[i];
         bool mitAnfang = i == 1;
@@ -175,7 +182,7 @@ QRect xorBreiteLinie(QImage& bild, QPointF a, QPointF b, double breite, QRgb far
         QRect(QPoint(static_cast<int>(std::floor(huelle.left())), static_cast<int>(std::floor(huelle.top()))),
               QPoint(static_cast<int>(std::ceil(huelle.right())), static_cast<int>(std::ceil(huelle.bottom()))))
             .intersected(bild.rect());
-    const Pixelzugriff p{bild, farbe};
+    const Pixelzugriff p(bild, farbe);
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double laenge = std::hypot(dx, dy);
     // A capsule is convex, so each row meets it in one run: the hull of the
