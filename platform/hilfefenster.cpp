@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -93,9 +94,9 @@ QPointer<Hilfefenster>& fenster() {
 // The page view: reads the pages out of the help collection.
 class Hilfeseite : public QTextBrowser {
 public:
-    Hilfeseite(QHelpEngine* engine, QWidget* eltern) : QTextBrowser(eltern), engine_(engine) {
-        setOpenExternalLinks(true);
-    }
+    // QTextBrowser would hand relative links of a page that is no local
+    // file to the desktop; the links are followed here instead.
+    Hilfeseite(QHelpEngine* engine, QWidget* eltern) : QTextBrowser(eltern), engine_(engine) { setOpenLinks(false); }
 
     QVariant loadResource(int typ, const QUrl& adresse) override {
         if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
@@ -223,6 +224,7 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     connect(vor, &QAction::triggered, seite_, &QTextBrowser::forward);
     connect(seite_, &QTextBrowser::backwardAvailable, zurueck, &QAction::setEnabled);
     connect(seite_, &QTextBrowser::forwardAvailable, vor, &QAction::setEnabled);
+    connect(seite_, &QTextBrowser::anchorClicked, this, &Hilfefenster::folgeVerweis);
     connect(seite_, &QTextBrowser::sourceChanged, this, [this] {
         meldung_.clear();
         gleicheInhaltAb();
@@ -329,8 +331,17 @@ void Hilfefenster::zeigeSeite(const QUrl& seite) {
     gleicheInhaltAb();
 }
 
+void Hilfefenster::folgeVerweis(const QUrl& verweis) {
+    const QUrl ziel = seite_->source().resolved(verweis);
+    if (ziel.scheme() == QLatin1String("qthelp")) {
+        zeigeSeite(ziel);
+    } else {
+        QDesktopServices::openUrl(ziel);
+    }
+}
+
 void Hilfefenster::zeigeMeldung(const QString& text) {
-    seite_->setHtml(QStringLiteral("<html><body style=\"font-family: 'Liberation Sans', sans-serif;\">"
+    seite_->setHtml(QStringLiteral("<html><body style=\"font-family: 'Liberation Sans', sans-serif; font-size: 11pt;\">"
                                    "<h2 style=\"color: #0b3c78;\">Hilfe</h2><p>%1</p></body></html>")
                         .arg(html(text)));
     meldung_ = text;

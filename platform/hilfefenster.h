@@ -65,6 +65,9 @@ public:
     ~Hilfefenster() override;
 
     void zeige(const Hilfeanfrage& anfrage);
+    // A link clicked in the page: pages of the help in the window,
+    // anything else (web addresses) to the desktop.
+    void folgeVerweis(const QUrl& verweis);
 
     // What the window shows, for tests: the page (empty while a message
     // stands there), the message, the side tab, the index filter and the

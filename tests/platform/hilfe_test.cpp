@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
 
 #include <QtHelp/QHelpEngineCore>
 #include <QtHelp/QHelpFilterEngine>
@@ -152,6 +153,16 @@ TEST_F(Fensterprobe, EinFensterFuerAlleAnfragen) {
     hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Kontext, "", 618));
     EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/dlg_amdemod.html#zeitkonstante")));
     EXPECT_TRUE(fenster->meldung().isEmpty());
+
+    // Links of a page, relative and into another file, lead there; back
+    // returns.
+    hilfe(nullptr, anfrage("Qor_dur.hlp", Hilfeeinstieg::Inhalt));
+    fenster->folgeVerweis(QUrl(QStringLiteral("f05.html")));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.durchfuehrung/durchfuehrung/f05.html")));
+    fenster->folgeVerweis(QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/fenster_spektrum.html#werte")));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/fenster_spektrum.html#werte")));
+    fenster->findChild<QTextBrowser*>()->backward();
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.durchfuehrung/durchfuehrung/f05.html")));
 
     // A missing file: the message stands in the window, which stays open.
     hilfe(nullptr, anfrage("Fehlt.hlp", Hilfeeinstieg::Inhalt));
