@@ -179,6 +179,8 @@ Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& a) {
 Hilfefenster& Hilfefenster::instanz() {
     if (fenster().isNull()) {
         fenster() = new Hilfefenster(hilfesammlung());
+        // It has no owner; it goes with the application.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster().data(), &QObject::deleteLater);
     }
     return *fenster();
 }

@@ -188,7 +188,7 @@ TEST(Hilfeverweise, AlleZieleExistieren) {
         geprueft.insert(ziel.toString());
         EXPECT_TRUE(fuehrtZuSeite(ziel)) << "Verweis aus " << von.toStdString();
     };
-    const QRegularExpression verweis(QStringLiteral("href=\"([^\"]+)\""));
+    const QRegularExpression verweis(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
     for (const Hilfedatei& d : HILFEDATEIEN) {
         const QList<QUrl> seiten = engine().files(QLatin1String(d.namensraum), QString(), QStringLiteral("html"));
         EXPECT_FALSE(seiten.isEmpty()) << d.name;
