@@ -317,7 +317,11 @@ void Hilfefenster::zeige(const Hilfeanfrage& anfrage) {
         filtereIndex(anfrage.schluesselwort);
         zeigeTrefferliste(false);
     } else {
+        // A new look at the whole help: the index unfiltered again.
         reiter_->setCurrentIndex(INHALT);
+        indexsuche_->clear();
+        zeigeTrefferliste(false);
+        filtereIndex(QString());
     }
     if (ziel.seite.isValid()) {
         zeigeSeite(ziel.seite);

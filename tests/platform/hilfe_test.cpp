@@ -7,6 +7,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QtTest/QSignalSpy>
+
+#include <QtHelp/QHelpContentModel>
+#include <QtHelp/QHelpEngine>
+#include <QtHelp/QHelpIndexModel>
 
 #include <QtHelp/QHelpEngineCore>
 #include <QtHelp/QHelpFilterEngine>
@@ -170,6 +175,35 @@ TEST_F(Fensterprobe, EinFensterFuerAlleAnfragen) {
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->meldung(), QStringLiteral("Die Hilfedatei \u201eFehlt.hlp\u201c ist nicht vorhanden."));
     EXPECT_FALSE(fenster->seite().isValid());
+    fenster->close();
+}
+
+// The finder: contents with every book, the index with the keywords.
+TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+    QHelpContentModel* inhalt = fenster->engine()->contentModel();
+    QHelpIndexModel* index = fenster->engine()->indexModel();
+    // Both are made in the background after the window has set up.
+    QSignalSpy inhaltFertig(inhalt, &QHelpContentModel::contentsCreated);
+    QSignalSpy indexFertig(index, &QHelpIndexModel::indexCreated);
+    if (inhalt->rowCount() == 0) {
+        EXPECT_TRUE(inhaltFertig.wait(5000));
+    }
+    if (index->rowCount() == 0) {
+        EXPECT_TRUE(indexFertig.wait(5000));
+    }
+    QStringList buecher;
+    for (int i = 0; i < inhalt->rowCount(); ++i) {
+        buecher << inhalt->contentItemAt(inhalt->index(i, 0))->title();
+    }
+    EXPECT_EQ(buecher.size(), int(HILFEDATEIEN.size()));
+    EXPECT_TRUE(buecher.contains(QStringLiteral("Hilfe zu Signalwerk")));
+    EXPECT_TRUE(buecher.contains(QStringLiteral("Kapitel 1: Theorie der analogen Modulationsverfahren")));
+    EXPECT_TRUE(index->stringList().contains(QStringLiteral("Modulationsindex")));
+    EXPECT_TRUE(index->stringList().contains(QStringLiteral("Amplitudenmodulator")));
     fenster->close();
 }
 
