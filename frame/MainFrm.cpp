@@ -20,6 +20,8 @@
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
+#include "platform/hilfe.h"
+#include "platform/hilfedateien.h"
 #include "resources/befehlsids.h"
 #include "resources/zeichenketten.h"
 #include "core/berechnung.h"
@@ -182,6 +184,32 @@ void CMainFrame::richteRahmenbefehleEin() {
         CAboutDlg dialog(this);
         modalAusfuehren(dialog);
     });
+    richteHilfebefehleEin();
+}
+
+// The help menu and the course texts: each command opens one help file at
+// its contents, its finder or a keyword, in the help window, which has no
+// owner.
+void CMainFrame::richteHilfebefehleEin() {
+    const struct {
+        int id;
+        const char* datei;
+        Hilfeeinstieg einstieg;
+        const char* stichwort;
+    } befehle[] = {
+        {HILFETHEMEN, PROGRAMMHILFE, Hilfeeinstieg::Finder, ""},
+        {THEORIE, "Qor_theo.hlp", Hilfeeinstieg::Inhalt, ""},
+        {VORBEREITUNG, "Qor_vor.hlp", Hilfeeinstieg::Inhalt, ""},
+        {DURCHFUEHRUNG, "Qor_dur.hlp", Hilfeeinstieg::Inhalt, ""},
+        {INFO_PROGRAMM, "Qor_aut.hlp", Hilfeeinstieg::Inhalt, ""},
+        {INFO_LEHRSOFTWARE, "Qor_inf.hlp", Hilfeeinstieg::Schluesselwort, LEHRSOFTWARE_STICHWORT},
+        {INFO_LABOR, "Qor_inf.hlp", Hilfeeinstieg::Schluesselwort, LABOR_STICHWORT},
+        {INFO_LABOR_ENGLISCH, "About.hlp", Hilfeeinstieg::Inhalt, ""},
+    };
+    for (const auto& b : befehle) {
+        const Hilfeanfrage anfrage{QString::fromUtf8(b.datei), b.einstieg, QString::fromUtf8(b.stichwort), -1};
+        befehle_.behandle(b.id, [anfrage] { hilfe(nullptr, anfrage); });
+    }
 }
 
 void CMainFrame::erzeugeFenster(int n) {

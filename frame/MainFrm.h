@@ -90,6 +90,7 @@ private:
     void baueStatusleiste();
     void richteFensterbefehleEin();
     void richteRahmenbefehleEin();
+    void richteHilfebefehleEin();
     void ordneAn(Kachelung art);
     QRect platzFuerNeuesFenster(const QMdiSubWindow& neu) const;
     void verkleinereAlle();

@@ -1,6 +1,8 @@
 #include "platform/hilfe.h"
 
-#include "platform/dialogdienst.h"
+#include <QApplication>
+
+#include "platform/hilfefenster.h"
 
 namespace signalwerk {
 
@@ -11,29 +13,35 @@ Hilfeempfaenger*& empfaenger() {
     return e;
 }
 
-QString thema(const Hilfeanfrage& a) {
-    switch (a.einstieg) {
-    case Hilfeeinstieg::Inhalt: return QStringLiteral("Inhalt");
-    case Hilfeeinstieg::Finder: return QStringLiteral("Hilfethemen (Inhalt, Index und Suche)");
-    case Hilfeeinstieg::Schluesselwort: return QStringLiteral("Stichwort \u201e%1\u201c").arg(a.schluesselwort);
-    case Hilfeeinstieg::Kontext: return QStringLiteral("Kontext %1").arg(a.kontext);
+// A modal dialog blocks every window but its own children. So that help
+// asked for from a dialog can be read and scrolled while the dialog stays
+// open, the help window becomes a window of that dialog for the time; a
+// request from elsewhere makes it a window of its own again.
+void binde(Hilfefenster& fenster, QWidget* eigner) {
+    if (fenster.parentWidget() == eigner) {
+        return;
     }
-    return {};
+    const QRect lage = fenster.geometry();
+    const bool sichtbar = fenster.isVisible();
+    fenster.setParent(eigner, Qt::Window);
+    if (sichtbar) {
+        fenster.setGeometry(lage);
+    }
 }
 
 } // namespace
 
-QString hilfeHinweis(const Hilfeanfrage& anfrage) {
-    return QStringLiteral("Die Hilfe kann noch nicht angezeigt werden.\n\nHilfedatei: %1\nThema: %2")
-        .arg(anfrage.datei, thema(anfrage));
-}
-
-void hilfe(QWidget* eltern, const Hilfeanfrage& anfrage) {
+void hilfe(QWidget* /*eltern*/, const Hilfeanfrage& anfrage) {
     if (Hilfeempfaenger* e = empfaenger()) {
         e->zeige(anfrage);
         return;
     }
-    meldung(eltern, hilfeHinweis(anfrage), QStringLiteral("Hilfe"), Symbol::Information, Knoepfe::Ok);
+    Hilfefenster& fenster = Hilfefenster::instanz();
+    binde(fenster, QApplication::activeModalWidget());
+    fenster.zeige(anfrage);
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
 }
 
 Hilfeempfaenger* setzeHilfeempfaenger(Hilfeempfaenger* neu) {

@@ -3,9 +3,9 @@
 //
 // Every help request of the program (the help menu, the "Hilfe" buttons of
 // the dialogs, F1 on a dialog control, the context help of the caption)
-// goes through hilfe(). Until the help viewer exists, a request shows a
-// German message naming the file and the topic asked for. A test can put a
-// Hilfeprotokoll in place of the viewer and read what was asked for.
+// goes through hilfe(), which shows it in the one help window of the
+// program (hilfefenster.h). A test can put a Hilfeprotokoll in place of the
+// window and read what was asked for.
 #pragma once
 
 #include <QString>
@@ -36,9 +36,6 @@ struct Hilfeanfrage {
 inline constexpr const char* PROGRAMMHILFE = "Qor.hlp";
 
 void hilfe(QWidget* eltern, const Hilfeanfrage& anfrage);
-
-// The text of the placeholder message for a request.
-QString hilfeHinweis(const Hilfeanfrage& anfrage);
 
 // Receives every help request instead of the viewer while installed.
 class Hilfeempfaenger {

@@ -1,0 +1,417 @@
+#include "platform/hilfefenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPointer>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <QtHelp/QHelpContentWidget>
+#include <QtHelp/QHelpEngine>
+#include <QtHelp/QHelpFilterEngine>
+#include <QtHelp/QHelpIndexWidget>
+#include <QtHelp/QHelpSearchEngine>
+#include <QtHelp/QHelpSearchQueryWidget>
+#include <QtHelp/QHelpSearchResultWidget>
+
+#include "platform/hilfedateien.h"
+
+namespace signalwerk {
+
+namespace {
+
+QString& gesetzteSammlung() {
+    static QString pfad;
+    return pfad;
+}
+
+QStringList sammlungsorte() {
+    const QString programm = QCoreApplication::applicationDirPath();
+    return {programm + QStringLiteral("/hilfe/signalwerk.qhc"),
+            programm + QStringLiteral("/../share/signalwerk/hilfe/signalwerk.qhc")};
+}
+
+// The help engine keeps its full-text index beside the collection. Where
+// that folder is not writable (an installation), it works on a copy in the
+// user's cache folder, which refers to the books where they are.
+QString beschreibbareSammlung(const QString& sammlung) {
+    if (QFileInfo(QFileInfo(sammlung).absolutePath()).isWritable()) {
+        return sammlung;
+    }
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/hilfe");
+    const QString kopie = ordner + QStringLiteral("/signalwerk.qhc");
+    if (QFileInfo(kopie).lastModified() < QFileInfo(sammlung).lastModified()) {
+        QDir().mkpath(ordner);
+        QFile::remove(kopie);
+        QHelpEngineCore original(sammlung);
+        if (!original.setupData() || !original.copyCollectionFile(kopie)) {
+            return sammlung;
+        }
+    }
+    return kopie;
+}
+
+// Qt's help widgets (search field, result list) in German.
+void deutscheHilfetexte() {
+    static bool geladen = false;
+    if (geladen || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    geladen = true;
+    auto* texte = new QTranslator(QCoreApplication::instance());
+    if (texte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt_help"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(texte);
+    } else {
+        delete texte;
+    }
+}
+
+QString html(const QString& text) { return text.toHtmlEscaped(); }
+
+QPointer<Hilfefenster>& fenster() {
+    static QPointer<Hilfefenster> f;
+    return f;
+}
+
+} // namespace
+
+// The page view: reads the pages out of the help collection.
+class Hilfeseite : public QTextBrowser {
+public:
+    // QTextBrowser would hand relative links of a page that is no local
+    // file to the desktop; the links are followed here instead.
+    Hilfeseite(QHelpEngine* engine, QWidget* eltern) : QTextBrowser(eltern), engine_(engine) { setOpenLinks(false); }
+
+    QVariant loadResource(int typ, const QUrl& adresse) override {
+        if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
+            return engine_->fileData(adresse);
+        }
+        return QTextBrowser::loadResource(typ, adresse);
+    }
+
+private:
+    QHelpEngine* engine_;
+};
+
+QString hilfesammlung() {
+    if (!gesetzteSammlung().isEmpty()) {
+        return gesetzteSammlung();
+    }
+    for (const QString& ort : sammlungsorte()) {
+        if (QFileInfo::exists(ort)) {
+            return QFileInfo(ort).canonicalFilePath();
+        }
+    }
+    return {};
+}
+
+void setzeHilfesammlung(const QString& pfad) { gesetzteSammlung() = pfad; }
+
+Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& a) {
+    const Hilfedatei* datei = hilfedatei(a.datei);
+    if (datei == nullptr || !hilfe.registeredDocumentations().contains(QLatin1String(datei->namensraum))) {
+        return {{}, {}, QStringLiteral("Die Hilfedatei \u201e%1\u201c ist nicht vorhanden.").arg(a.datei)};
+    }
+    auto ausDerDatei = [datei](const QList<QHelpLink>& links) {
+        QList<QHelpLink> gefiltert;
+        for (const QHelpLink& l : links) {
+            const bool doppelt = std::any_of(gefiltert.begin(), gefiltert.end(),
+                                             [&l](const QHelpLink& g) { return g.url == l.url; });
+            if (l.url.host() == QLatin1String(datei->namensraum) && !doppelt) {
+                gefiltert.append(l);
+            }
+        }
+        return gefiltert;
+    };
+    switch (a.einstieg) {
+    case Hilfeeinstieg::Inhalt:
+    case Hilfeeinstieg::Finder:
+        return {hilfeadresse(*datei, QLatin1String(datei->inhalt)), {}, {}};
+    case Hilfeeinstieg::Schluesselwort: {
+        QList<QHelpLink> treffer;
+        const QString text = a.schluesselwort.trimmed();
+        for (const QString& stichwort : hilfe.filterEngine()->indices()) {
+            if (stichwort.compare(text, Qt::CaseInsensitive) == 0) {
+                treffer += hilfe.documentsForKeyword(stichwort);
+            }
+        }
+        treffer = ausDerDatei(treffer);
+        if (treffer.size() == 1) {
+            return {treffer.front().url, {}, {}};
+        }
+        if (treffer.isEmpty()) {
+            return {{}, {},
+                    QStringLiteral("Zum Stichwort \u201e%1\u201c gibt es in der Hilfedatei \u201e%2\u201c kein Thema.")
+                        .arg(a.schluesselwort, QLatin1String(datei->name))};
+        }
+        return {{}, treffer, {}};
+    }
+    case Hilfeeinstieg::Kontext: {
+        const QList<QHelpLink> treffer = ausDerDatei(hilfe.documentsForIdentifier(kontextkennung(a.kontext)));
+        if (treffer.isEmpty()) {
+            return {{}, {},
+                    QStringLiteral("Zum Hilfekontext %1 gibt es in der Hilfedatei \u201e%2\u201c kein Thema.")
+                        .arg(a.kontext)
+                        .arg(QLatin1String(datei->name))};
+        }
+        return {treffer.front().url, {}, {}};
+    }
+    }
+    return {};
+}
+
+Hilfefenster& Hilfefenster::instanz() {
+    if (fenster().isNull()) {
+        fenster() = new Hilfefenster(hilfesammlung());
+        // It has no owner; it goes with the application.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster().data(), &QObject::deleteLater);
+    }
+    return *fenster();
+}
+
+Hilfefenster* Hilfefenster::vorhanden() { return fenster().data(); }
+
+Hilfefenster::Hilfefenster(const QString& sammlung) {
+    deutscheHilfetexte();
+    setWindowTitle(QStringLiteral("Signalwerk \u2013 Hilfe"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(1000, 700);
+
+    if (!sammlung.isEmpty() && QFileInfo::exists(sammlung)) {
+        engine_ = new QHelpEngine(beschreibbareSammlung(sammlung), this);
+        if (!engine_->setupData()) {
+            fehlendeSammlung_ = QStringLiteral("Die Hilfesammlung \u201e%1\u201c kann nicht gelesen werden: %2")
+                                    .arg(sammlung, engine_->error());
+            delete engine_;
+            engine_ = nullptr;
+        }
+    } else {
+        fehlendeSammlung_ = QStringLiteral("Die Hilfe ist nicht installiert: Die Hilfesammlung "
+                                           "\u201esignalwerk.qhc\u201c wurde nicht gefunden (gesucht: %1).")
+                                .arg((sammlung.isEmpty() ? sammlungsorte() : QStringList{sammlung})
+                                         .join(QStringLiteral(", ")));
+    }
+
+    seite_ = new Hilfeseite(engine_, this);
+    reiter_ = new QTabWidget(this);
+    auto* teiler = new QSplitter(this);
+    teiler->addWidget(reiter_);
+    teiler->addWidget(seite_);
+    teiler->setStretchFactor(1, 3);
+    setCentralWidget(teiler);
+
+    auto* leiste = addToolBar(QStringLiteral("Navigation"));
+    leiste->setMovable(false);
+    QAction* zurueck = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"));
+    QAction* vor = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vorwärts"));
+    zurueck->setEnabled(false);
+    vor->setEnabled(false);
+    connect(zurueck, &QAction::triggered, seite_, &QTextBrowser::backward);
+    connect(vor, &QAction::triggered, seite_, &QTextBrowser::forward);
+    connect(seite_, &QTextBrowser::backwardAvailable, zurueck, &QAction::setEnabled);
+    connect(seite_, &QTextBrowser::forwardAvailable, vor, &QAction::setEnabled);
+    connect(seite_, &QTextBrowser::anchorClicked, this, &Hilfefenster::folgeVerweis);
+    connect(seite_, &QTextBrowser::sourceChanged, this, [this] {
+        meldung_.clear();
+        gleicheInhaltAb();
+    });
+
+    auto* inhaltsseite = new QWidget(this);
+    auto* indexseite = new QWidget(this);
+    auto* suchseite = new QWidget(this);
+    reiter_->addTab(inhaltsseite, QStringLiteral("Inhalt"));
+    reiter_->addTab(indexseite, QStringLiteral("Index"));
+    reiter_->addTab(suchseite, QStringLiteral("Suche"));
+
+    auto* inhaltLayout = new QVBoxLayout(inhaltsseite);
+    auto* indexLayout = new QVBoxLayout(indexseite);
+    auto* suchLayout = new QVBoxLayout(suchseite);
+    indexsuche_ = new QLineEdit(indexseite);
+    indexsuche_->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
+    trefferliste_ = new QListWidget(indexseite);
+    trefferliste_->setVisible(false);
+    indexLayout->addWidget(new QLabel(QStringLiteral("Suchen nach:"), indexseite));
+    indexLayout->addWidget(indexsuche_);
+    trefferTitel_ = new QLabel(QStringLiteral("Gefundene Themen:"), indexseite);
+    trefferTitel_->setVisible(false);
+    connect(trefferliste_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* eintrag) { zeigeSeite(eintrag->data(Qt::UserRole).toUrl()); });
+    connect(trefferliste_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { zeigeSeite(eintrag->data(Qt::UserRole).toUrl()); });
+
+    if (engine_ == nullptr) {
+        for (auto* layout : {inhaltLayout, suchLayout}) {
+            layout->addWidget(new QLabel(QStringLiteral("Keine Hilfe vorhanden."), reiter_));
+            layout->addStretch();
+        }
+        indexLayout->addStretch();
+        return;
+    }
+
+    QHelpContentWidget* inhalt = engine_->contentWidget();
+    inhaltLayout->addWidget(inhalt);
+    connect(inhalt, &QHelpContentWidget::linkActivated, this, &Hilfefenster::zeigeSeite);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &Hilfefenster::gleicheInhaltAb);
+
+    QHelpIndexWidget* index = engine_->indexWidget();
+    indexLayout->addWidget(index, 3);
+    indexLayout->addWidget(trefferTitel_);
+    indexLayout->addWidget(trefferliste_, 1);
+    connect(indexsuche_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        zeigeTrefferliste(false);
+        filtereIndex(text);
+    });
+    connect(indexsuche_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { zeigeSeite(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString& stichwort) { zeigeTreffer(stichwort, links); });
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        if (!offenerIndexfilter_.isNull()) {
+            filtereIndex(offenerIndexfilter_);
+        }
+    });
+
+    QHelpSearchEngine* suchmaschine = engine_->searchEngine();
+    suchLayout->addWidget(suchmaschine->queryWidget());
+    suchLayout->addWidget(suchmaschine->resultWidget(), 1);
+    connect(suchmaschine->queryWidget(), &QHelpSearchQueryWidget::search, this,
+            [suchmaschine] { suchmaschine->search(suchmaschine->queryWidget()->searchInput()); });
+    connect(suchmaschine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &Hilfefenster::zeigeSeite);
+    suchmaschine->scheduleIndexDocumentation();
+}
+
+Hilfefenster::~Hilfefenster() = default;
+
+void Hilfefenster::zeige(const Hilfeanfrage& anfrage) {
+    if (engine_ == nullptr) {
+        zeigeMeldung(fehlendeSammlung_);
+        return;
+    }
+    const Hilfeziel ziel = suche(*engine_, anfrage);
+    const bool stichwort = anfrage.einstieg == Hilfeeinstieg::Schluesselwort;
+    if (!ziel.treffer.isEmpty()) {
+        zeigeTreffer(anfrage.schluesselwort, ziel.treffer);
+        return;
+    }
+    if (stichwort) {
+        // The index stands at the text also when it led to one page.
+        reiter_->setCurrentIndex(INDEX);
+        indexsuche_->setText(anfrage.schluesselwort);
+        filtereIndex(anfrage.schluesselwort);
+        zeigeTrefferliste(false);
+    } else {
+        // A new look at the whole help: the index unfiltered again.
+        reiter_->setCurrentIndex(INHALT);
+        indexsuche_->clear();
+        zeigeTrefferliste(false);
+        filtereIndex(QString());
+    }
+    if (ziel.seite.isValid()) {
+        zeigeSeite(ziel.seite);
+    } else {
+        zeigeMeldung(ziel.meldung);
+    }
+}
+
+void Hilfefenster::zeigeSeite(const QUrl& seite) {
+    meldung_.clear();
+    seite_->setSource(seite);
+    meldung_.clear();
+    gleicheInhaltAb();
+}
+
+void Hilfefenster::folgeVerweis(const QUrl& verweis) {
+    const QUrl ziel = seite_->source().resolved(verweis);
+    if (ziel.scheme() == QLatin1String("qthelp")) {
+        zeigeSeite(ziel);
+    } else {
+        QDesktopServices::openUrl(ziel);
+    }
+}
+
+void Hilfefenster::zeigeMeldung(const QString& text) {
+    seite_->setHtml(QStringLiteral("<html><body style=\"font-family: 'Liberation Sans', sans-serif; font-size: 11pt;\">"
+                                   "<h2 style=\"color: #0b3c78;\">Hilfe</h2><p>%1</p></body></html>")
+                        .arg(html(text)));
+    meldung_ = text;
+}
+
+void Hilfefenster::zeigeTreffer(const QString& stichwort, const QList<QHelpLink>& treffer) {
+    reiter_->setCurrentIndex(INDEX);
+    indexsuche_->setText(stichwort);
+    filtereIndex(stichwort);
+    trefferliste_->clear();
+    for (const QHelpLink& link : treffer) {
+        auto* eintrag = new QListWidgetItem(link.title, trefferliste_);
+        eintrag->setData(Qt::UserRole, link.url);
+    }
+    zeigeTrefferliste(true);
+    zeigeMeldung(QStringLiteral("Zum Stichwort \u201e%1\u201c gibt es %2 Themen. Bitte wählen Sie links unter "
+                                "\u201eGefundene Themen\u201c eines aus.")
+                     .arg(stichwort)
+                     .arg(treffer.size()));
+}
+
+// The list of topics is shown only for a keyword with several.
+void Hilfefenster::zeigeTrefferliste(bool sichtbar) {
+    trefferliste_->setVisible(sichtbar);
+    trefferTitel_->setVisible(sichtbar);
+}
+
+void Hilfefenster::filtereIndex(const QString& text) {
+    offenerIndexfilter_ = text;
+    if (engine_ != nullptr && !engine_->indexModel()->isCreatingIndex()) {
+        engine_->indexWidget()->filterIndices(text);
+    }
+}
+
+void Hilfefenster::gleicheInhaltAb() {
+    if (engine_ == nullptr || engine_->contentModel()->isCreatingContents()) {
+        return;
+    }
+    QHelpContentWidget* inhalt = engine_->contentWidget();
+    QUrl ohneAnker = seite_->source();
+    ohneAnker.setFragment({});
+    const QModelIndex i = inhalt->indexOf(ohneAnker);
+    if (i.isValid()) {
+        inhalt->setCurrentIndex(i);
+        inhalt->expand(i);
+        inhalt->scrollTo(i);
+    }
+}
+
+QUrl Hilfefenster::seite() const { return meldung_.isEmpty() ? seite_->source() : QUrl(); }
+
+int Hilfefenster::reiter() const { return reiter_->currentIndex(); }
+
+QString Hilfefenster::indexfilter() const { return indexsuche_->text(); }
+
+QStringList Hilfefenster::treffer() const {
+    QStringList titel;
+    if (trefferliste_->isHidden()) {
+        return titel;
+    }
+    for (int i = 0; i < trefferliste_->count(); ++i) {
+        titel << trefferliste_->item(i)->text();
+    }
+    return titel;
+}
+
+} // namespace signalwerk

@@ -1,0 +1,101 @@
+// The help window: one German window for every help request, over Qt's
+// help engine and the compiled help collection (hilfe/ of the build, or
+// share/signalwerk/hilfe when installed). On the left the contents, the
+// index (with the topics found for a keyword) and the full-text search; on
+// the right the page, with back and forward.
+//
+// A request is first resolved against the collection (suche()):
+// - contents and finder: the contents page of the file;
+// - keyword: the index keywords of the file that equal the text, ignoring
+//   case; exactly one topic: that page; several: the index positioned at
+//   the text with the topics listed; none: the index at the text and a
+//   message;
+// - context: the topic registered under the context's identifier, with
+//   its anchor.
+// A file or topic that does not exist, or a collection that is not there,
+// gives a German message in the page area instead of a page.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+#include <QtHelp/QHelpLink>
+
+#include "platform/hilfe.h"
+
+class QHelpEngine;
+class QHelpEngineCore;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+
+namespace signalwerk {
+
+class Hilfeseite;
+
+// What a request leads to.
+struct Hilfeziel {
+    QUrl seite;               // the page (with anchor) to show, if one
+    QList<QHelpLink> treffer; // the topics of a keyword with several
+    QString meldung;          // why nothing can be shown, in German
+};
+
+Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& anfrage);
+
+// The help collection the program uses: set by setzeHilfesammlung(), or
+// else the first one found beside the executable ("hilfe/signalwerk.qhc",
+// "../share/signalwerk/hilfe/signalwerk.qhc"); empty when none is found.
+QString hilfesammlung();
+void setzeHilfesammlung(const QString& pfad);
+
+class Hilfefenster : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Reiter { INHALT, INDEX, SUCHE };
+
+    // The window of the program, created at the first request.
+    static Hilfefenster& instanz();
+    // The window if it exists, else nullptr.
+    static Hilfefenster* vorhanden();
+
+    explicit Hilfefenster(const QString& sammlung);
+    ~Hilfefenster() override;
+
+    void zeige(const Hilfeanfrage& anfrage);
+    // A link clicked in the page: pages of the help in the window,
+    // anything else (web addresses) to the desktop.
+    void folgeVerweis(const QUrl& verweis);
+
+    // What the window shows, for tests: the page (empty while a message
+    // stands there), the message, the side tab, the index filter and the
+    // topics listed for a keyword.
+    QUrl seite() const;
+    QString meldung() const { return meldung_; }
+    int reiter() const;
+    QString indexfilter() const;
+    QStringList treffer() const;
+    QHelpEngine* engine() const { return engine_; }
+
+private:
+    void zeigeSeite(const QUrl& seite);
+    void zeigeMeldung(const QString& text);
+    void zeigeTreffer(const QString& stichwort, const QList<QHelpLink>& treffer);
+    void zeigeTrefferliste(bool sichtbar);
+    void filtereIndex(const QString& text);
+    void gleicheInhaltAb();
+
+    QHelpEngine* engine_ = nullptr;
+    QString fehlendeSammlung_;
+    QTabWidget* reiter_ = nullptr;
+    QLineEdit* indexsuche_ = nullptr;
+    QListWidget* trefferliste_ = nullptr;
+    QLabel* trefferTitel_ = nullptr;
+    Hilfeseite* seite_ = nullptr;
+    QString meldung_;
+    QString offenerIndexfilter_;
+};
+
+} // namespace signalwerk

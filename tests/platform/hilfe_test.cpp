@@ -1,0 +1,246 @@
+// The help window over the compiled help collection: the entry points, the
+// keyword search with one and with several topics, missing files and
+// topics, the one reused window, and the links of every page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+#include <QtTest/QSignalSpy>
+
+#include <QtHelp/QHelpContentModel>
+#include <QtHelp/QHelpEngine>
+#include <QtHelp/QHelpIndexModel>
+
+#include <QtHelp/QHelpEngineCore>
+#include <QtHelp/QHelpFilterEngine>
+
+#include "platform/hilfe.h"
+#include "platform/hilfedateien.h"
+#include "platform/hilfefenster.h"
+
+using namespace signalwerk;
+
+namespace {
+
+QString sammlung() { return QStringLiteral(SIGNALWERK_HILFESAMMLUNG); }
+
+// The engine over the build's collection, set up once.
+QHelpEngineCore& engine() {
+    static QHelpEngineCore* e = [] {
+        auto* neu = new QHelpEngineCore(sammlung(), qApp);
+        EXPECT_TRUE(neu->setupData()) << neu->error().toStdString();
+        return neu;
+    }();
+    return *e;
+}
+
+Hilfeanfrage anfrage(const char* datei, Hilfeeinstieg einstieg, const char* stichwort = "", int kontext = -1) {
+    return {QString::fromUtf8(datei), einstieg, QString::fromUtf8(stichwort), kontext};
+}
+
+QString seitentext(const QUrl& seite) {
+    QUrl ohneAnker = seite;
+    ohneAnker.setFragment({});
+    return QString::fromUtf8(engine().fileData(ohneAnker));
+}
+
+bool hatAnker(const QString& html, const QString& anker) {
+    return html.contains(QStringLiteral("name=\"%1\"").arg(anker)) || html.contains(QStringLiteral("id=\"%1\"").arg(anker));
+}
+
+// The page exists and, where the address names one, so does its anchor.
+::testing::AssertionResult fuehrtZuSeite(const QUrl& seite) {
+    const QString html = seitentext(seite);
+    if (html.isEmpty()) {
+        return ::testing::AssertionFailure() << "keine Seite " << seite.toString().toStdString();
+    }
+    if (seite.hasFragment() && !hatAnker(html, seite.fragment())) {
+        return ::testing::AssertionFailure() << "kein Anker in " << seite.toString().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Fensterprobe : ::testing::Test {
+    void SetUp() override { setzeHilfesammlung(sammlung()); }
+    void TearDown() override { setzeHilfesammlung({}); }
+};
+
+} // namespace
+
+TEST(Hilfedateien, JedeDateiIstEinBuchDerSammlungMitInhaltsseite) {
+    for (const Hilfedatei& d : HILFEDATEIEN) {
+        SCOPED_TRACE(d.name);
+        EXPECT_TRUE(engine().registeredDocumentations().contains(QLatin1String(d.namensraum)));
+        EXPECT_TRUE(fuehrtZuSeite(hilfeadresse(d, QLatin1String(d.inhalt))));
+        EXPECT_EQ(hilfedatei(QString::fromLatin1(d.name).toUpper()), &d);
+    }
+    EXPECT_EQ(hilfedatei(QStringLiteral("Fehlt.hlp")), nullptr);
+}
+
+TEST(Hilfesuche, EinstiegeFuehrenZuDenSeitenIhrerDatei) {
+    const struct {
+        Hilfeanfrage anfrage;
+        const char* seite; // the page reached; nullptr: several topics
+    } faelle[] = {
+        {anfrage("Qor.hlp", Hilfeeinstieg::Finder), "qthelp://de.signalwerk.qor/qor/index.html"},
+        {anfrage("Qor_theo.hlp", Hilfeeinstieg::Inhalt), "qthelp://de.signalwerk.theorie/theorie/index.html"},
+        {anfrage("Qor_vor.hlp", Hilfeeinstieg::Inhalt), "qthelp://de.signalwerk.vorbereitung/vorbereitung/index.html"},
+        {anfrage("Qor_dur.hlp", Hilfeeinstieg::Inhalt), "qthelp://de.signalwerk.durchfuehrung/durchfuehrung/index.html"},
+        // The dialogs ask for "Qor.HLP"; the case of the keyword does not matter.
+        {anfrage("Qor.HLP", Hilfeeinstieg::Schluesselwort, "KANALMODELL"), "qthelp://de.signalwerk.qor/qor/dlg_kanal.html"},
+        {anfrage("Qor.hlp", Hilfeeinstieg::Kontext, "", 634),
+         "qthelp://de.signalwerk.qor/qor/dlg_ampmod.html#traegerfrequenz"},
+        {anfrage("Qor.hlp", Hilfeeinstieg::Schluesselwort, "Trägerfrequenz"), nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.anfrage.datei.toStdString() + " " + f.anfrage.schluesselwort.toStdString());
+        const Hilfeziel ziel = suche(engine(), f.anfrage);
+        EXPECT_TRUE(ziel.meldung.isEmpty()) << ziel.meldung.toStdString();
+        if (f.seite != nullptr) {
+            EXPECT_EQ(ziel.seite, QUrl(QString::fromUtf8(f.seite)));
+            EXPECT_TRUE(fuehrtZuSeite(ziel.seite));
+        } else {
+            EXPECT_FALSE(ziel.seite.isValid());
+            EXPECT_EQ(ziel.treffer.size(), 2);
+        }
+    }
+}
+
+TEST(Hilfesuche, FehlendesWirdAufDeutschGemeldet) {
+    const struct {
+        Hilfeanfrage anfrage;
+        const char* meldung;
+    } faelle[] = {
+        {anfrage("Fehlt.hlp", Hilfeeinstieg::Inhalt), "Die Hilfedatei \u201eFehlt.hlp\u201c ist nicht vorhanden."},
+        {anfrage("Qor.hlp", Hilfeeinstieg::Kontext, "", 9999),
+         "Zum Hilfekontext 9999 gibt es in der Hilfedatei \u201eQor.hlp\u201c kein Thema."},
+        {anfrage("Qor.hlp", Hilfeeinstieg::Schluesselwort, "Quadraturamplitudenmodulation"),
+         "Zum Stichwort \u201eQuadraturamplitudenmodulation\u201c gibt es in der Hilfedatei \u201eQor.hlp\u201c kein "
+         "Thema."},
+        // A keyword of another file is not a topic of this one.
+        {anfrage("Qor_theo.hlp", Hilfeeinstieg::Schluesselwort, "Multimedia Einstellungen"),
+         "Zum Stichwort \u201eMultimedia Einstellungen\u201c gibt es in der Hilfedatei \u201eQor_theo.hlp\u201c kein "
+         "Thema."},
+    };
+    for (const auto& f : faelle) {
+        const Hilfeziel ziel = suche(engine(), f.anfrage);
+        EXPECT_EQ(ziel.meldung, QString::fromUtf8(f.meldung));
+        EXPECT_FALSE(ziel.seite.isValid());
+    }
+}
+
+TEST_F(Fensterprobe, EinFensterFuerAlleAnfragen) {
+    hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Inhalt));
+    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Signalwerk \u2013 Hilfe"));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.theorie/theorie/index.html")));
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+
+    hilfe(nullptr, anfrage("Qor.HLP", Hilfeeinstieg::Schluesselwort, "Amplitudenmodulator"));
+    EXPECT_EQ(Hilfefenster::vorhanden(), fenster);
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/dlg_ampmod.html")));
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INDEX);
+    EXPECT_EQ(fenster->indexfilter(), QStringLiteral("Amplitudenmodulator"));
+    EXPECT_TRUE(fenster->treffer().isEmpty());
+
+    // Several topics: the index at the text, the topics listed, no page.
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Schluesselwort, "Trägerfrequenz"));
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INDEX);
+    EXPECT_EQ(fenster->indexfilter(), QStringLiteral("Trägerfrequenz"));
+    EXPECT_EQ(fenster->treffer(), (QStringList{QStringLiteral("Amplitudenmodulator"),
+                                               QStringLiteral("Winkelmodulatoren (FM und PM)")}));
+    EXPECT_FALSE(fenster->seite().isValid());
+
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Kontext, "", 618));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/dlg_amdemod.html#zeitkonstante")));
+    EXPECT_TRUE(fenster->meldung().isEmpty());
+
+    // Links of a page, relative and into another file, lead there; back
+    // returns.
+    hilfe(nullptr, anfrage("Qor_dur.hlp", Hilfeeinstieg::Inhalt));
+    fenster->folgeVerweis(QUrl(QStringLiteral("f05.html")));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.durchfuehrung/durchfuehrung/f05.html")));
+    fenster->folgeVerweis(QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/fenster_spektrum.html#werte")));
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/fenster_spektrum.html#werte")));
+    fenster->findChild<QTextBrowser*>()->backward();
+    EXPECT_EQ(fenster->seite(), QUrl(QStringLiteral("qthelp://de.signalwerk.durchfuehrung/durchfuehrung/f05.html")));
+
+    // A missing file: the message stands in the window, which stays open.
+    hilfe(nullptr, anfrage("Fehlt.hlp", Hilfeeinstieg::Inhalt));
+    EXPECT_EQ(Hilfefenster::vorhanden(), fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->meldung(), QStringLiteral("Die Hilfedatei \u201eFehlt.hlp\u201c ist nicht vorhanden."));
+    EXPECT_FALSE(fenster->seite().isValid());
+    fenster->close();
+}
+
+// The finder: contents with every book, the index with the keywords.
+TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+    QHelpContentModel* inhalt = fenster->engine()->contentModel();
+    QHelpIndexModel* index = fenster->engine()->indexModel();
+    // Both are made in the background after the window has set up.
+    QSignalSpy inhaltFertig(inhalt, &QHelpContentModel::contentsCreated);
+    QSignalSpy indexFertig(index, &QHelpIndexModel::indexCreated);
+    if (inhalt->rowCount() == 0) {
+        EXPECT_TRUE(inhaltFertig.wait(5000));
+    }
+    if (index->rowCount() == 0) {
+        EXPECT_TRUE(indexFertig.wait(5000));
+    }
+    QStringList buecher;
+    for (int i = 0; i < inhalt->rowCount(); ++i) {
+        buecher << inhalt->contentItemAt(inhalt->index(i, 0))->title();
+    }
+    EXPECT_EQ(buecher.size(), int(HILFEDATEIEN.size()));
+    EXPECT_TRUE(buecher.contains(QStringLiteral("Hilfe zu Signalwerk")));
+    EXPECT_TRUE(buecher.contains(QStringLiteral("Kapitel 1: Theorie der analogen Modulationsverfahren")));
+    EXPECT_TRUE(index->stringList().contains(QStringLiteral("Modulationsindex")));
+    EXPECT_TRUE(index->stringList().contains(QStringLiteral("Amplitudenmodulator")));
+    fenster->close();
+}
+
+TEST_F(Fensterprobe, OhneSammlungMeldetDasFensterDieFehlendeHilfe) {
+    Hilfefenster fenster(QStringLiteral("/gibt/es/nicht/signalwerk.qhc"));
+    fenster.zeige(anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+    EXPECT_TRUE(fenster.meldung().startsWith(QStringLiteral("Die Hilfe ist nicht installiert")));
+    EXPECT_FALSE(fenster.seite().isValid());
+}
+
+// Every link of every page, every entry of the contents and of the index
+// reaches an existing page and anchor.
+TEST(Hilfeverweise, AlleZieleExistieren) {
+    QSet<QString> geprueft;
+    auto pruefe = [&geprueft](const QUrl& ziel, const QString& von) {
+        geprueft.insert(ziel.toString());
+        EXPECT_TRUE(fuehrtZuSeite(ziel)) << "Verweis aus " << von.toStdString();
+    };
+    const QRegularExpression verweis(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
+    for (const Hilfedatei& d : HILFEDATEIEN) {
+        const QList<QUrl> seiten = engine().files(QLatin1String(d.namensraum), QString(), QStringLiteral("html"));
+        EXPECT_FALSE(seiten.isEmpty()) << d.name;
+        for (const QUrl& seite : seiten) {
+            const QString html = seitentext(seite);
+            for (auto it = verweis.globalMatch(html); it.hasNext();) {
+                const QString ziel = it.next().captured(1);
+                if (ziel.startsWith(QLatin1String("http")) || ziel.startsWith(QLatin1String("mailto:"))) {
+                    continue;
+                }
+                pruefe(seite.resolved(QUrl(ziel)), seite.toString());
+            }
+        }
+    }
+    for (const QString& stichwort : engine().filterEngine()->indices()) {
+        for (const QHelpLink& l : engine().documentsForKeyword(stichwort)) {
+            pruefe(l.url, QStringLiteral("Index: ") + stichwort);
+        }
+    }
+    EXPECT_GT(geprueft.size(), 50);
+}
