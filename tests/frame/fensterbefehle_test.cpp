@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "frame/MainFrm.h"
+#include "animation/Komplexfenster.h"
 #include "plots/Spektrum.h"
 
 using namespace signalwerk;
@@ -270,4 +271,20 @@ TEST(Fensterbefehle, AktualisierungSetztNurDieCursorZurueck) {
     for (const Ausgabeoptionen& o : r.rahmen.ausgabeoptionen()) {
         EXPECT_EQ(o.cursorSichtbar, 0);
     }
+}
+
+// A change of a parameter set restarts the pictures of windows 5 and 6.
+TEST(Fensterbefehle, AktualisierungBeginntDieZeigerbilderNeu) {
+    Rahmen r;
+    r.rahmen.befehl(150);
+    r.rahmen.befehl(151);
+    for (int n : {4, 5}) {
+        auto* inhalt = qobject_cast<Komplexfenster*>(r.rahmen.fenster().zeiger[n]->widget());
+        ASSERT_NE(inhalt, nullptr);
+        inhalt->anordnen();
+        EXPECT_FALSE(inhalt->anordnungFaellig());
+    }
+    r.rahmen.alleFensterAktualisieren();
+    for (int n : {4, 5})
+        EXPECT_TRUE(qobject_cast<Komplexfenster*>(r.rahmen.fenster().zeiger[n]->widget())->anordnungFaellig()) << n;
 }
