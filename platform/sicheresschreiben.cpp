@@ -6,7 +6,10 @@ namespace signalwerk {
 
 bool ganzSchreiben(const QString& pfad, std::span<const char> daten) {
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the disk cuts short shows in write()'s
+    // count: flushed from a buffer inside commit(), a short write goes
+    // unnoticed and a cut-off file would take the old one's place.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     const auto laenge = static_cast<qint64>(daten.size());
