@@ -207,6 +207,10 @@ TEST(Start, DruckenTutNichtsUndF1StartetVersuch1) {
     r.rahmen.befehl(57607);
     EXPECT_TRUE(r.dialoge.empty());
     EXPECT_EQ(r.rahmen.arbeitsflaeche()->subWindowList().size(), 0);
+    // The shortcut goes to the active window; on a loaded machine the
+    // platform may take a moment to make it so.
+    QApplication::setActiveWindow(&r.rahmen);
+    QTRY_VERIFY(QApplication::activeWindow() == &r.rahmen);
     QTest::keyClick(&r.rahmen, Qt::Key_F1);
     EXPECT_TRUE(antworten.meldungen.empty());
     EXPECT_EQ(r.rahmen.versuchNummer(), 1);
