@@ -1,6 +1,8 @@
 #include "datei/einstellungsdatei.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -23,7 +25,7 @@ struct Slot {
     std::int32_t* ganz = nullptr;
     float* reell = nullptr;
 
-    double wert() const { return ganz != nullptr ? *ganz : static_cast<double>(*reell); }
+    std::string text() const { return ganz != nullptr ? ganzText(*ganz) : reellText(*reell); }
 
     // The file's numbers are taken as they are; i32 and f32 keep huge, NaN
     // and infinite values defined instead of an undefined cast.
@@ -245,14 +247,48 @@ locale_t cLocale() {
 
 // --- Number text -----------------------------------------------------------
 
-std::string zahlText(double x) {
-    // Shortest form of the value rounded to two significant digits, with
-    // the %g choice between plain and exponential notation; to_chars never
-    // looks at the locale.
+namespace {
+
+// The number with `ziffern` significant digits, with the %g choice between
+// plain and exponential notation; to_chars never looks at the locale.
+std::string mitZiffern(double x, int ziffern) {
     std::array<char, SLOTBREITE> puffer{};
-    const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x,
-                                        std::chars_format::general, 2);
+    const auto ergebnis =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), x, std::chars_format::general, ziffern);
     return std::string(puffer.data(), ergebnis.ptr);
+}
+
+// The shortest text of two up to `hoechstens` digits that `zurueck` turns
+// into the value again. Never fewer than two digits, so that every value the
+// two-digit files could hold is written as they wrote it (50 as "50", not
+// "5e+01"). The check goes through the file's own reader, so that what is
+// written is what a load gives back, not only what to_chars would read.
+template <typename Zurueck>
+std::string kuerzesterText(double x, int hoechstens, Zurueck zurueck) {
+    for (int ziffern = 2; ziffern < hoechstens; ++ziffern) {
+        const std::string text = mitZiffern(x, ziffern);
+        if (zurueck(zahlLesen(text.data(), text.size()))) {
+            return text;
+        }
+    }
+    return mitZiffern(x, hoechstens);
+}
+
+} // namespace
+
+std::string reellText(float x) {
+    // Nine digits always give a float back: they lie far closer to it than
+    // half the distance to its neighbours.
+    return kuerzesterText(x, 9, [x](double gelesen) {
+        const float f = f32(gelesen);
+        return std::isnan(x) ? std::isnan(f) : std::bit_cast<std::uint32_t>(f) == std::bit_cast<std::uint32_t>(x);
+    });
+}
+
+std::string ganzText(std::int32_t x) {
+    // Exactly, not merely after the reader's saturation: 2147483647 is not
+    // written as "2.1e+09".
+    return kuerzesterText(x, 10, [x](double gelesen) { return gelesen == static_cast<double>(x); });
 }
 
 double zahlLesen(const char* text, std::size_t laenge) {
@@ -267,8 +303,8 @@ std::vector<char> schreibeEinstellungen(const Programmzustand& zustand) {
     const Slots tabelle = slottabelle(zustand);
     std::vector<char> daten(EINSTELLUNGSBYTES, '\0');
     for (std::size_t k = 0; k < tabelle.size(); ++k) {
-        const std::string text = zahlText(tabelle[k].wert());
-        // At most "-1.2e+308": the zero byte after it is always in the slot.
+        const std::string text = tabelle[k].text();
+        // At most "-3.40282347e+38": the zero byte after it is always in the slot.
         std::memcpy(daten.data() + k * SLOTBREITE, text.data(), text.size());
     }
     return daten;
@@ -305,18 +341,6 @@ bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
         return static_cast<bool>(datei.read(puffer, SLOTBREITE));
     });
     return true;
-}
-
-bool speichereEinstellungsdatei(const std::string& pfad, const Programmzustand& zustand) {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei.is_open()) {
-        return false;
-    }
-    const std::vector<char> daten = schreibeEinstellungen(zustand);
-    datei.write(daten.data(), static_cast<std::streamsize>(daten.size()));
-    // close() flushes; a full disk shows up only then.
-    datei.close();
-    return !datei.fail();
 }
 
 } // namespace signalwerk

@@ -36,10 +36,19 @@ inline constexpr int SLOTBREITE = 32;
 inline constexpr std::size_t EINSTELLUNGSBYTES =
     static_cast<std::size_t>(EINSTELLUNGSSLOTS) * SLOTBREITE;
 
-// A number as the file stores it: two significant digits, plain notation
-// where that shows them, exponential otherwise, trailing zeros dropped, with
-// a '.' whatever the process locale. NaN and infinity give "nan" and "inf".
-std::string zahlText(double x);
+// A real field as the file stores it: the fewest significant digits (at
+// least two, at most nine) that read back through zahlLesen as the same
+// 32-bit float, in
+// plain notation where that shows them and in exponential notation
+// otherwise, trailing zeros dropped, with a '.' whatever the process locale.
+// So 55.4 is "55.4", 120 is "1.2e+02" and 0.1 is "0.1"; a file of two-digit
+// numbers reads as before, and a value of two digits is written as those
+// files have it. NaN and infinity give "nan" and "inf".
+std::string reellText(float x);
+
+// An integer field the same way: the fewest digits (two to ten) that read
+// back as the same integer, e.g. 123 as "123" and 120 as "1.2e+02".
+std::string ganzText(std::int32_t x);
 
 // A number as the file's reader takes it, with the rules of atof: leading
 // white space, sign, decimal or hexadecimal digits, exponent, "inf",
@@ -66,8 +75,5 @@ void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand);
 // the slots that decide a field. False if the file cannot be opened; then
 // nothing has changed. Change flags are taken from the file as they are.
 bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand);
-
-// Creates or overwrites the file. False if it cannot be opened or written.
-bool speichereEinstellungsdatei(const std::string& pfad, const Programmzustand& zustand);
 
 } // namespace signalwerk

@@ -17,9 +17,12 @@
 #include "frame/AboutDlg.h"
 #include "dialogs/Xysignal_1.h"
 #include "frame/dialoge.h"
+#include "frame/einstellungen.h"
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
+#include "frame/multimedia.h"
 #include "frame/symbolleisten.h"
+#include "frame/versuche.h"
 #include "platform/hilfe.h"
 #include "platform/hilfedateien.h"
 #include "resources/befehlsids.h"
@@ -43,10 +46,6 @@ constexpr std::array<int, FENSTERANZAHL> SCHLIESSEN = {FENSTER_1_SCHLIESSEN, FEN
                                                        FENSTER_3_SCHLIESSEN, FENSTER_4_SCHLIESSEN,
                                                        FENSTER_5_SCHLIESSEN, FENSTER_6_SCHLIESSEN,
                                                        BESSEL_SCHLIESSEN};
-// Experiment presets on F1 to F11.
-constexpr std::array<int, 11> VERSUCHE = {VERSUCH_1, VERSUCH_2, VERSUCH_3, VERSUCH_4,  VERSUCH_5, VERSUCH_6,
-                                          VERSUCH_7, VERSUCH_8, VERSUCH_9, VERSUCH_10, VERSUCH_11};
-
 CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     switch (n) {
     case 0: return new CZeitsignal1(t, r);
@@ -78,7 +77,16 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteParameterbefehleEin(*this, befehle_);
     parameterDlg_ = new CParameterDlg(*saetze_, this);
     dialoge_ = std::make_unique<Dialogsammlung>(*this);
+    multimedia_ = std::make_unique<Multimedia>(*this);
+    richteVersuchsbefehleEin(*this, befehle_);
+    richteDateibefehleEin(*this, befehle_);
+    richteVideobefehleEin(*this, befehle_);
     befehle_.aktualisiere();
+}
+
+void CMainFrame::setzeVersuchNummer(int nummer) {
+    versuchNummer_ = nummer;
+    versuchsanzeige_->setText(QStringLiteral("  Versuch  %1").arg(versuchNummer_));
 }
 
 CMainFrame::~CMainFrame() {
@@ -100,10 +108,6 @@ void CMainFrame::baueOberflaeche() {
     baueStatusleiste();
     befehle_.taste(DRUCKEN, QKeySequence(Qt::CTRL | Qt::Key_P));
     befehle_.taste(SPEICHERN, QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (std::size_t i = 0; i < VERSUCHE.size(); ++i) {
-        befehle_.taste(VERSUCHE[i], QKeySequence(Qt::Key_F1 + static_cast<int>(i)));
-        addAction(befehle_.aktion(VERSUCHE[i]));
-    }
 }
 
 void CMainFrame::baueStatusleiste() {
@@ -285,7 +289,6 @@ void CMainFrame::stelleAlleWiederHer() {
     }
 }
 
-// Tiles the windows that are not minimised, in the order they were created.
 void CMainFrame::ordneAn(Kachelung art) {
     std::vector<QMdiSubWindow*> fenster;
     for (QMdiSubWindow* f : arbeitsflaeche_->subWindowList(QMdiArea::CreationOrder)) {

@@ -27,6 +27,7 @@ namespace signalwerk {
 
 class CParameterDlg;
 class Dialogsammlung;
+class Multimedia;
 
 class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
@@ -52,6 +53,11 @@ public:
     Komplexoptionen& komplexoptionenVon(int fenster) override { return komplexoptionen_[fenster - 4]; }
     Fenstertabelle& fenster() { return fenster_; }
     int versuchNummer() const { return versuchNummer_; }
+    // The experiment chosen last, also in its status pane.
+    void setzeVersuchNummer(int nummer);
+    // The file chosen in the last load or save dialog.
+    QString& letzteDatei() { return letzteDatei_; }
+    Multimedia& multimedia() { return *multimedia_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }
     QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
@@ -69,6 +75,8 @@ public:
     void alleFensterAktualisieren();
     // Window n (0..5) renews its picture, if it is open.
     void fensterNeuZeichnen(int n);
+    // Tiles the windows that are not minimised, in the order they were created.
+    void ordneAn(Kachelung art);
 
     // --- Parameter and display-option dialogs ----------------------------
     // Runs one dialog with its selectors (see Dialogaufruf).
@@ -91,7 +99,6 @@ private:
     void richteFensterbefehleEin();
     void richteRahmenbefehleEin();
     void richteHilfebefehleEin();
-    void ordneAn(Kachelung art);
     QRect platzFuerNeuesFenster(const QMdiSubWindow& neu) const;
     void verkleinereAlle();
     void stelleAlleWiederHer();
@@ -115,6 +122,7 @@ private:
     // The printer the set-up prepares for the printing commands.
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<Dialogsammlung> dialoge_;
+    std::unique_ptr<Multimedia> multimedia_;
 };
 
 } // namespace signalwerk

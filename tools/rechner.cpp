@@ -10,6 +10,7 @@
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
 #include "datei/einstellungsdatei.h"
+#include "datei/versuche.h"
 #include "core/optionen.h"
 
 namespace signalwerk {
@@ -18,12 +19,14 @@ namespace {
 
 const char* const AUFRUF =
     "Aufruf:\n"
-    "  signalwerk-rechner [--laden DATEI.qor] --satz 1|2 --puffer NAME\n"
-    "  signalwerk-rechner [--laden DATEI.qor] --kennwerte SIGNALWAHL\n"
+    "  signalwerk-rechner [--laden DATEI.qor] [--versuch N] --satz 1|2 --puffer NAME\n"
+    "  signalwerk-rechner [--laden DATEI.qor] [--versuch N] --kennwerte SIGNALWAHL\n"
     "  signalwerk-rechner --help\n"
     "\n"
     "Berechnet die Übertragungskette ab den Startwerten, nach --laden mit den\n"
-    "Werten der Einstellungsdatei, und gibt aus:\n"
+    "Werten der Einstellungsdatei, nach --versuch mit den Einstellungen des\n"
+    "Versuchs N (1 bis 11, wie die Tasten F1 bis F11; nach --laden angewandt),\n"
+    "und gibt aus:\n"
     "  --puffer NAME          einen Puffer des Parametersatzes als CSV:\n"
     "                         Zeitsignale q, s, r, v, vMinusQ (Spalten t,wert),\n"
     "                         Spektren Q, S, R, V, VMinusQ, SAnalytisch, RAnalytisch,\n"
@@ -34,6 +37,7 @@ const char* const AUFRUF =
 
 struct Auftrag {
     std::string datei;
+    std::optional<int> versuch;
     int satz = 0;
     std::string puffer;
     std::optional<int> signalwahl;
@@ -67,6 +71,11 @@ std::optional<Auftrag> leseArgumente(int argc, const char* const* argv) {
         if (name == "--laden" && !mitDatei) {
             a.datei = wert;
             mitDatei = true;
+        } else if (name == "--versuch" && !a.versuch) {
+            a.versuch = ganzeZahl(wert);
+            if (!a.versuch || *a.versuch < 1 || *a.versuch > VERSUCHSANZAHL) {
+                return std::nullopt;
+            }
         } else if (name == "--satz" && a.satz == 0) {
             const auto n = ganzeZahl(wert);
             if (!n || (*n != 1 && *n != 2)) {
@@ -142,6 +151,7 @@ struct Zustand {
     Parametersaetze saetze = startwerteBeiderSaetze();
     std::array<Ausgabeoptionen, 4> ausgabe = ausgabeoptionenStartwerte();
     std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
+    Ortsverlaufsachsen ortsverlaufsachsen = ortsverlaufsachsenStartwerte();
     std::array<std::int32_t, 7> fensterOffen{};
 };
 
@@ -172,6 +182,10 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
     if (!auftrag->datei.empty() && !lade(auftrag->datei, *zustand)) {
         fehler << "Die Datei \"" << auftrag->datei << "\" kann nicht gelesen werden.\n";
         return 1;
+    }
+    if (auftrag->versuch) {
+        Versuchszustand versuch{zustand->saetze, zustand->ausgabe, zustand->komplex, zustand->ortsverlaufsachsen};
+        versuchEinstellen(*auftrag->versuch, versuch);
     }
     if (auftrag->signalwahl) {
         berechneAlles(zustand->saetze);

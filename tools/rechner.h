@@ -1,5 +1,6 @@
 // The command-line calculator: computes the chain from the start-up values
-// (or a settings file) and prints one buffer or the characteristic figures.
+// (or a settings file, or an experiment preset) and prints one buffer or the
+// characteristic figures.
 #pragma once
 
 #include <ostream>

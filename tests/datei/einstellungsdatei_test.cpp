@@ -1,8 +1,11 @@
 #include "datei/einstellungsdatei.h"
 
+#include "core/zahlen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cfloat>
 #include <clocale>
@@ -299,30 +302,57 @@ const BekannterSlot BEKANNTE_SLOTS[] = {
 
 // --- Number text -----------------------------------------------------------
 
-TEST(ZahlText, ZweiGeltendeZiffern) {
+TEST(ZahlText, KuerzesteZiffernfolgeDieDenWertZurueckgibt) {
     struct Fall {
-        double x;
+        float x;
         const char* text;
     };
-    const Fall faelle[] = {
-        {55.4, "55"},       {1.23, "1.2"},        {0.25, "0.25"},
-        {10.7, "11"},       {120.0, "1.2e+02"},   {0.0, "0"},
-        {-90.0, "-90"},     {50.0, "50"},         {0.15F, "0.15"},
-        {0.8F, "0.8"},      {-0.5, "-0.5"},       {99.4, "99"},
-        {99.6, "1e+02"},    {12345.0, "1.2e+04"}, {0.0001, "0.0001"},
-        {0.00001, "1e-05"}, {-1.0, "-1"},         {2147483647.0, "2.1e+09"},
-        {FLT_MAX, "3.4e+38"},
-        {-DBL_MAX, "-1.8e+308"},
-        {-std::numeric_limits<double>::denorm_min(), "-4.9e-324"},
+    const Fall reelle[] = {
+        {55.4F, "55.4"},       {0.1F, "0.1"},          {1e-5F, "1e-05"},       {123.0F, "123"},
+        {-180.0F, "-1.8e+02"}, {3.4e38F, "3.4e+38"},   {120.0F, "1.2e+02"},    {0.15F, "0.15"},
+        {0.8F, "0.8"},         {-0.5F, "-0.5"},        {50.0F, "50"},          {0.0F, "0"},
+        {-0.0F, "-0"},         {0.25F, "0.25"},        {1.23F, "1.23"},        {0.0001F, "0.0001"},
+        {12345.0F, "12345"}, {16777216.0F, "16777216"}, {FLT_MAX, "3.4028235e+38"},
+        {-FLT_MIN, "-1.1754944e-38"}, {std::numeric_limits<float>::denorm_min(), "1.4e-45"},
+        {1.0F / 3.0F, "0.33333334"}, {16777217.0F, "16777216"}, {1e10F, "1e+10"},
     };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(zahlText(f.x), f.text) << f.x;
+    for (const Fall& f : reelle) {
+        EXPECT_EQ(reellText(f.x), f.text) << f.x;
+    }
+    const struct {
+        std::int32_t x;
+        const char* text;
+    } ganze[] = {
+        {0, "0"}, {-1, "-1"}, {1, "1"}, {19, "19"}, {20, "20"}, {120, "1.2e+02"}, {123, "123"},
+        {-180, "-1.8e+02"}, {-179, "-179"}, {1000000, "1e+06"}, {GANZ_MAX, "2147483647"},
+        {GANZ_MIN, "-2147483648"},
+    };
+    for (const auto& f : ganze) {
+        EXPECT_EQ(ganzText(f.x), f.text) << f.x;
+    }
+}
+
+// Every finite float, however its digits fall, comes back bit for bit
+// through the file's own reader.
+TEST(ZahlText, ZufaelligeFloatsKommenBitgenauZurueck) {
+    std::mt19937 zufall(4711U);
+    for (int i = 0; i < 200000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(zufall());
+        const float x = std::bit_cast<float>(bits);
+        if (!std::isfinite(x)) {
+            continue;
+        }
+        const std::string text = reellText(x);
+        ASSERT_LE(text.size(), 15U) << text;
+        const float zurueck = static_cast<float>(zahlLesen(text.c_str(), text.size()));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(zurueck), bits) << text;
     }
 }
 
 TEST(ZahlText, NichtZahlenLesenSichZurueck) {
-    for (double x : {UNENDLICH, -UNENDLICH, NAN_WERT, -NAN_WERT}) {
-        const std::string text = zahlText(x);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float x : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+        const std::string text = reellText(x);
         const double zurueck = zahlLesen(text.c_str(), text.size());
         if (std::isnan(x)) {
             EXPECT_TRUE(std::isnan(zurueck)) << text;
@@ -425,8 +455,8 @@ TEST(ZahlLesen, UnabhaengigVomGebietsschema) {
     }
     EXPECT_EQ(zahlLesen("1.5", SLOTBREITE), 1.5);
     EXPECT_EQ(zahlLesen("1,5", SLOTBREITE), 1.0);
-    EXPECT_EQ(zahlText(0.25), "0.25");
-    EXPECT_EQ(zahlText(1.2e-7), "1.2e-07");
+    EXPECT_EQ(reellText(0.25F), "0.25");
+    EXPECT_EQ(reellText(1.2e-7F), "1.2e-07");
 
     Zustand original;
     Zustand geladen;
@@ -458,7 +488,7 @@ TEST(Einstellungsdatei, SlotsAmBekanntenPlatz) {
 }
 
 TEST(Einstellungsdatei, JederSlotEinEigenesFeld) {
-    // 349 values that stay apart at two significant digits.
+    // 349 values, each a different one.
     auto wert = [](int k) {
         return (10 + k % 90) * static_cast<int>(std::pow(10, k / 90));
     };
@@ -483,9 +513,9 @@ TEST(Einstellungsdatei, JederSlotEinEigenesFeld) {
     ASSERT_EQ(felder, static_cast<std::size_t>(EINSTELLUNGSSLOTS));
 
     // ... and every slot kept its own value, so no two slots share a field.
-    const std::vector<char> zurueck = schreibeEinstellungen(z.sicht());
+    const std::vector<double> zurueck = feldwerte(z);
     for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
-        EXPECT_EQ(slottext(zurueck, k), zahlText(wert(k))) << "Slot " << k;
+        EXPECT_EQ(zurueck[k], wert(k)) << "Slot " << k;
     }
 }
 
@@ -513,8 +543,7 @@ TEST(Einstellungsdatei, StartzustandKommtUnveraendertZurueck) {
     Zustand original;
     original.fensterOffen = {1, 0, 1, 0, 0, 1, 1};
     TempDatei datei;
-    ASSERT_TRUE(speichereEinstellungsdatei(datei.pfad(), original.sicht()));
-    EXPECT_EQ(datei.lesen(), schreibeEinstellungen(original.sicht()));
+    datei.schreiben(schreibeEinstellungen(original.sicht()));
 
     Zustand geladen;
     verwuerfeln(geladen);
@@ -523,33 +552,51 @@ TEST(Einstellungsdatei, StartzustandKommtUnveraendertZurueck) {
     EXPECT_TRUE(gleicheDateifelder(original, geladen));
 }
 
-TEST(Einstellungsdatei, ZweiGeltendeZiffernUeberstehenDieDatei) {
+// Every field holding the same awkward value (integer fields its whole
+// part), written and read back through a file: nothing is rounded away.
+TEST(Einstellungsdatei, JederSlotKommtMitUnbequemenWertenZurueck) {
+    const float werte[] = {55.4F, 0.1F, 1e-5F, 123.0F, -180.0F, 3.4e38F, -0.0F, 10.7F, 1.23F,
+                           FLT_MAX, -std::numeric_limits<float>::denorm_min(), 2147483647.0F};
+    for (float wert : werte) {
+        SCOPED_TRACE(wert);
+        Zustand z;
+        auto sicht = z.sicht();
+        const std::string text = reellText(wert);
+        leseEinstellungen(slotfolge(EINSTELLUNGSSLOTS, text), sicht);
+        ASSERT_EQ(z.satz(2).demodulator.zeitkonstante, wert);
+        ASSERT_EQ(z.satz(1).modulator.traegerphase, i32(zahlLesen(text.c_str(), text.size())));
+
+        TempDatei datei;
+        datei.schreiben(schreibeEinstellungen(z.sicht()));
+        Zustand geladen;
+        verwuerfeln(geladen);
+        auto geladenSicht = geladen.sicht();
+        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), geladenSicht));
+        EXPECT_TRUE(gleicheDateifelder(z, geladen));
+    }
+}
+
+TEST(Einstellungsdatei, ZweistelligeDateienLesenSichWieBisher) {
     struct Fall {
         BekannterSlot feld;
-        double gesetzt;
+        const char* text;
         double geladen;
     };
     const Fall faelle[] = {
-        {FELD(64, satz(1).modulator.traegerfrequenz), 55.4, 55.0},
-        {FELD(169, satz(1).demodulator.frequenzabweichung), 1.23, 1.2F},
-        {FELD(288, ausgabe[0].abszisseMax), 0.25, 0.25},
-        {FELD(74, satz(2).modulator.traegerfrequenz), 10.7, 11.0},
-        {FELD(66, satz(1).modulator.bandpassBis), 120.0, 120.0},
-        {FELD(309, ausgabe[2].abszisseMin), -120.0, -120.0},
-        {FELD(174, satz(1).demodulator.zeitkonstante), 0.15, 0.15F},
-        {FELD(65, satz(1).modulator.traegerphase), 123.0, 120.0},
-        {FELD(173, satz(1).demodulator.phasenabweichung), -179.0, -180.0},
+        {FELD(64, satz(1).modulator.traegerfrequenz), "55", 55.0},
+        {FELD(169, satz(1).demodulator.frequenzabweichung), "1.2", 1.2F},
+        {FELD(288, ausgabe[0].abszisseMax), "0.25", 0.25},
+        {FELD(66, satz(1).modulator.bandpassBis), "1.2e+02", 120.0},
+        {FELD(309, ausgabe[2].abszisseMin), "-1.2e+02", -120.0},
+        {FELD(174, satz(1).demodulator.zeitkonstante), "0.15", 0.15F},
+        {FELD(65, satz(1).modulator.traegerphase), "1.2e+02", 120.0},
+        {FELD(173, satz(1).demodulator.phasenabweichung), "-1.8e+02", -180.0},
+        {FELD(0, satz(1).koeffizienten.amplitude[0]), "1e-05", 1e-5F},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.feld.name);
-        Zustand z;
-        feldSetzen(f.feld.feld(z), f.gesetzt);
-        TempDatei datei;
-        ASSERT_TRUE(speichereEinstellungsdatei(datei.pfad(), z.sicht()));
-        Zustand geladen;
-        auto sicht = geladen.sicht();
-        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
-        EXPECT_EQ(feldwert(f.feld.feld(geladen)), f.geladen);
+        Zustand z = geladenMitSlot(f.feld.slot, f.text);
+        EXPECT_EQ(feldwert(f.feld.feld(z)), f.geladen);
     }
 }
 
@@ -773,22 +820,6 @@ TEST(Einstellungsdatei, GrosseDateiJenseitsVon4GiB) {
 }
 
 // --- Files that cannot be used ---------------------------------------------
-
-TEST(Einstellungsdatei, SpeichernScheitertMitFalse) {
-    TempDatei datei;
-    const std::string pfade[] = {
-        datei.pfad() + "/fehlt/einstellungen.qor", // folder does not exist
-        fs::temp_directory_path().string(),        // a folder, not a file
-        "/dev/full",                               // opens, but every write fails
-    };
-    Zustand z;
-    for (const std::string& pfad : pfade) {
-        if (pfad == "/dev/full" && !fs::exists(pfad)) {
-            continue;
-        }
-        EXPECT_FALSE(speichereEinstellungsdatei(pfad, z.sicht())) << pfad;
-    }
-}
 
 TEST(Einstellungsdatei, LadenScheitertOhneAenderung) {
     TempDatei fehlend;

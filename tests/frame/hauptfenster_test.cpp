@@ -189,23 +189,33 @@ TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
 }
 
 // F1 starts experiment 1, never help; print commands have no handler.
-TEST(Start, FunktionstastenUndDruckenTunOhneHandlerNichts) {
+// Printing has no handler and does nothing; F1 is no help key but starts
+// experiment 1.
+TEST(Start, DruckenTutNichtsUndF1StartetVersuch1) {
     Antwortvorrat antworten;
     Rahmen r;
     r.rahmen.activateWindow();
-    for (int id : {57607, 57609, 32806}) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.rahmen));
+    for (int id : {57607, 57609}) {
         EXPECT_FALSE(r.rahmen.aktion(id)->isEnabled()) << id;
         EXPECT_FALSE(r.rahmen.hatHandler(id)) << id;
     }
     EXPECT_EQ(r.rahmen.aktion(32806)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(r.rahmen.aktion(32808)->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(r.rahmen.aktion(57607)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QTest::keyClick(&r.rahmen, Qt::Key_F1);
     QTest::keyClick(&r.rahmen, Qt::Key_P, Qt::ControlModifier);
     r.rahmen.befehl(57607);
     EXPECT_TRUE(r.dialoge.empty());
-    EXPECT_TRUE(antworten.meldungen.empty());
     EXPECT_EQ(r.rahmen.arbeitsflaeche()->subWindowList().size(), 0);
+    // The shortcut goes to the active window; on a loaded machine the
+    // platform may take a moment to make it so.
+    QApplication::setActiveWindow(&r.rahmen);
+    QTRY_VERIFY(QApplication::activeWindow() == &r.rahmen);
+    QTest::keyClick(&r.rahmen, Qt::Key_F1);
+    EXPECT_TRUE(antworten.meldungen.empty());
+    EXPECT_EQ(r.rahmen.versuchNummer(), 1);
+    EXPECT_EQ(r.dialoge, std::vector<QString>{QStringLiteral("signalwerk::CParameterDlg")});
+    EXPECT_EQ(r.rahmen.arbeitsflaeche()->subWindowList().size(), 1);
 }
 
 TEST(Ansicht, SymbolleistenUndStatusleisteEinUndAus) {

@@ -49,7 +49,10 @@ std::string einstellungsdatei(const std::string& name, F aendern) {
     std::array<std::int32_t, 7> offen{};
     aendern(*saetze);
     const auto pfad = (std::filesystem::temp_directory_path() / name).string();
-    EXPECT_TRUE(speichereEinstellungsdatei(pfad, {*saetze, ausgabe, komplex, offen}));
+    const std::vector<char> daten = schreibeEinstellungen({*saetze, ausgabe, komplex, offen});
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+    EXPECT_TRUE(datei.good());
     return pfad;
 }
 
@@ -110,6 +113,12 @@ TEST(Rechner, FalscheArgumenteGebenDenAufrufMitCode2) {
         {"--laden", "a.qor", "--laden", "b.qor", "--kennwerte", "1"},
         {"--satz", "1", "--puffer", "q", "--unbekannt", "1"},
         {"--help", "--satz"},
+        {"--versuch", "0", "--kennwerte", "1"},
+        {"--versuch", "12", "--kennwerte", "1"},
+        {"--versuch", "-1", "--kennwerte", "1"},
+        {"--versuch", "F1", "--kennwerte", "1"},
+        {"--versuch", "1", "--versuch", "2", "--kennwerte", "1"},
+        {"--versuch", "1"},
     };
     for (const auto& argumente : faelle) {
         const Ergebnis e = rechne(argumente);
@@ -120,6 +129,52 @@ TEST(Rechner, FalscheArgumenteGebenDenAufrufMitCode2) {
     const Ergebnis hilfe = rechne({"--help"});
     EXPECT_EQ(hilfe.code, 0);
     EXPECT_NE(hilfe.aus.find("--kennwerte SIGNALWAHL"), std::string::npos);
+    EXPECT_NE(hilfe.aus.find("--versuch N"), std::string::npos);
+}
+
+// The lines of a spectrum that are not zero.
+std::vector<std::string> linien(const std::string& csv) {
+    std::vector<std::string> ergebnis;
+    for (const std::string& z : zeilen(csv)) {
+        if (z.size() < 4 || z.compare(z.size() - 4, 4, ",0,0") != 0) {
+            ergebnis.push_back(z);
+        }
+    }
+    return ergebnis;
+}
+
+TEST(Rechner, VersuchStelltDieKetteEin) {
+    // Experiment 2: AM without carrier, a 2 V tone of 5 kHz: only the two
+    // sidebands, each half the tone's amplitude.
+    EXPECT_EQ(linien(rechne({"--versuch", "2", "--satz", "1", "--puffer", "S"}).aus),
+              (std::vector<std::string>{"f,re,im", "45,0.5,0", "55,0.5,0"}));
+    // Experiment 1 has no source signal: the carrier alone.
+    EXPECT_EQ(linien(rechne({"--versuch", "1", "--satz", "1", "--puffer", "S"}).aus),
+              (std::vector<std::string>{"f,re,im", "50,0.5,0"}));
+    // Every experiment runs set 1 alone.
+    for (const char* n : {"1", "6", "11"}) {
+        EXPECT_EQ(rechne({"--versuch", n, "--satz", "2", "--puffer", "S"}).code, 1) << n;
+        EXPECT_EQ(rechne({"--versuch", n, "--kennwerte", "3"}).code, 0) << n;
+    }
+}
+
+// --laden first, then the experiment: the file's set 2 is switched off again.
+TEST(Rechner, VersuchNachDemLaden) {
+    const auto pfad = einstellungsdatei("rechner_versuch.qor", [](Parametersaetze& s) {
+        s[0].aktiv = 0;
+        s[1].aktiv = 1;
+    });
+    for (const auto& argumente : {std::vector<const char*>{"--laden", pfad.c_str(), "--versuch", "3"},
+                                  std::vector<const char*>{"--versuch", "3", "--laden", pfad.c_str()}}) {
+        auto satz = [&](const char* n) {
+            auto a = argumente;
+            a.insert(a.end(), {"--satz", n, "--puffer", "v"});
+            return rechne(a).code;
+        };
+        EXPECT_EQ(satz("1"), 0);
+        EXPECT_EQ(satz("2"), 1);
+    }
+    std::filesystem::remove(pfad);
 }
 
 TEST(Rechner, InaktiverSatzUndUnlesbareDatei) {
@@ -139,7 +194,7 @@ TEST(Rechner, LaedtEinstellungsdateiWieDasProgramm) {
         s[0].aktiv = 0;
         s[1].aktiv = 1;
         s[1].modulator.modulationsart = AMPLITUDENMODULATION;
-        s[1].modulator.traegerfrequenz = 55.4F; // comes back as 55
+        s[1].modulator.traegerfrequenz = 55.4F; // its line is the one at 55 kHz
         for (Parametersatz& p : s) {
             p.koeffizienten.geaendert = 0; // flags in the file do not matter
             p.modulator.geaendert = 0;

@@ -1,0 +1,158 @@
+#include "dialogs/DlgMulti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "datei/multimediadatei.h"
+#include "dialogs/Anzeigebausteine.h"
+#include "platform/dialogdienst.h"
+#include "platform/hilfe.h"
+#include "platform/sicheresschreiben.h"
+#include "resources/befehlsids.h"
+#include "resources/zeichenketten.h"
+
+namespace signalwerk {
+
+namespace {
+
+const QString INI_NAME = QStringLiteral("Signalwerk/Qor.ini");
+
+// ".." looks for any program: there is no file ending that marks one here.
+constexpr const char* PROGRAMMFILTER = "Alle Dateien (*.*)|*.*||";
+
+// The program's texts are UTF-8 in the file as on the command line.
+std::string alsBytes(const QString& text) { return text.toUtf8().toStdString(); }
+QString alsText(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+void dateiMeldung(QWidget* eltern, const QString& text) {
+    meldung(eltern, text, Zeichenketten::programm().text(APPLIKATIONSNAME), Symbol::Ausrufezeichen, Knoepfe::Ok);
+}
+
+} // namespace
+
+QString qorIniLesepfad() { return QStandardPaths::locate(QStandardPaths::GenericConfigLocation, INI_NAME); }
+
+QString qorIniSchreibpfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + INI_NAME;
+}
+
+Multimediaeinstellungen leseQorIni(const Multimediaeinstellungen& vorgabe) {
+    QFile datei(qorIniLesepfad());
+    if (datei.fileName().isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+        return vorgabe;
+    }
+    // Only the two fields count; what follows them is not read.
+    const QByteArray daten = datei.read(static_cast<qint64>(2 * PFADFELD));
+    const Multimediapfade pfade =
+        leseMultimediadaten(std::span(daten.constData(), static_cast<std::size_t>(daten.size())),
+                            {alsBytes(vorgabe.playerPfad), alsBytes(vorgabe.medienPfad)});
+    return {alsText(pfade.player), alsText(pfade.medien)};
+}
+
+bool schreibeQorIni(const Multimediaeinstellungen& pfade) {
+    const auto daten = schreibeMultimediadaten({alsBytes(pfade.playerPfad), alsBytes(pfade.medienPfad)});
+    if (!daten) {
+        return false;
+    }
+    const QString pfad = qorIniSchreibpfad();
+    if (!QDir().mkpath(QFileInfo(pfad).path())) {
+        return false;
+    }
+    return ganzSchreiben(pfad, *daten);
+}
+
+bool passtInQorIni(const QString& pfad) { return static_cast<std::size_t>(pfad.toUtf8().size()) <= PFAD_MAX; }
+
+CDlgMulti::CDlgMulti(Multimediaeinstellungen& pfade, QString startVerzeichnis, QWidget* eltern)
+    : QDialog(eltern),
+      pfade_(pfade),
+      startVerzeichnis_(std::move(startVerzeichnis)),
+      player_(mitId<QLineEdit>(this, PLAYER)),
+      medien_(mitId<QLineEdit>(this, MEDIEN)) {
+    setObjectName(QStringLiteral("1166"));
+    setWindowTitle(QStringLiteral("Multimedia Einstellungen"));
+    // Long paths scroll in their fields; the fields are wide enough for most.
+    player_->setMinimumWidth(360);
+    medien_->setMinimumWidth(360);
+
+    auto* felder = new QGridLayout;
+    felder->addWidget(beschriftung(this, 0, "Pfad und Name des Multimedia-Players"), 0, 0, 1, 2);
+    felder->addWidget(player_, 1, 0);
+    auto* suchen = mitId<QPushButton>(this, SUCHEN, QStringLiteral(".."));
+    suchen->setAutoDefault(false);
+    felder->addWidget(suchen, 1, 1);
+    felder->addWidget(beschriftung(this, 0, "Pfad der Multimedia-Dateien"), 2, 0, 1, 2);
+    felder->addWidget(medien_, 3, 0);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto* ok = mitId<QPushButton>(this, OK_KNOPF, QStringLiteral("OK"));
+    ok->setDefault(true);
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(mitId<QPushButton>(this, ABBRECHEN, QStringLiteral("Abbrechen")));
+    knoepfe->addWidget(mitId<QPushButton>(this, HILFE, QStringLiteral("Hilfe")));
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(felder);
+    spalte->addLayout(knoepfe);
+
+    connect(ok, &QPushButton::clicked, this, &CDlgMulti::accept);
+    connect(element<QPushButton>(ABBRECHEN), &QPushButton::clicked, this, &CDlgMulti::reject);
+    connect(element<QPushButton>(HILFE), &QPushButton::clicked, this, [this] {
+        hilfe(this, Hilfeanfrage{QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort,
+                                 QStringLiteral("Multimedia Einstellungen"), -1});
+    });
+    connect(suchen, &QPushButton::clicked, this, &CDlgMulti::suchePlayer);
+}
+
+void CDlgMulti::showEvent(QShowEvent* ereignis) {
+    kopie_ = pfade_;
+    zeigeFelder();
+    QDialog::showEvent(ereignis);
+}
+
+void CDlgMulti::zeigeFelder() {
+    player_->setText(kopie_.playerPfad);
+    medien_->setText(kopie_.medienPfad);
+}
+
+void CDlgMulti::suchePlayer() {
+    const QString gewaehlt = dateiOeffnen(this, QStringLiteral("Suche nach Media Player"),
+                                          QString::fromUtf8(PROGRAMMFILTER), startVerzeichnis_);
+    if (gewaehlt.isEmpty()) {
+        return;
+    }
+    kopie_.playerPfad = gewaehlt;
+    // What was typed into the folder field stays.
+    kopie_.medienPfad = medien_->text();
+    zeigeFelder();
+}
+
+void CDlgMulti::accept() {
+    kopie_ = {player_->text(), medien_->text()};
+    for (QLineEdit* feld : {player_, medien_}) {
+        if (!passtInQorIni(feld->text())) {
+            dateiMeldung(this, QString::fromUtf8("Der Pfad ist zu lang: höchstens %1 Bytes sind möglich.\n"
+                                                 "Bitte wählen Sie einen kürzeren Pfad.")
+                                   .arg(PFAD_MAX));
+            feld->setFocus();
+            feld->selectAll();
+            return;
+        }
+    }
+    pfade_ = kopie_;
+    if (!schreibeQorIni(pfade_)) {
+        dateiMeldung(this, QStringLiteral("Fehler beim Speichern der Datei"));
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace signalwerk

@@ -1,0 +1,26 @@
+// "&Laden" and "S&peichern" (Ctrl+S): the whole state a user can set, as a
+// settings file (".qor").
+//
+// Saving writes a new file beside the chosen one and puts it in the chosen
+// one's place only when it is complete, so that a failed save (full disk,
+// lost connection) leaves the previous file as it was.
+//
+// Loading closes every window, takes over the file's values, raises every
+// change flag, computes, reopens the windows the file names, tiles them one
+// above the other in their fixed order and shows the parameter overview.
+#pragma once
+
+namespace signalwerk {
+
+class Befehlstabelle;
+class CMainFrame;
+
+// The filter of both file dialogs.
+inline constexpr const char* EINSTELLUNGSFILTER = "Qor-Dateien (*.qor)|*.qor|Alle Dateien (*.*)|*.*||";
+
+void richteDateibefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle);
+
+void einstellungenLaden(CMainFrame& rahmen);
+void einstellungenSpeichern(CMainFrame& rahmen);
+
+} // namespace signalwerk

@@ -1,0 +1,359 @@
+// "&Laden" and "S&peichern" in the frame: the file dialogs, what a file
+// brings back, the windows reopened and tiled, and every failure.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "core/zahlen.h"
+#include "datei/einstellungsdatei.h"
+#include "frame/MainFrm.h"
+#include "frame/einstellungen.h"
+#include "platform/dialogdienst.h"
+#include "plots/Kindfenster.h"
+
+using namespace signalwerk;
+
+namespace {
+
+constexpr int LADEN_ID = 57601;
+constexpr int SPEICHERN_ID = 57603;
+constexpr int SATZ1_AKTIV_ID = 32831;
+constexpr int SATZ2_AKTIV_ID = 138;
+const QString FILTER = QStringLiteral("Qor-Dateien (*.qor)|*.qor|Alle Dateien (*.*)|*.*||");
+const QString TITEL = QStringLiteral("QOR: Fehleingabe!");
+
+struct Rahmen {
+    Rahmen() {
+        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        rahmen.resize(1200, 900);
+        rahmen.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));
+    }
+    // The file image of everything a settings file holds.
+    std::vector<char> zustand() {
+        return schreibeEinstellungen(
+            {rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), rahmen.fenster().offen});
+    }
+    void speichern(const QString& pfad) {
+        antworten.dateiBeantworten(pfad);
+        rahmen.befehl(SPEICHERN_ID);
+    }
+    void laden(const QString& pfad) {
+        antworten.dateiBeantworten(pfad);
+        rahmen.befehl(LADEN_ID);
+    }
+    // Window numbers 1..7 in the order they were created.
+    std::vector<int> fenster() {
+        std::vector<int> n;
+        for (QMdiSubWindow* f : rahmen.arbeitsflaeche()->subWindowList(QMdiArea::CreationOrder)) {
+            n.push_back(static_cast<CKindfenster*>(f)->nummer() + 1);
+        }
+        return n;
+    }
+    Antwortvorrat antworten;
+    CMainFrame rahmen;
+    std::vector<QString> dialoge;
+};
+
+std::vector<char> lies(const QString& pfad) {
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    const QByteArray b = datei.readAll();
+    return {b.begin(), b.end()};
+}
+
+void schreibe(const QString& pfad, const std::vector<char>& daten) {
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(daten.data(), static_cast<qint64>(daten.size()));
+}
+
+// The image with the change flags blanked: loading raises them and the
+// computation clears them again for the active sets.
+std::vector<char> ohneFlaggen(std::vector<char> bild) {
+    std::vector<int> flaggen = {158, 159};
+    for (int i = 0; i < 8; ++i) {
+        flaggen.push_back(62 + 10 * i);  // modulator blocks
+        flaggen.push_back(160 + 15 * i); // demodulator blocks
+    }
+    for (int i = 0; i < 4; ++i) {
+        flaggen.push_back(144 + 3 * i); // band blocks
+    }
+    for (int k : flaggen) {
+        std::fill_n(bild.begin() + static_cast<std::ptrdiff_t>(k) * SLOTBREITE, SLOTBREITE, 'F');
+    }
+    return bild;
+}
+
+Meldungsanfrage dateifehler(const char* text) { return {QString::fromUtf8(text), TITEL, Symbol::Ausrufezeichen, Knoepfe::Ok}; }
+
+// A state far from the start-up one, with values that do not fit two digits.
+void unbequemerZustand(CMainFrame& r) {
+    r.befehl(32815); // F8: FM
+    Parametersaetze& s = r.saetze();
+    s[0].modulator.traegerfrequenz = 55.4F;
+    s[0].modulator.traegerphase = 123;
+    s[0].demodulator.phasenabweichung = -180;
+    s[0].demodulator.frequenzabweichung = 1.23F;
+    s[0].koeffizienten.amplitude[3] = 0.1F;
+    s[0].koeffizienten.frequenz[3] = 1e-5F;
+    s[1].gaussbandpass.bandbreite = 3.4e38F;
+    s[1].aktiv = 1;
+    r.ausgabeoptionen()[2].abszisseMax = 0.25F;
+    r.ausgabeoptionen()[0].reserve1 = 17;
+    r.komplexoptionen()[1].maxBetrag = 10.7F;
+    r.schliesseAlleFenster();
+    for (int n : {0, 2, 5}) {
+        r.oeffneFenster(n);
+    }
+}
+
+} // namespace
+
+TEST(Einstellungen, DateidialogeUndAbbruch) {
+    Rahmen r;
+    const std::vector<char> vorher = r.zustand();
+    r.rahmen.befehl(SPEICHERN_ID);
+    r.rahmen.befehl(LADEN_ID);
+    const QString ordner = QDir::currentPath();
+    EXPECT_EQ(r.antworten.dateianfragen,
+              (std::vector<Dateianfrage>{{Dateidialogart::Speichern, QStringLiteral("Speichern"), FILTER, ordner},
+                                         {Dateidialogart::Oeffnen, QStringLiteral("Laden"), FILTER, ordner}}));
+    EXPECT_EQ(r.zustand(), vorher);
+    EXPECT_TRUE(r.antworten.meldungen.empty());
+    EXPECT_TRUE(r.dialoge.empty());
+    EXPECT_TRUE(r.rahmen.letzteDatei().isEmpty());
+}
+
+// Every slot comes back: the whole file image of the loaded state is the
+// saved one, the awkward values included exactly.
+TEST(Einstellungen, SpeichernUndLadenBringtJedenSlotZurueck) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("versuch.qor"));
+    Rahmen r;
+    unbequemerZustand(r.rahmen);
+    const std::vector<char> gespeichert = r.zustand();
+    r.speichern(pfad);
+    EXPECT_EQ(r.rahmen.letzteDatei(), pfad);
+    EXPECT_EQ(lies(pfad), gespeichert);
+    EXPECT_TRUE(r.antworten.meldungen.empty());
+
+    // Change things: another experiment, other windows, set 2 off.
+    r.rahmen.befehl(32807);
+    r.rahmen.oeffneFenster(6);
+    r.rahmen.saetze()[1].aktiv = 0;
+    ASSERT_NE(r.zustand(), gespeichert);
+    const int versuch = r.rahmen.versuchNummer();
+    r.dialoge.clear();
+
+    r.laden(pfad);
+    EXPECT_EQ(ohneFlaggen(r.zustand()), ohneFlaggen(gespeichert));
+    EXPECT_EQ(r.rahmen.saetze()[0].modulator.traegerfrequenz, 55.4F);
+    EXPECT_EQ(r.rahmen.saetze()[0].modulator.traegerphase, 123);
+    EXPECT_EQ(r.rahmen.saetze()[1].gaussbandpass.bandbreite, 3.4e38F);
+    EXPECT_EQ(r.rahmen.versuchNummer(), versuch);
+    EXPECT_EQ(r.fenster(), (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(r.dialoge, std::vector<QString>{QStringLiteral("signalwerk::CParameterDlg")});
+    // Computed afresh: the flags were raised and the driver cleared them.
+    EXPECT_EQ(r.rahmen.saetze()[0].modulator.geaendert, 0);
+    EXPECT_EQ(r.rahmen.saetze()[1].demodulator.geaendert, 0);
+}
+
+// The windows of the file, in their fixed order, one above the other over
+// the whole area; a window open now but not in the file is gone.
+TEST(Einstellungen, FensterWiederGeoeffnetUndUntereinander) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("fenster.qor"));
+    Rahmen r;
+    CMainFrame& f = r.rahmen;
+    for (int n : {5, 2, 0}) { // opened in another order than the windows'
+        f.oeffneFenster(n);
+    }
+    r.speichern(pfad);
+    f.schliesseAlleFenster();
+    f.oeffneFenster(1);
+    f.oeffneFenster(BESSELFENSTER);
+    r.laden(pfad);
+    EXPECT_EQ(r.fenster(), (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(f.fenster().offen, (std::array<std::int32_t, 7>{1, 0, 1, 0, 0, 1, 0}));
+    const QRect flaeche = f.arbeitsflaeche()->viewport()->rect();
+    int oben = 0;
+    for (int n : {0, 2, 5}) {
+        const QRect g = f.fenster().zeiger[n]->geometry();
+        EXPECT_EQ(g.left(), 0) << n;
+        EXPECT_EQ(g.width(), flaeche.width()) << n;
+        EXPECT_EQ(g.top(), oben) << n;
+        EXPECT_NEAR(g.height(), flaeche.height() / 3, 1) << n;
+        oben = g.bottom() + 1;
+    }
+    EXPECT_EQ(oben, flaeche.height());
+}
+
+TEST(Einstellungen, AktivierungFolgtDerDatei) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("satz2.qor"));
+    Rahmen r;
+    r.rahmen.saetze()[0].aktiv = 0;
+    r.rahmen.saetze()[1].aktiv = 1;
+    r.speichern(pfad);
+    r.rahmen.befehl(32806); // F1: set 1 alone
+    r.laden(pfad);
+    EXPECT_FALSE(r.rahmen.aktion(SATZ1_AKTIV_ID)->isChecked());
+    EXPECT_TRUE(r.rahmen.aktion(SATZ2_AKTIV_ID)->isChecked());
+}
+
+// Files that are not one complete sequence: whole slots only, the last
+// sequence wins, and fields the file does not reach keep their values;
+// the windows the file does not name stay closed.
+TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
+    QTemporaryDir ordner;
+    Rahmen quelle;
+    unbequemerZustand(quelle.rahmen);
+    const std::vector<char> datei = quelle.zustand();
+    Rahmen start;
+    const std::vector<char> anfang = start.zustand();
+
+    auto teil = [](const std::vector<char>& d, std::size_t von, std::size_t bis) {
+        return std::vector<char>(d.begin() + static_cast<std::ptrdiff_t>(von * SLOTBREITE),
+                                 d.begin() + static_cast<std::ptrdiff_t>(bis * SLOTBREITE));
+    };
+    auto plus = [](std::vector<char> a, const std::vector<char>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    auto mitFenstern = [](std::vector<char> d, const char* offen) {
+        for (int n = 0; n < 7; ++n) {
+            const std::size_t k = static_cast<std::size_t>(342 + n) * SLOTBREITE;
+            std::fill(d.begin() + static_cast<std::ptrdiff_t>(k), d.begin() + static_cast<std::ptrdiff_t>(k + SLOTBREITE), '\0');
+            d[k] = offen[n];
+        }
+        return d;
+    };
+    const std::vector<char> alleZu = mitFenstern(anfang, "0000000");
+    struct Fall {
+        const char* name;
+        std::vector<char> inhalt;
+        std::vector<char> erwartet; // the file image after loading
+        std::vector<int> fenster;
+    };
+    const std::vector<char> zweite = mitFenstern(datei, "0100001");
+    const Fall faelle[] = {
+        {"leer", {}, alleZu, {}},
+        {"kürzer als ein Slot", std::vector<char>(31, '7'), alleZu, {}},
+        {"100 Slots und 7 Bytes", plus(teil(datei, 0, 100), std::vector<char>(7, '9')),
+         plus(teil(datei, 0, 100), teil(alleZu, 100, EINSTELLUNGSSLOTS)), {}},
+        {"ohne die Fensterslots", teil(datei, 0, 342), plus(teil(datei, 0, 342), teil(alleZu, 342, EINSTELLUNGSSLOTS)), {}},
+        {"genau eine Folge", datei, datei, {1, 3, 6}},
+        {"zwei Folgen", plus(mitFenstern(anfang, "1000000"), zweite), zweite, {2, 7}},
+        {"eine Folge und zehn Slots", plus(datei, teil(anfang, 0, 10)), plus(teil(anfang, 0, 10), teil(datei, 10, EINSTELLUNGSSLOTS)),
+         {1, 3, 6}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = ordner.filePath(QStringLiteral("datei.qor"));
+        schreibe(pfad, fall.inhalt);
+        Rahmen r;
+        r.rahmen.oeffneFenster(3);
+        r.laden(pfad);
+        EXPECT_TRUE(r.antworten.meldungen.empty());
+        EXPECT_EQ(ohneFlaggen(r.zustand()), ohneFlaggen(fall.erwartet));
+        EXPECT_EQ(r.fenster(), fall.fenster);
+        EXPECT_EQ(r.dialoge, std::vector<QString>{QStringLiteral("signalwerk::CParameterDlg")});
+    }
+}
+
+// A window flag other than 0 and 1 in a file opens the window, and the
+// table holds 1 for it like for every open window.
+TEST(Einstellungen, FensterflaggeAusserEinsOeffnet) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("flagge.qor"));
+    Rahmen r;
+    std::vector<char> d = r.zustand();
+    std::strcpy(d.data() + 343 * SLOTBREITE, "-3");
+    schreibe(pfad, d);
+    r.laden(pfad);
+    EXPECT_EQ(r.fenster(), std::vector<int>{2});
+    EXPECT_EQ(r.rahmen.fenster().offen[1], 1);
+    r.rahmen.aktualisiereBefehle();
+    EXPECT_TRUE(r.rahmen.aktion(156)->isEnabled()); // "&Schließen" / window 2
+}
+
+TEST(Einstellungen, LadenNichtGefunden) {
+    QTemporaryDir ordner;
+    for (const QString& pfad : {ordner.filePath(QStringLiteral("fehlt.qor")), ordner.path()}) {
+        Rahmen r;
+        unbequemerZustand(r.rahmen);
+        const std::vector<char> vorher = r.zustand();
+        r.dialoge.clear();
+        r.laden(pfad);
+        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
+        EXPECT_EQ(r.zustand(), vorher);
+        EXPECT_EQ(r.fenster(), (std::vector<int>{1, 3, 6}));
+        EXPECT_TRUE(r.dialoge.empty());
+        EXPECT_EQ(r.rahmen.letzteDatei(), pfad);
+    }
+}
+
+// A folder no file can be made in: nothing is written, nothing changes.
+TEST(Einstellungen, SpeichernInUnbeschreibbarenOrdner) {
+    QTemporaryDir ordner;
+    const QString keinOrdner = ordner.filePath(QStringLiteral("datei"));
+    schreibe(keinOrdner, {'x'});
+    for (const QString& pfad : {keinOrdner + QStringLiteral("/versuch.qor"), QStringLiteral("/proc/versuch.qor"),
+                                ordner.filePath(QStringLiteral("fehlt/versuch.qor")), ordner.path()}) {
+        Rahmen r;
+        const std::vector<char> vorher = r.zustand();
+        r.speichern(pfad);
+        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Fehler beim Speichern der Datei")})
+            << pfad.toStdString();
+        EXPECT_FALSE(QFileInfo(pfad).isFile()) << pfad.toStdString();
+        EXPECT_EQ(r.zustand(), vorher);
+    }
+}
+
+// The disk runs full while the file is written: the message, and the file
+// saved before is still there, byte for byte, with nothing left beside it.
+TEST(Einstellungen, SchreibfehlerLaesstDieAlteDateiStehen) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("alt.qor"));
+    Rahmen r;
+    r.speichern(pfad);
+    const std::vector<char> alt = lies(pfad);
+    ASSERT_EQ(alt.size(), EINSTELLUNGSBYTES);
+
+    unbequemerZustand(r.rahmen);
+    // Files of this process may grow to 1000 bytes only; a longer write
+    // fails with EFBIG instead of ending the process.
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = vorher;
+    knapp.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    r.speichern(pfad);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Fehler beim Speichern der Datei")});
+    EXPECT_EQ(lies(pfad), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.qor")});
+
+    // With room again the same save goes through and replaces it.
+    r.antworten.meldungen.clear();
+    r.speichern(pfad);
+    EXPECT_TRUE(r.antworten.meldungen.empty());
+    EXPECT_EQ(lies(pfad), r.zustand());
+}
