@@ -17,6 +17,7 @@
 #include "frame/AboutDlg.h"
 #include "dialogs/Xysignal_1.h"
 #include "frame/dialoge.h"
+#include "frame/export.h"
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/symbolleisten.h"
@@ -76,6 +77,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteFensterbefehleEin();
     richteRahmenbefehleEin();
     richteParameterbefehleEin(*this, befehle_);
+    richteExportbefehleEin(*this, befehle_);
     parameterDlg_ = new CParameterDlg(*saetze_, this);
     dialoge_ = std::make_unique<Dialogsammlung>(*this);
     befehle_.aktualisiere();

@@ -38,7 +38,7 @@ protected:
 
     // How often `farbe` occurs in a rectangle of client pixels.
     int anzahl(QRect bereich, QColor farbe) const {
-        const Zeichenflaeche& bild = dialog_->bild();
+        const Zeichenflaeche& bild = dialog_->bildflaeche();
         int n = 0;
         for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
             for (int x = bereich.left(); x <= bereich.right(); ++x) {
@@ -240,7 +240,7 @@ TEST_F(Uebersichtsfenster, JedesBildLiestDieSaetzeNeu) {
 
 TEST_F(Uebersichtsfenster, TexteStehenBlauAufDemGrauDesDialogs) {
     dialog_->aufzeichnungEinesBildes();
-    const Zeichenflaeche& bild = dialog_->bild();
+    const Zeichenflaeche& bild = dialog_->bildflaeche();
     ASSERT_EQ(bild.clientgroesse(), QSize(CParameterDlg::BREITE, CParameterDlg::HOEHE));
     // The dialog's face is the grey of the text cells: the cell of
     // "Parametersatz 1" and the pixels around it are one grey.
