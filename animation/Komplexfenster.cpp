@@ -104,6 +104,20 @@ void Komplexfenster::anordnen() {
     zeigeScheibe(verlauf(2), plan.scheiben[3]);
 }
 
+Bild Komplexfenster::bild() {
+    const QWidget* fenster = parentWidget() ? parentWidget() : this;
+    Bild b{fenster->windowTitle(), size(), palette().color(QPalette::Window), {}};
+    for (int satz : {1, 2}) {
+        const Zeigerscheibe* d = &diagramm(satz);
+        const Verlaufsscheibe* v = &verlauf(satz);
+        if (d->isVisibleTo(this))
+            b.teile.push_back({d->geometry(), d->hintergrundfarbe(), [d](Zeichenflaeche& f) { d->zeichneStand(f); }});
+        if (v->isVisibleTo(this))
+            b.teile.push_back({v->geometry(), v->hintergrundfarbe(), [v](Zeichenflaeche& f) { v->zeichneStand(f); }});
+    }
+    return b;
+}
+
 void Komplexfenster::timernachricht(int scheibe) {
     const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(1), aktiv(2));
     for (int i = 0; i < folge.anzahl; ++i) {

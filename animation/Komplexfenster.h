@@ -14,6 +14,7 @@
 #include <array>
 
 #include "animation/layout/animationszustand.h"
+#include "platform/bildexport.h"
 #include "plots/Kindfenster.h"
 #include "plots/Rahmenzugriff.h"
 
@@ -27,7 +28,7 @@ bool ortskurveOhneModulation(const Parametersaetze& saetze);
 // "Achtung": the locus makes sense only for a modulated signal.
 void ortskurvenwarnung(QWidget* eltern);
 
-class Komplexfenster : public QWidget {
+class Komplexfenster : public QWidget, public Bildgeber {
     Q_OBJECT
 public:
     Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern = nullptr);
@@ -57,6 +58,10 @@ public:
     void knopfGedrueckt(int scheibe, Knopf knopf);
     // Tick k for the trace pane of `satz`, while the traces are shown.
     void verlaufstakt(int satz, int k);
+
+    // The panes shown, each as it stands now (not restarted), titled as
+    // the window.
+    Bild bild() override;
 
     // Animation steps drawn for each set since the window was opened.
     long long schritte(int satz) const { return schritte_[satz - 1]; }

@@ -11,6 +11,8 @@ namespace {
 constexpr int AUSDEHNUNG = 10000;
 constexpr int ZEIGER_SCHRITT_Y = -17; // window 5: tick 1000 at -17000, the 0.2 ms label
 constexpr int ORT_SCHRITT_X = 16;     // window 6: tick 1000 at 16000
+// Runs kept for a picture export; older ones lie under the newer anyway.
+constexpr std::size_t GEMERKTE_LAEUFE = 4;
 
 } // namespace
 
@@ -35,8 +37,28 @@ QPoint Verlaufsscheibe::punkt(int k) const {
 }
 
 void Verlaufsscheibe::zeichne(Zeichenflaeche& f) {
+    maxBetrag_ = fenster_.optionen().maxBetrag;
+    zeichneAchsen(f);
+    letzterPunkt_ = punkt(0);
+    laeufe_.assign(1, {letzterPunkt_});
+}
+
+void Verlaufsscheibe::zeichneStand(Zeichenflaeche& f) const {
+    zeichneAchsen(f);
+    bilde(f);
+    f.waehleStift(spurstift());
+    for (const std::vector<QPoint>& lauf : laeufe_)
+        f.linienzug(lauf);
+}
+
+Stift Verlaufsscheibe::spurstift() const {
+    const QColor farbe = satz_ == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    const int breite = zeiger() ? 1 : (satz_ == 1 ? 5 : 3);
+    return Stift{farbe, breite, Linienart::Durchgezogen};
+}
+
+void Verlaufsscheibe::zeichneAchsen(Zeichenflaeche& f) const {
     const Komplexoptionen o = fenster_.optionen();
-    maxBetrag_ = o.maxBetrag;
     bilde(f);
     if (zeiger()) {
         achsenZeigerZeit(f, o);
@@ -53,12 +75,16 @@ void Verlaufsscheibe::zeichne(Zeichenflaeche& f) {
                    o.betragPhase != 0 ? QStringLiteral("Phasenverlauf") : QStringLiteral("Betrag"));
         }
     }
-    letzterPunkt_ = punkt(0);
 }
 
 void Verlaufsscheibe::takt(int k) {
     if (k == 0) {
         letzterPunkt_ = punkt(0);
+        if (!laeufe_.empty() && laeufe_.back().size() <= 1)
+            laeufe_.pop_back(); // nothing drawn since the last start
+        if (laeufe_.size() >= GEMERKTE_LAEUFE)
+            laeufe_.erase(laeufe_.begin());
+        laeufe_.push_back({letzterPunkt_});
         return;
     }
     if (k < 1 || k > TAKTE_JE_LAUF)
@@ -68,12 +94,13 @@ void Verlaufsscheibe::takt(int k) {
         Direktzeichnung d(*this);
         Zeichenflaeche& f = d.flaeche();
         bilde(f);
-        const QColor farbe = satz_ == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0);
-        const int breite = zeiger() ? 1 : (satz_ == 1 ? 5 : 3);
-        f.waehleStift(Stift{farbe, breite, Linienart::Durchgezogen});
+        f.waehleStift(spurstift());
         f.linie(letzterPunkt_, neu);
     }
     letzterPunkt_ = neu;
+    if (laeufe_.empty())
+        laeufe_.push_back({});
+    laeufe_.back().push_back(neu);
 }
 
 } // namespace signalwerk

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <vector>
 
 #include "platform/zeichenflaechenwidget.h"
 
@@ -23,6 +24,10 @@ public:
     void takt(int k);
     QPoint letzterPunkt() const { return letzterPunkt_; }
 
+    // The picture as it stands now, axes and the traces drawn since the
+    // last paint, onto a surface of the pane's size (a picture export).
+    void zeichneStand(Zeichenflaeche& f) const;
+
 protected:
     void zeichne(Zeichenflaeche& f) override;
 
@@ -30,11 +35,16 @@ private:
     bool zeiger() const;
     void bilde(Zeichenflaeche& f) const; // the mapping of the pane
     QPoint punkt(int k) const;
+    void zeichneAchsen(Zeichenflaeche& f) const;
+    Stift spurstift() const;
 
     Komplexfenster& fenster_;
     int satz_;
     float maxBetrag_ = 1; // the scale of the trace on screen
     QPoint letzterPunkt_;
+    // The points of the runs on the screen, the last one growing; a new run
+    // starts at tick 0 and draws over the old ones, which stay visible.
+    std::vector<std::vector<QPoint>> laeufe_;
 };
 
 class CKomplexChild2 : public Verlaufsscheibe {

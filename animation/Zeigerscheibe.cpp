@@ -90,22 +90,9 @@ void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
         tiefpassKette(tabelle_, 0.0, o.phasenkorrektur != 0, kette_);
     maxBetrag_ = o.maxBetrag;
 
-    abbildungMitte(f, size(), BILD_AUSDEHNUNG, BILD_AUSDEHNUNG);
-    achsenKomplexeEbene(f, o);
-    f.setzeRasteroperation(Rasteroperation::Xor);
-    f.setzeHintergrundfarbe(Qt::white);
-    f.setzeTextfarbe(Qt::black);
-    zeichneZeigerbild(f, kette_, zeiger() ? Bildteile{} : Bildteile{false, true}, maxBetrag_);
+    zeichneBild(f, kette_, QString());
     bildFertig(z, satz_);
-
-    f.setzeRasteroperation(Rasteroperation::Kopieren);
-    f.setzeAbbildungsmodus(Abbildungsmodus::Text);
-    f.setzeFensterursprung(0, 0);
-    f.setzeViewportursprung(0, 0);
-    f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
     zeichenbreite_ = f.textmetrik().mittlereZeichenbreite;
-    f.text(anzeigeX(), height(), QStringLiteral("t= "));
-    f.text(anzeigeX() + 9 * zeichenbreite_, height(), QStringLiteral("ms"));
     zeitanzeige_.clear();
 
     merkeVerlaufswert();
@@ -118,6 +105,28 @@ void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
     }
     fenster_.verlaufstakt(satz_, 0);
 }
+
+void Zeigerscheibe::zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const {
+    abbildungMitte(f, size(), BILD_AUSDEHNUNG, BILD_AUSDEHNUNG);
+    achsenKomplexeEbene(f, fenster_.optionen());
+    f.setzeRasteroperation(Rasteroperation::Xor);
+    f.setzeHintergrundfarbe(Qt::white);
+    f.setzeTextfarbe(Qt::black);
+    zeichneZeigerbild(f, kette, zeiger() ? Bildteile{} : Bildteile{false, true}, maxBetrag_);
+
+    f.setzeRasteroperation(Rasteroperation::Kopieren);
+    f.setzeAbbildungsmodus(Abbildungsmodus::Text);
+    f.setzeFensterursprung(0, 0);
+    f.setzeViewportursprung(0, 0);
+    f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
+    const int zeichenbreite = f.textmetrik().mittlereZeichenbreite;
+    f.text(anzeigeX(), height(), QStringLiteral("t= "));
+    if (!zeit.isEmpty())
+        f.text(anzeigeX() + 3 * zeichenbreite, height(), zeit);
+    f.text(anzeigeX() + 9 * zeichenbreite, height(), QStringLiteral("ms"));
+}
+
+void Zeigerscheibe::zeichneStand(Zeichenflaeche& f) const { zeichneBild(f, kette_, zeitanzeige_); }
 
 int Zeigerscheibe::faelligeTakte(qint64 jetztNs) {
     // More late periods than this are dropped: after a pause the animation

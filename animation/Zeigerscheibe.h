@@ -45,6 +45,10 @@ public:
     // One animation step of the pane's set.
     void schritt();
 
+    // The picture as it stands now, axes, chains and readout, drawn afresh
+    // onto a surface of the pane's size (a picture export).
+    void zeichneStand(Zeichenflaeche& f) const;
+
 protected:
     void zeichne(Zeichenflaeche& f) override;
     void timerEvent(QTimerEvent* ereignis) override;
@@ -55,6 +59,8 @@ private:
     void berechneKette(double zeitMs);
     void merkeVerlaufswert();
     int anzeigeX() const;
+    // Axes, `kette` in XOR and the readout "t= <zeit> ms".
+    void zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const;
 
     Komplexfenster& fenster_;
     int satz_;

@@ -34,4 +34,11 @@ std::string ganzzahl(std::int32_t wert) {
     return {puffer.data(), ende};
 }
 
+std::string csvZahl(float wert) {
+    std::array<char, 64> puffer{};
+    const auto ergebnis = std::to_chars(puffer.data(), puffer.data() + puffer.size(), static_cast<double>(wert),
+                                        std::chars_format::general, 9);
+    return std::string(puffer.data(), ergebnis.ptr);
+}
+
 } // namespace signalwerk

@@ -15,4 +15,9 @@ namespace signalwerk {
 std::string festkomma(double wert, int breite, int stellen);
 std::string ganzzahl(std::int32_t wert);
 
+// A float for a CSV table: nine significant digits, enough to read back the
+// same float, '.' as decimal point whatever the locale ("0.200000003", "45",
+// "1e-05").
+std::string csvZahl(float wert);
+
 } // namespace signalwerk

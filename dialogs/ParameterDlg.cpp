@@ -1,11 +1,17 @@
 #include "dialogs/ParameterDlg.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QString>
 
 #include "dialogs/layout/parameteruebersicht.h"
+#include "platform/bildausgabe.h"
 #include "platform/zeichenflaechenwidget.h"
+#include "resources/zeichenketten.h"
 
 namespace signalwerk {
 
@@ -93,7 +99,26 @@ std::vector<Zeichenaufruf> CParameterDlg::aufzeichnungEinesBildes() {
     return aufzeichnung;
 }
 
-const Zeichenflaeche& CParameterDlg::bild() const { return flaeche_->flaeche(); }
+const Zeichenflaeche& CParameterDlg::bildflaeche() const { return flaeche_->flaeche(); }
+
+Bild CParameterDlg::bild() {
+    Bild b{windowTitle(), flaeche_->size(), flaeche_->hintergrundfarbe(), {}};
+    b.teile.push_back({flaeche_->geometry(), flaeche_->hintergrundfarbe(),
+                       [this](Zeichenflaeche& f) { zeichneUebersicht(f); }});
+    return b;
+}
+
+void CParameterDlg::contextMenuEvent(QContextMenuEvent* ereignis) {
+    QMenu menue(this);
+    const Ausgabeziel ziel{this, QDir::currentPath(), Zeichenketten::programm().text(APPLIKATIONSNAME)};
+    menue.addAction(QStringLiteral("Bild exportieren..."), this, [this, ziel] { bildExportieren(ziel, bild()); });
+    menue.addAction(QStringLiteral("Bild kopieren"), this, [this] { bildKopieren(bild(), devicePixelRatioF()); });
+    menue.addAction(QStringLiteral("Drucken..."), this, [this, ziel] {
+        QPrinter drucker;
+        bildDrucken(ziel, drucker, bild(), [](QDialog& d) { d.exec(); });
+    });
+    menue.exec(ereignis->globalPos());
+}
 
 void CParameterDlg::showEvent(QShowEvent* ereignis) {
     // Each opening shows the sets as they are now.
@@ -102,6 +127,10 @@ void CParameterDlg::showEvent(QShowEvent* ereignis) {
 }
 
 void CParameterDlg::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->matches(QKeySequence::Copy)) {
+        bildKopieren(bild(), devicePixelRatioF());
+        return;
+    }
     const bool eingabe = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers ohneZiffernblock = ereignis->modifiers() & ~Qt::KeypadModifier;
     if (eingabe && ohneZiffernblock == Qt::NoModifier) {

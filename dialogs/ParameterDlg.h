@@ -1,20 +1,22 @@
 // The parameter overview "Parameter": a modal window that describes, in
 // words and numbers, the whole chain of each active parameter set, set 1 on
 // the left in blue, set 2 on the right in red. It edits nothing; its only
-// control is the button "OK" (id 1016).
+// control is the button "OK" (id 1016). The right mouse button offers its
+// picture for a lab report (export, copy, print); Ctrl+C copies it.
 #pragma once
 
 #include <QDialog>
 #include <vector>
 
 #include "core/simulation.h"
+#include "platform/bildexport.h"
 #include "platform/zeichenflaeche.h"
 
 class QPushButton;
 
 namespace signalwerk {
 
-class CParameterDlg : public QDialog {
+class CParameterDlg : public QDialog, public Bildgeber {
     Q_OBJECT
 public:
     // Client size in pixels: room for both columns (set 2's units end near
@@ -39,11 +41,15 @@ public:
     // Renews the picture now and returns every drawing call of that paint;
     // the picture itself is then on bild() (tests).
     std::vector<Zeichenaufruf> aufzeichnungEinesBildes();
-    const Zeichenflaeche& bild() const;
+    const Zeichenflaeche& bildflaeche() const;
+
+    // The overview as it stands, titled "Parameter".
+    Bild bild() override;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     class Flaeche;

@@ -18,6 +18,7 @@
 #include "dialogs/Xysignal_1.h"
 #include "frame/dialoge.h"
 #include "frame/einstellungen.h"
+#include "frame/export.h"
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/multimedia.h"
@@ -75,6 +76,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteFensterbefehleEin();
     richteRahmenbefehleEin();
     richteParameterbefehleEin(*this, befehle_);
+    richteExportbefehleEin(*this, befehle_);
     parameterDlg_ = new CParameterDlg(*saetze_, this);
     dialoge_ = std::make_unique<Dialogsammlung>(*this);
     multimedia_ = std::make_unique<Multimedia>(*this);

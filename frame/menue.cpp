@@ -140,6 +140,9 @@ std::vector<Menueeintrag> menueleiste() {
     return {
         untermenue("&Datei",
                    {eintrag("&Laden", LADEN), eintrag("S&peichern", SPEICHERN), TRENNER,
+                    eintrag("Bild e&xportieren...", BILD_EXPORTIEREN),
+                    eintrag("D&aten exportieren...", DATEN_EXPORTIEREN),
+                    eintrag("Bild &kopieren\tStrg+C", BILD_KOPIEREN), TRENNER,
                     eintrag("&Drucken...\tStrg+P", DRUCKEN), eintrag("Sei&tenansicht", SEITENANSICHT),
                     eintrag("Drucker&einrichtung...", DRUCKEREINRICHTUNG), TRENNER, eintrag("&Beenden", BEENDEN)}),
         untermenue("&Parameterwahl", {parametersatz(1), parametersatz(2)}),

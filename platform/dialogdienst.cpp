@@ -1,6 +1,7 @@
 #include "platform/dialogdienst.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -149,6 +150,15 @@ QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& fil
     return dateidialog(eltern, Dateidialogart::Speichern, titel, filter, ordner);
 }
 
+int auswahl(QWidget* eltern, const QString& titel, const QString& text, const QStringList& eintraege, int vorgabe) {
+    const Auswahlanfrage anfrage{titel, text, eintraege, vorgabe};
+    if (eingesetzterAntworter)
+        return eingesetzterAntworter->beantworte(anfrage);
+    bool gewaehlt = false;
+    const QString eintrag = QInputDialog::getItem(eltern, titel, text, eintraege, vorgabe, false, &gewaehlt);
+    return gewaehlt ? static_cast<int>(eintraege.indexOf(eintrag)) : -1;
+}
+
 QStringList qtDateifilter(const QString& filter) {
     const QStringList teile = filter.split(QLatin1Char('|'));
     QStringList ergebnis;
@@ -184,6 +194,15 @@ Antwort Antwortvorrat::beantworte(const Meldungsanfrage& anfrage) {
     const Antwort a = meldungsantworten.front();
     meldungsantworten.pop_front();
     return a;
+}
+
+int Antwortvorrat::beantworte(const Auswahlanfrage& anfrage) {
+    auswahlanfragen.push_back(anfrage);
+    if (auswahlantworten.empty())
+        return -1;
+    const int index = auswahlantworten.front();
+    auswahlantworten.pop_front();
+    return index;
 }
 
 QString Antwortvorrat::beantworte(const Dateianfrage& anfrage) {

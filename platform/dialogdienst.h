@@ -42,6 +42,16 @@ struct Dateianfrage {
     friend bool operator==(const Dateianfrage&, const Dateianfrage&) = default;
 };
 
+// A choice of one entry from a list (a PNG picture's scale, say).
+struct Auswahlanfrage {
+    QString titel;
+    QString text;
+    QStringList eintraege;
+    int vorgabe = 0;
+
+    friend bool operator==(const Auswahlanfrage&, const Auswahlanfrage&) = default;
+};
+
 // Shows a message box and returns the button chosen. Closing the box
 // without a button (Escape, close box) answers as the box's cancelling
 // button would: Abbrechen, or Ok for a box with only OK, or Nein.
@@ -55,6 +65,11 @@ Antwort meldung(QWidget* eltern, const QString& text, const QString& titel,
 // existing file is not questioned.
 QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
 QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
+
+// Lets the user choose one of `eintraege` (`vorgabe` preselected); returns
+// its index, or -1 when cancelled.
+int auswahl(QWidget* eltern, const QString& titel, const QString& text, const QStringList& eintraege,
+            int vorgabe = 0);
 
 // "Qor-Dateien (*.qor)|*.qor|Alle Dateien (*.*)|*.*||" becomes
 // {"Qor-Dateien (*.qor)", "Alle Dateien (*)"}: each pair turns into one Qt
@@ -73,6 +88,8 @@ public:
     virtual Antwort beantworte(const Meldungsanfrage& anfrage) = 0;
     // The chosen path, or an empty string for "cancelled".
     virtual QString beantworte(const Dateianfrage& anfrage) = 0;
+    // The index chosen, or -1 for "cancelled".
+    virtual int beantworte(const Auswahlanfrage& anfrage) { return anfrage.vorgabe; }
 };
 
 // nullptr puts the real dialogs back. Returns the one installed before.
@@ -82,7 +99,7 @@ Dialogantworter* dialogantworter();
 // Answers from prepared queues and keeps every request, for tests. Installs
 // itself for its lifetime and then puts back whatever was there before.
 // An empty queue answers as Escape would (see meldung()) and a file dialog
-// as "cancelled".
+// or a choice as "cancelled".
 class Antwortvorrat : public Dialogantworter {
 public:
     Antwortvorrat();
@@ -99,13 +116,21 @@ public:
         return *this;
     }
 
+    Antwortvorrat& auswahlBeantworten(int index) {
+        auswahlantworten.push_back(index);
+        return *this;
+    }
+
     Antwort beantworte(const Meldungsanfrage& anfrage) override;
     QString beantworte(const Dateianfrage& anfrage) override;
+    int beantworte(const Auswahlanfrage& anfrage) override;
 
     std::deque<Antwort> meldungsantworten;
     std::deque<QString> dateiantworten;
+    std::deque<int> auswahlantworten;
     std::vector<Meldungsanfrage> meldungen;  // every box asked for, in order
     std::vector<Dateianfrage> dateianfragen; // every file dialog asked for, in order
+    std::vector<Auswahlanfrage> auswahlanfragen; // every choice asked for, in order
 
 private:
     Dialogantworter* vorher_;

@@ -103,6 +103,7 @@ struct Zeichenaufruf {
     Schrift schrift;        // selected font as requested (height in logical units)
     bool xorModus = false;  // drawn with Rasteroperation::Xor
     Abbildungsmodus abbildung = Abbildungsmodus::Text;
+    Abbildung umrechnung;   // the whole mapping the call was drawn under
 };
 
 } // namespace signalwerk

@@ -287,6 +287,10 @@ const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
 
 } // namespace
 
+QFont zeichenschrift(const Schrift& schrift, double massstabY, double pixelverhaeltnis) {
+    return bildschrift(schrift, massstabY, pixelverhaeltnis);
+}
+
 Textmetrik Zeichenflaeche::textmetrik() const {
     const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
     const double proEinheitY = dpr_ * std::abs(massstabY());
@@ -324,6 +328,7 @@ Zeichenaufruf aufruf(Zeichenart art, std::vector<QPoint> punkte, const Zeichenfl
     a.schrift = z.schrift;
     a.xorModus = z.rop == Rasteroperation::Xor;
     a.abbildung = z.abbildung.modus();
+    a.umrechnung = z.abbildung;
     return a;
 }
 

@@ -52,6 +52,7 @@
 #include "platform/abbildung.h"
 #include "platform/zeichenaufruf.h"
 
+class QFont;
 class QPainter;
 
 namespace signalwerk {
@@ -216,6 +217,11 @@ private:
     void merke(QRect bildpixel) { veraendert_ |= bildpixel; }
 
 };
+
+// The font a surface draws `schrift` with under a mapping of y scale
+// `massstabY`, sized in image pixels for `pixelverhaeltnis`: for anyone who
+// draws a surface's recorded calls elsewhere and must place text alike.
+QFont zeichenschrift(const Schrift& schrift, double massstabY, double pixelverhaeltnis);
 
 // Restores the complete drawing state at the end of a scope: for routines
 // that select their own pens and fonts and must leave the previous ones.

@@ -31,6 +31,13 @@ void Plotanzeige::setzeTitel(const QString& titel) {
     fenster->setWindowTitle(titel);
 }
 
+Bild Plotanzeige::bild() {
+    const QWidget* fenster = parentWidget() ? parentWidget() : this;
+    Bild b{fenster->windowTitle(), size(), hintergrundfarbe(), {}};
+    b.teile.push_back({rect(), hintergrundfarbe(), [this](Zeichenflaeche& f) { zeichnePlot(f); }});
+    return b;
+}
+
 void Plotanzeige::zeichne(Zeichenflaeche& f) {
     // A minimised window neither computes nor draws.
     if (const QWidget* fenster = parentWidget(); !fenster || !fenster->isMinimized()) {

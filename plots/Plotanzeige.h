@@ -3,13 +3,16 @@
 // renew the picture.
 #pragma once
 
+#include <string>
+
+#include "platform/bildexport.h"
 #include "platform/zeichenflaechenwidget.h"
 #include "plots/Cursor.h"
 #include "plots/Rahmenzugriff.h"
 
 namespace signalwerk {
 
-class Plotanzeige : public ZeichenflaechenWidget {
+class Plotanzeige : public ZeichenflaechenWidget, public Bildgeber {
     Q_OBJECT
 public:
     explicit Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern = nullptr);
@@ -26,6 +29,14 @@ public:
 
     // The record the window draws from and whose cursorSichtbar it keeps.
     virtual Ausgabeoptionen& optionen() = 0;
+
+    // The picture as the window shows it, without the measurement cursor,
+    // titled as the window.
+    Bild bild() override;
+    // The numbers the window shows as CSV (Datenexport.h); empty for a
+    // window that shows no chain signal.
+    virtual std::string csvDaten() { return {}; }
+    virtual bool hatDaten() const { return false; }
 
 protected:
     // The picture: axes, computation, curves, title; not called while the

@@ -11,6 +11,7 @@
 #include "core/kennwerte.h"
 #include "platform/dialogdienst.h"
 #include "plots/Achse1.h"
+#include "plots/Datenexport.h"
 
 namespace signalwerk {
 
@@ -276,6 +277,11 @@ Spektrumanzeige::Spektrumanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidg
 
 Ausgabeoptionen& Spektrumanzeige::optionen() {
     return rahmen().ausgabeoptionenVon(fensternummer_ == 3 ? SPEKTRALFENSTER_1 : SPEKTRALFENSTER_2);
+}
+
+std::string Spektrumanzeige::csvDaten() {
+    rahmen().berechneAlles();
+    return spektrumCsv(optionen(), rahmen().saetze());
 }
 
 void Spektrumanzeige::knoepfeSetzen() {

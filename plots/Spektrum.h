@@ -82,6 +82,8 @@ public:
 
     int fensternummer() const { return fensternummer_; }
     Ausgabeoptionen& optionen() override;
+    std::string csvDaten() override;
+    bool hatDaten() const override { return true; }
 
     QPushButton* besselknopf() const { return besselknopf_; }
     QPushButton* werteknopf() const { return werteknopf_; }

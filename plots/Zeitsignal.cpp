@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plots/Achse1.h"
+#include "plots/Datenexport.h"
 
 namespace signalwerk {
 
@@ -86,6 +87,11 @@ Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, Q
 
 Ausgabeoptionen& Zeitsignalanzeige::optionen() {
     return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? ZEITFENSTER_1 : ZEITFENSTER_2);
+}
+
+std::string Zeitsignalanzeige::csvDaten() {
+    rahmen().berechneAlles();
+    return zeitsignalCsv(optionen(), rahmen().saetze());
 }
 
 void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {

@@ -43,6 +43,8 @@ public:
 
     int fensternummer() const { return fensternummer_; }
     Ausgabeoptionen& optionen() override;
+    std::string csvDaten() override;
+    bool hatDaten() const override { return true; }
 
 protected:
     void zeichnePlot(Zeichenflaeche& f) override;

@@ -15,6 +15,11 @@ enum Befehlsid : int {
     SEITENANSICHT = 57609,
     BEENDEN = 57665,
 
+    // --- Datei: a window's picture and numbers for a lab report -------------
+    BILD_EXPORTIEREN = 32950,
+    DATEN_EXPORTIEREN = 32951,
+    BILD_KOPIEREN = 32952,
+
     // --- Parameterwahl, parameter set 1 --------------------------------------
     SATZ1_KOEFFIZIENTEN = 100,
     SATZ1_MUSTERSIGNAL_1 = 101,

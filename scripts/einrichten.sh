@@ -8,7 +8,8 @@ BUILD=${1:-build}
 [ $# -gt 0 ] && shift
 
 PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libgl-dev fonts-liberation2 xvfb xauth"
+qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libgl-dev fonts-liberation2 xvfb xauth \
+desktop-file-utils"
 
 fehlend=""
 for p in $PAKETE; do

@@ -1,12 +1,13 @@
 #!/bin/sh
-# Sets everything up and runs every test: the normal build, then the core,
-# the settings file and the calculator once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets everything up and runs every test: the normal build and its Debian
+# package, then the core, the settings file and the calculator once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 
 cd "$(dirname "$0")/.."
 scripts/einrichten.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+scripts/paket.sh build
 
 scripts/einrichten.sh build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIGNALWERK_SANITIZE=ON -DSIGNALWERK_BENCH=OFF -DSIGNALWERK_GUI=OFF
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizer --output-on-failure -j2

@@ -1,5 +1,7 @@
 #include "tools/rechner.h"
 
+#include "core/zahlentext.h"
+
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -124,12 +126,7 @@ std::optional<Puffer> puffer(const Signalsatz& b, const std::string& name) {
     return std::nullopt;
 }
 
-// Nine significant digits with '.' as decimal point, whatever the locale.
-std::string zahl(float x) {
-    char text[64];
-    const auto ergebnis = std::to_chars(text, text + sizeof text, static_cast<double>(x), std::chars_format::general, 9);
-    return std::string(text, ergebnis.ptr);
-}
+std::string zahl(float x) { return csvZahl(x); }
 
 void schreibeCsv(const Puffer& p, std::ostream& aus) {
     if (const auto* signal = std::get_if<const Abtastsignal*>(&p)) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -38,7 +40,7 @@ protected:
 
     // How often `farbe` occurs in a rectangle of client pixels.
     int anzahl(QRect bereich, QColor farbe) const {
-        const Zeichenflaeche& bild = dialog_->bild();
+        const Zeichenflaeche& bild = dialog_->bildflaeche();
         int n = 0;
         for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
             for (int x = bereich.left(); x <= bereich.right(); ++x) {
@@ -240,7 +242,7 @@ TEST_F(Uebersichtsfenster, JedesBildLiestDieSaetzeNeu) {
 
 TEST_F(Uebersichtsfenster, TexteStehenBlauAufDemGrauDesDialogs) {
     dialog_->aufzeichnungEinesBildes();
-    const Zeichenflaeche& bild = dialog_->bild();
+    const Zeichenflaeche& bild = dialog_->bildflaeche();
     ASSERT_EQ(bild.clientgroesse(), QSize(CParameterDlg::BREITE, CParameterDlg::HOEHE));
     // The dialog's face is the grey of the text cells: the cell of
     // "Parametersatz 1" and the pixels around it are one grey.
@@ -284,6 +286,27 @@ TEST_F(Uebersichtsfenster, JedesOeffnenZeigtDenAktuellenStand) {
     dialog_->show();
     QApplication::processEvents();
     EXPECT_EQ(anzahl(ueberschrift, BLAU), 0);
+    dialog_->hide();
+}
+
+// Its picture for a lab report is the overview as the window shows it;
+// Ctrl+C puts it on the clipboard.
+TEST_F(Uebersichtsfenster, BildWieImFensterUndKopieren) {
+    satz(2).aktiv = 1;
+    dialog_->show();
+    QApplication::processEvents();
+    const Bild bild = dialog_->bild();
+    EXPECT_EQ(bild.titel, QStringLiteral("Parameter"));
+    EXPECT_EQ(rasterbild(bild, 1).convertToFormat(QImage::Format_RGB32), dialog_->bildflaeche().bild());
+
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent kopieren(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(dialog_.get(), &kopieren);
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    EXPECT_TRUE(daten->hasImage());
+    EXPECT_TRUE(daten->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(dialog_->isVisible()); // copying does not close it
     dialog_->hide();
 }
 

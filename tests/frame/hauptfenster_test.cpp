@@ -103,7 +103,9 @@ TEST(Start, MenueleisteMitAllenEintraegen) {
     EXPECT_EQ(titel, QStringList({"&Datei", "&Parameterwahl", "&Optionen", "&Ansicht", "&Theorie", "&Versuch",
                                   "V&ideos", "&Fenster", "&?"}));
     EXPECT_EQ(eintraege(hauptmenue(r.rahmen, "&Datei")),
-              QStringList({"&Laden|57601", "S&peichern|57603", "-", "&Drucken...\tStrg+P|57607",
+              QStringList({"&Laden|57601", "S&peichern|57603", "-", "Bild e&xportieren...|32950",
+                           "D&aten exportieren...|32951", "Bild &kopieren\tStrg+C|32952", "-",
+                           "&Drucken...\tStrg+P|57607",
                            "Sei&tenansicht|57609", "Drucker&einrichtung...|57606", "-", "&Beenden|57665"}));
     QMenu* fenster = hauptmenue(r.rahmen, "&Fenster");
     EXPECT_EQ(eintraege(fenster),
@@ -188,24 +190,27 @@ TEST(Start, StatuszeilenUndTooltipsAusDerZeichenkettentabelle) {
     }
 }
 
-// F1 starts experiment 1, never help; print commands have no handler.
-// Printing has no handler and does nothing; F1 is no help key but starts
-// experiment 1.
-TEST(Start, DruckenTutNichtsUndF1StartetVersuch1) {
+// F1 starts experiment 1, never help; without a window there is nothing to
+// print, export or copy.
+TEST(Start, FunktionstastenUndDruckenOhneFensterTunNichts) {
     Antwortvorrat antworten;
     Rahmen r;
     r.rahmen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r.rahmen));
-    for (int id : {57607, 57609}) {
+    for (int id : {57607, 57609, 32950, 32951, 32952}) {
         EXPECT_FALSE(r.rahmen.aktion(id)->isEnabled()) << id;
-        EXPECT_FALSE(r.rahmen.hatHandler(id)) << id;
     }
     EXPECT_EQ(r.rahmen.aktion(32806)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(r.rahmen.aktion(32808)->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(r.rahmen.aktion(57607)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QTest::keyClick(&r.rahmen, Qt::Key_P, Qt::ControlModifier);
-    r.rahmen.befehl(57607);
+    QTest::keyClick(&r.rahmen, Qt::Key_C, Qt::ControlModifier);
+    for (int id : {57607, 57609, 32950, 32951, 32952}) {
+        r.rahmen.befehl(id);
+    }
     EXPECT_TRUE(r.dialoge.empty());
+    EXPECT_TRUE(antworten.meldungen.empty());
+    EXPECT_TRUE(antworten.dateianfragen.empty());
     EXPECT_EQ(r.rahmen.arbeitsflaeche()->subWindowList().size(), 0);
     // The shortcut goes to the active window; on a loaded machine the
     // platform may take a moment to make it so.

@@ -54,6 +54,17 @@ TEST(Dialogantworter, BeantwortetDateidialogeLeerHeisstAbgebrochen) {
     EXPECT_EQ(antworten.dateianfragen, erwartet);
 }
 
+TEST(Dialogantworter, BeantwortetAuswahlenLeerHeisstAbgebrochen) {
+    Antwortvorrat antworten;
+    antworten.auswahlBeantworten(2);
+    const QStringList eintraege{QStringLiteral("1-fach"), QStringLiteral("2-fach"), QStringLiteral("3-fach")};
+    EXPECT_EQ(auswahl(nullptr, QStringLiteral("Bild exportieren"), QStringLiteral("Größe:"), eintraege, 1), 2);
+    EXPECT_EQ(auswahl(nullptr, QStringLiteral("Bild exportieren"), QStringLiteral("Größe:"), eintraege, 1), -1);
+    ASSERT_EQ(antworten.auswahlanfragen.size(), 2U);
+    EXPECT_EQ(antworten.auswahlanfragen[0],
+              (Auswahlanfrage{QStringLiteral("Bild exportieren"), QStringLiteral("Größe:"), eintraege, 1}));
+}
+
 TEST(Dialogantworter, VerschachtelteVorraeteStellenDenVorherigenWiederHer) {
     EXPECT_EQ(dialogantworter(), nullptr);
     {

@@ -1,0 +1,48 @@
+// What the user does with a window's picture: export it into a file chosen
+// in the save dialog, copy it, print it or look at the page first. Every
+// question goes through the dialog seam (dialogdienst.h); modal Qt dialogs
+// (print, preview) run through the caller's `ausfuehren`, so that tests can
+// answer them.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/bildexport.h"
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace signalwerk {
+
+// The message of every failed write.
+inline constexpr const char* SPEICHERFEHLER = "Fehler beim Speichern der Datei";
+
+// How a modal dialog runs; the default is exec().
+using Modalausfuehrung = std::function<void(QDialog&)>;
+
+struct Ausgabeziel {
+    QWidget* eltern = nullptr;
+    QString ordner;      // where the save dialog starts
+    QString fehlertitel; // caption of the error message
+};
+
+// Save dialog (PNG, SVG, PDF by the extension; no extension means PNG), for
+// PNG the scale, then the file; a failed write is reported. Returns the path
+// written, or an empty string.
+QString bildExportieren(const Ausgabeziel& ziel, const Bild& bild);
+
+// Saves `daten` (a window's numbers) into a CSV file chosen in the save
+// dialog; a failed write is reported. Returns the path written or "".
+QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const QByteArray& daten);
+
+// The picture onto the clipboard, sharp for `pixelverhaeltnis`.
+void bildKopieren(const Bild& bild, double pixelverhaeltnis);
+
+// Qt's print dialog for `drucker`, then the page.
+void bildDrucken(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, const Modalausfuehrung& ausfuehren);
+// Qt's print preview of the page.
+void seitenansicht(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, const Modalausfuehrung& ausfuehren);
+
+} // namespace signalwerk

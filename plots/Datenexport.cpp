@@ -1,0 +1,135 @@
+#include "plots/Datenexport.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/zahlentext.h"
+#include "plots/Spektrum.h"
+#include "plots/Zeitsignal.h"
+
+namespace signalwerk {
+
+namespace {
+
+std::string satzname(int satz) { return "Satz " + std::to_string(satz + 1); }
+
+std::vector<int> aktiveSaetze(const Parametersaetze& saetze) {
+    std::vector<int> aktiv;
+    for (int satz = 0; satz < 2; ++satz) {
+        if (saetze[satz].aktiv != 0)
+            aktiv.push_back(satz);
+    }
+    return aktiv;
+}
+
+// One line of a spectrum as a row shows it.
+struct Zeile {
+    float f = 0;
+    float re = 0;
+    float im = 0;
+};
+
+// The lines the window draws of one set, ordered by frequency.
+std::vector<Zeile> spektrumzeilen(const Ausgabeoptionen& o, const Signalsatz& s) {
+    std::vector<Zeile> zeilen;
+    if (tiefpassdarstellung(o)) {
+        const auto [plus, minus] = tiefpasshaelften(s, o.signalwahl);
+        for (int k = SPEKTRALLINIEN - 1; k > 0; --k)
+            zeilen.push_back({-plus->f[k], minus->re[k], -minus->im[k]});
+        for (int k = 0; k < SPEKTRALLINIEN; ++k)
+            zeilen.push_back({plus->f[k], plus->re[k], plus->im[k]});
+        return zeilen;
+    }
+    const Linienspektrum* x = gewaehltesSpektrum(s, o.signalwahl, o.darstellungI);
+    if (!x)
+        return zeilen;
+    if (o.darstellungI == DARSTELLUNG_NORMAL) {
+        for (int k = SPEKTRALLINIEN - 1; k > 0; --k)
+            zeilen.push_back({-x->f[k], x->re[k], -x->im[k]});
+    }
+    for (int k = 0; k < SPEKTRALLINIEN; ++k)
+        zeilen.push_back({x->f[k], x->re[k], x->im[k]});
+    return zeilen;
+}
+
+bool imBereich(const Ausgabeoptionen& o, float f) {
+    // A range a settings file made unusable shows every line.
+    if (!std::isfinite(o.abszisseMin) || !std::isfinite(o.abszisseMax) || !(o.abszisseMin < o.abszisseMax))
+        return true;
+    return f >= o.abszisseMin && f <= o.abszisseMax;
+}
+
+std::string spektrumname(const Ausgabeoptionen& o) {
+    static const std::array<const char*, 5> namen = {"Q", "S", "R", "V", "V-Q"};
+    std::string name = namen[static_cast<std::size_t>(o.signalwahl)];
+    if (tiefpassdarstellung(o))
+        name += "_T";
+    else if ((o.signalwahl == SENDESIGNAL || o.signalwahl == EMPFANGSSIGNAL) && o.darstellungI == DARSTELLUNG_ANALYTISCH)
+        name += "+";
+    return name + "(f)";
+}
+
+} // namespace
+
+std::string zeitsignalCsv(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
+    static const std::array<const char*, 5> namen = {"q(t)", "s(t)", "r(t)", "v(t)", "v(t)-q(t)"};
+    const bool signalGewaehlt = o.signalwahl >= 0 && o.signalwahl < static_cast<int>(namen.size());
+    const std::vector<int> aktiv = signalGewaehlt ? aktiveSaetze(saetze) : std::vector<int>{};
+    std::string csv = "t in ms";
+    for (int satz : aktiv)
+        csv += std::string(",") + namen[static_cast<std::size_t>(o.signalwahl)] + " " + satzname(satz) + " in V";
+    csv += '\n';
+    const Abtastsignal& zeiten = saetze[0].signale.q;
+    const int n = zeitpunkteImBild(o.abszisseMax);
+    for (int i = 0; i < n; ++i) {
+        csv += csvZahl(static_cast<float>(static_cast<double>(zeiten.t[i]) * 1000.0));
+        for (int satz : aktiv)
+            csv += ',' + csvZahl(gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl)->wert[i]);
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::string spektrumCsv(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
+    const bool signalGewaehlt = o.signalwahl >= QUELLENSIGNAL && o.signalwahl <= DIFFERENZSIGNAL;
+    const bool dargestellt = o.darstellungII >= DARSTELLUNG_KOMPLEX && o.darstellungII <= DARSTELLUNG_IMAGINAERTEIL;
+    const std::vector<int> aktiv = signalGewaehlt && dargestellt ? aktiveSaetze(saetze) : std::vector<int>{};
+
+    std::string csv = "f in kHz";
+    std::vector<std::vector<Zeile>> spalten;
+    for (int satz : aktiv) {
+        const std::string name = spektrumname(o) + " " + satzname(satz) + " in V";
+        switch (o.darstellungII) {
+        case DARSTELLUNG_KOMPLEX: csv += ",Re " + name + ",Im " + name; break;
+        case DARSTELLUNG_BETRAG: csv += ",|" + spektrumname(o) + "| " + satzname(satz) + " in V"; break;
+        case DARSTELLUNG_REALTEIL: csv += ",Re " + name; break;
+        default: csv += ",Im " + name; break;
+        }
+        spalten.push_back(spektrumzeilen(o, saetze[satz].signale));
+    }
+    csv += '\n';
+    // Without a set the rows are the grid of set 1's lines.
+    const std::vector<Zeile> raster =
+        spalten.empty() ? (signalGewaehlt ? spektrumzeilen(o, saetze[0].signale) : std::vector<Zeile>{}) : spalten[0];
+    for (std::size_t i = 0; i < raster.size(); ++i) {
+        if (!imBereich(o, raster[i].f))
+            continue;
+        csv += csvZahl(raster[i].f);
+        for (const std::vector<Zeile>& spalte : spalten) {
+            const Zeile& z = spalte[i];
+            switch (o.darstellungII) {
+            case DARSTELLUNG_KOMPLEX: csv += ',' + csvZahl(z.re) + ',' + csvZahl(z.im); break;
+            case DARSTELLUNG_BETRAG:
+                csv += ',' + csvZahl(static_cast<float>(std::hypot(double(z.re), double(z.im))));
+                break;
+            case DARSTELLUNG_REALTEIL: csv += ',' + csvZahl(z.re); break;
+            default: csv += ',' + csvZahl(z.im); break;
+            }
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+} // namespace signalwerk
