@@ -37,6 +37,11 @@ inline constexpr const char* PROGRAMMHILFE = "Qor.hlp";
 
 void hilfe(QWidget* eltern, const Hilfeanfrage& anfrage);
 
+// Closes the help window, if it was opened, and waits for its full-text
+// indexer, which must not outlive the application. Runs when the
+// application quits.
+void hilfeBeenden();
+
 // Receives every help request instead of the viewer while installed.
 class Hilfeempfaenger {
 public:

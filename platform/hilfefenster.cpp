@@ -179,13 +179,18 @@ Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& a) {
 Hilfefenster& Hilfefenster::instanz() {
     if (fenster().isNull()) {
         fenster() = new Hilfefenster(hilfesammlung());
-        // It has no owner; it goes with the application.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster().data(), &QObject::deleteLater);
+        // It has no owner; it goes with the application, at once: its
+        // full-text indexer runs in a thread of its own, which the engine
+        // stops and waits for only when it is destroyed, and which must not
+        // outlive the application.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster().data(), hilfeBeenden);
     }
     return *fenster();
 }
 
 Hilfefenster* Hilfefenster::vorhanden() { return fenster().data(); }
+
+void hilfeBeenden() { delete fenster().data(); }
 
 Hilfefenster::Hilfefenster(const QString& sammlung) {
     deutscheHilfetexte();

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/hilfe.h"
+
 namespace {
 
 class Qtanwendung : public ::testing::Environment {
@@ -18,7 +20,12 @@ public:
         static char* argv[] = {name, nullptr};
         anwendung_ = std::make_unique<QApplication>(argc, argv);
     }
-    void TearDown() override { anwendung_.reset(); }
+    void TearDown() override {
+        // The help window goes before the application, as it does when the
+        // program quits.
+        signalwerk::hilfeBeenden();
+        anwendung_.reset();
+    }
 
 private:
     std::unique_ptr<QApplication> anwendung_;
