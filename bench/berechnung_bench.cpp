@@ -75,11 +75,10 @@ namespace {
 
 void BM_Transformation(benchmark::State& state) {
     const int punkte = static_cast<int>(state.range(0));
-    Schnelltransformation t(punkte);
+    const Transformation& t = transformation(punkte);
     std::vector<Komplex> x(punkte, Komplex(0.5, -0.25));
-    std::vector<Komplex> arbeit(punkte);
     for (auto _ : state) {
-        t.vorwaerts(x.data(), arbeit.data());
+        t.vorwaerts(x.data(), x.data());
         benchmark::DoNotOptimize(x.data());
     }
 }

@@ -32,9 +32,10 @@ bool aufDemRaster(const Linienspektrum& X, const Linien& linien) {
     return true;
 }
 
-const Schnelltransformation& transformation(int periode) {
-    static const Schnelltransformation t4000(4000);
-    return periode == FFT_PUNKTE ? transformation512() : t4000;
+const Transformation& transformationFuer(int periode) {
+    static const Transformation& t512 = transformation(FFT_PUNKTE);
+    static const Transformation& t4000 = transformation(4000);
+    return periode == FFT_PUNKTE ? t512 : t4000;
 }
 
 // A real signal Re(A e^(j theta)) has A/2 at bin k and conj(A)/2 at -k; two
@@ -57,7 +58,6 @@ void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, doub
     const int periode = raster.periode;
     std::vector<Komplex> c(periode, Komplex(0, 0));
     std::vector<Komplex> zeitversatz(raster.gerundet ? periode : 0, Komplex(0, 0));
-    std::vector<Komplex> arbeit(periode);
     const double zweiPi = 2.0 * std::numbers::pi;
     const Komplex imaginaer(0, -1); // Re(-j D e^(j theta)) = Im(D e^(j theta))
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
@@ -76,9 +76,9 @@ void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, doub
             trageEin(zeitversatz, k, imaginaer * C * static_cast<double>(l.kreisfrequenz), Komplex(0, 0));
         }
     }
-    transformation(periode).rueckwaerts(c.data(), arbeit.data());
+    transformationFuer(periode).rueckwaerts(c.data(), c.data());
     if (raster.gerundet) {
-        transformation(periode).rueckwaerts(zeitversatz.data(), arbeit.data());
+        transformationFuer(periode).rueckwaerts(zeitversatz.data(), zeitversatz.data());
     }
     for (int i = 0; i < raster.punkte; ++i) {
         const Komplex y = c[i % periode];

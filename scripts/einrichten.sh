@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 [ $# -gt 0 ] && shift
 
-PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev \
 qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2 xvfb xauth"
 
 fehlend=""

@@ -1,6 +1,8 @@
 // Every buffer of every scenario stays within one float step (at its largest
 // magnitude) of the stored reference; time and frequency columns are the
-// grids exactly.
+// grids exactly. The differences v - q and V - Q are cancellations of nearly
+// equal buffers: a step of v moves them by that step however small they are,
+// so they are held to the step of the larger of their operands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +40,9 @@ TEST(Kettenreferenz, JederPufferBleibtInnerhalbEinesFloatSchritts) {
                     ASSERT_EQ(x->t[i], abtastzeit(i));
                 }
             }
-            for (const Puffer& p : puffer(b)) {
+            const std::vector<Puffer> alle = puffer(b);
+            std::vector<double> schritte;
+            for (const Puffer& p : alle) {
                 SCOPED_TRACE(szenarioname(n) + ", Satz " + std::to_string(satz + 1) + ", " + p.name);
                 std::vector<float> ist;
                 for (const auto* x : p.zeit) {
@@ -49,7 +53,11 @@ TEST(Kettenreferenz, JederPufferBleibtInnerhalbEinesFloatSchritts) {
                 }
                 ASSERT_LE(stelle + ist.size(), referenz.size()) << "Referenz zu kurz";
                 const float* soll = referenz.data() + stelle;
-                const double toleranz = schritt(soll, ist.size());
+                double toleranz = schritt(soll, ist.size());
+                schritte.push_back(toleranz);
+                for (const int o : p.operanden) {
+                    toleranz = std::max(toleranz, schritte.at(static_cast<std::size_t>(o)));
+                }
                 double abweichung = 0;
                 std::size_t wo = 0;
                 for (std::size_t i = 0; i < ist.size(); ++i) {

@@ -196,6 +196,9 @@ struct Puffer {
     const char* name;
     std::vector<const std::array<float, ZEITPUNKTE>*> zeit;
     std::vector<const std::array<float, SPEKTRALLINIEN>*> linien;
+    // A difference of two nearly equal buffers (v - q, V - Q): the indices of
+    // its operands, whose scale its rounding follows.
+    std::vector<int> operanden = {};
 };
 
 inline std::vector<Puffer> puffer(const Signalsatz& b) {
@@ -205,12 +208,12 @@ inline std::vector<Puffer> puffer(const Signalsatz& b) {
             signal("s", b.s),
             signal("r", b.r),
             signal("v", b.v),
-            signal("vMinusQ", b.vMinusQ),
+            {"vMinusQ", {&b.vMinusQ.wert}, {}, {0, 3}},
             spektrum("Q", b.Q),
             spektrum("S", b.S),
             spektrum("R", b.R),
             spektrum("V", b.V),
-            spektrum("VMinusQ", b.VMinusQ),
+            {"VMinusQ", {}, {&b.VMinusQ.re, &b.VMinusQ.im}, {5, 8}},
             spektrum("SAnalytisch", b.SAnalytisch),
             spektrum("RAnalytisch", b.RAnalytisch),
             spektrum("STiefpassPlus", b.STiefpassPlus),
