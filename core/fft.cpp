@@ -65,7 +65,7 @@ Transformation::Transformation(int punkte) : punkte_(punkte), plaene_(std::make_
             p[0][ausr] = fftw_plan_dft_1d(punkte, f.a, f.b, vorzeichen, flags);
             p[1][ausr] = fftw_plan_dft_1d(punkte, f.a, f.a, vorzeichen, flags);
         }
-        plaene_->reell[ausr] = fftw_plan_dft_c2r_1d(punkte, f.a, reell, flags);
+        plaene_->reell[ausr] = fftw_plan_dft_c2r_1d(punkte, f.a, reell, flags | FFTW_PRESERVE_INPUT);
     }
 }
 
@@ -88,7 +88,7 @@ void Transformation::rueckwaerts(const Komplex* ein, Komplex* aus) const {
     fftw_execute_dft(plaene_->rueckwaerts[ein == aus][ausgerichtet(ein, aus)], alsFftw(ein), alsFftw(aus));
 }
 
-void Transformation::rueckwaertsReell(Komplex* halb, double* aus) const {
+void Transformation::rueckwaertsReell(const Komplex* halb, double* aus) const {
     fftw_execute_dft_c2r(plaene_->reell[ausgerichtet(halb, aus)], alsFftw(halb), aus);
 }
 

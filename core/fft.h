@@ -37,8 +37,8 @@ public:
     void rueckwaerts(const Komplex* ein, Komplex* aus) const;
 
     // The same for a spectrum with c[N-k] = conj(c[k]), given as c[0..N/2]:
-    // the real y[0..N-1]. `halb` is used as scratch and left undefined.
-    void rueckwaertsReell(Komplex* halb, double* aus) const;
+    // the real y[0..N-1].
+    void rueckwaertsReell(const Komplex* halb, double* aus) const;
 
 private:
     struct Plaene;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/fft.h"
+#include "core/kosinus.h"
 #include "core/quelle.h"
 #include "core/schwingungen.h"
 #include "core/synthese.h"
@@ -114,10 +115,14 @@ void winkelZeitsignal(const Abtastsignal& q, const Koeffizientensatz& k, const M
         summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
                              {ZEITPUNKTE, ZEITSCHRITT, zeiten.data()}, u.data());
     }
+    std::array<double, ZEITPUNKTE> winkel;
     for (int i = 0; i < ZEITPUNKTE; ++i) {
-        const double t = abtastzeit(i);
+        winkel[i] = T.kreisfrequenz * static_cast<double>(abtastzeit(i)) + m.konstante * u[i] - T.phase;
+    }
+    kosinusFeld(winkel.data(), winkel.data(), ZEITPUNKTE);
+    for (int i = 0; i < ZEITPUNKTE; ++i) {
         s.t[i] = q.t[i];
-        s.wert[i] = f32(std::cos(T.kreisfrequenz * t + m.konstante * u[i] - T.phase));
+        s.wert[i] = f32(winkel[i]);
     }
 }
 
