@@ -1,7 +1,10 @@
 #include "core/berechnung.h"
 
+#include <thread>
+
 #include "core/abgeleitet.h"
 #include "core/demodulator.h"
+#include "core/hilfsfaden.h"
 #include "core/kanal.h"
 #include "core/modulator.h"
 #include "core/quelle.h"
@@ -75,7 +78,32 @@ void berechneSatz(Parametersatz& p) {
     }
 }
 
+namespace {
+
+bool hatArbeit(const Parametersatz& p) {
+    return p.aktiv != 0 && (p.koeffizienten.geaendert != 0 || p.modulator.geaendert != 0 ||
+                            p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
+                            p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0 ||
+                            p.demodulator.geaendert != 0);
+}
+
+bool zweiKerne() {
+    static const bool zwei = std::thread::hardware_concurrency() >= 2;
+    return zwei;
+}
+
+} // namespace
+
 void berechneAlles(Parametersaetze& saetze) {
+    // The sets share nothing, so with two cores and work in both, set 2 is
+    // computed on the helper thread beside set 1; every number comes out as
+    // in the sequential order.
+    if (zweiKerne() && hatArbeit(saetze[0]) && hatArbeit(saetze[1])) {
+        auto satz2 = [&saetze] { berechneSatz(saetze[1]); };
+        auto satz1 = [&saetze] { berechneSatz(saetze[0]); };
+        hilfsfaden().nebeneinander(satz2, satz1);
+        return;
+    }
     berechneSatz(saetze[0]);
     berechneSatz(saetze[1]);
 }
