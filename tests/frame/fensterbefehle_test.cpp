@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "frame/MainFrm.h"
+#include "platform/zeichenflaechenwidget.h"
 #include "plots/Spektrum.h"
 
 using namespace signalwerk;
@@ -269,4 +270,22 @@ TEST(Fensterbefehle, AktualisierungSetztNurDieCursorZurueck) {
     for (const Ausgabeoptionen& o : r.rahmen.ausgabeoptionen()) {
         EXPECT_EQ(o.cursorSichtbar, 0);
     }
+}
+
+// The Bessel window shows no parameter set: refreshing all windows renews
+// the images of windows 1 to 6 and leaves the Bessel picture as it is.
+TEST(Fensterbefehle, AktualisierungLaesstDasBesselbildStehen) {
+    Rahmen r;
+    r.rahmen.befehl(OEFFNEN[0]);
+    r.rahmen.befehl(OEFFNEN[6]);
+    auto bild = [&r](int n) {
+        auto* w = qobject_cast<ZeichenflaechenWidget*>(r.rahmen.fenster().zeiger[n]->widget());
+        w->bildAktualisieren(); // what the next paint event does first
+        return w->flaeche().bild().cacheKey();
+    };
+    const qint64 zeitfenster = bild(0);
+    const qint64 bessel = bild(6);
+    r.rahmen.alleFensterAktualisieren();
+    EXPECT_NE(bild(0), zeitfenster);
+    EXPECT_EQ(bild(6), bessel);
 }
