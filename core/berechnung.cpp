@@ -1,5 +1,7 @@
 #include "core/berechnung.h"
 
+#include <array>
+#include <cmath>
 #include <thread>
 
 #include "core/abgeleitet.h"
@@ -52,6 +54,28 @@ void demodulatorstufe(Parametersatz& p) {
     berechneDifferenzspektrum(b.V, b.Q, b.VMinusQ);
 }
 
+template <std::size_t N>
+void nurEndlich(std::array<float, N>& werte) {
+    for (float& x : werte) {
+        x = std::isfinite(x) ? x : 0.0F;
+    }
+}
+
+// Values from a file are taken as they are, so a stage can meet NaN,
+// infinity or numbers whose results leave the float range. What cannot be
+// represented is shown as 0: no buffer, and so no window, figure or
+// exported number, ever holds NaN or infinity.
+void nurEndlicheWerte(Signalsatz& b) {
+    for (Abtastsignal* x : {&b.q, &b.s, &b.r, &b.v, &b.vMinusQ}) {
+        nurEndlich(x->wert);
+    }
+    for (Linienspektrum* X : {&b.Q, &b.S, &b.R, &b.V, &b.VMinusQ, &b.SAnalytisch, &b.RAnalytisch, &b.STiefpassPlus,
+                              &b.STiefpassMinus, &b.RTiefpassPlus, &b.RTiefpassMinus}) {
+        nurEndlich(X->re);
+        nurEndlich(X->im);
+    }
+}
+
 } // namespace
 
 void berechneSatz(Parametersatz& p) {
@@ -74,6 +98,7 @@ void berechneSatz(Parametersatz& p) {
     }
     if (Fm || Fk || Fd || Fq) {
         demodulatorstufe(p);
+        nurEndlicheWerte(p.signale);
         loescheFlags(p);
     }
 }

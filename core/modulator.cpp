@@ -233,6 +233,15 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     }
 }
 
+// The spectra of AM and of the real angle modulators divide the source's
+// lines by the carrier amplitude. A carrier of amplitude 0 carries nothing:
+// such a modulator has no output, s(t) and S(f) are 0.
+bool ohneTraeger(const Modulatorsatz& m) {
+    const bool teiltDurchTraeger = m.modulationsart == AMPLITUDENMODULATION ||
+                                   (istWinkelmodulation(m) && m.realerModulator != 0);
+    return teiltDurchTraeger && m.traegeramplitude == 0.0F;
+}
+
 } // namespace
 
 bool sendesignalAusLinien(const Modulatorsatz& m) {
@@ -242,6 +251,10 @@ bool sendesignalAusLinien(const Modulatorsatz& m) {
 
 void berechneSendesignal(const Abtastsignal& q, const Koeffizientensatz& koeffizienten, const Modulatorsatz& m,
                          Abtastsignal& s) {
+    if (ohneTraeger(m)) {
+        leeresSignal(s);
+        return;
+    }
     if (sendesignalAusLinien(m)) {
         return; // s follows from the lines in berechneSendespektrum
     }
@@ -257,6 +270,9 @@ void berechneSendesignal(const Abtastsignal& q, const Koeffizientensatz& koeffiz
 void berechneSendespektrum(const Koeffizientensatz& koeffizienten, const Modulatorsatz& m, Abtastsignal& s,
                            Linienspektrum& S) {
     leeresSpektrum(S);
+    if (ohneTraeger(m)) {
+        return;
+    }
     switch (m.modulationsart) {
     case KEINE_MODULATION: addiereQuellenlinien(koeffizienten, S); break;
     case AMPLITUDENMODULATION: amSpektrum(koeffizienten, m, S); break;
