@@ -26,6 +26,7 @@ mkdir -p "$BUILD/saat" "$BUILD/korpus" "$BUILD/befunde"
 "$BUILD/fuzz/korpus_schreiben" "$BUILD/saat"
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$(pwd)/fuzz/lsan.supp:print_suppressions=0"
 for ziel in $ZIELE; do
     echo "== $ziel: $SEKUNDEN s"
     mkdir -p "$BUILD/korpus/$ziel"
