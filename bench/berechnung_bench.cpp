@@ -8,6 +8,7 @@
 #include "core/fft.h"
 #include "core/quelle.h"
 #include "core/synthese.h"
+#include "bench/schwerer_fall.h"
 
 using namespace signalwerk;
 
@@ -17,29 +18,9 @@ std::unique_ptr<Parametersaetze> startzustand() {
     return std::make_unique<Parametersaetze>(startwerteBeiderSaetze());
 }
 
-// Both sets: "Mustersignal 2", ideal FM on 50 kHz with K = 90, phase
-// distortion with "Grenzfrequenz" 10, ideal FM demodulation from 0 to 120 kHz.
 std::unique_ptr<Parametersaetze> schwererFall() {
     auto saetze = startzustand();
-    for (Parametersatz& p : *saetze) {
-        p.aktiv = 1;
-        waehleMustersignal(p, MUSTERSIGNAL_2);
-        p.modulator.modulationsart = FREQUENZMODULATION;
-        p.modulator.realerModulator = 0;
-        p.modulator.traegerfrequenz = 50;
-        p.modulator.konstante = 90;
-        p.modulator.traegerphase = 0;
-        p.kanalart = PHASENVERZERRUNGEN;
-        p.phasenverzerrung.grenzfrequenz = 10;
-        p.demodulator.demodulationsart = FM_DEMODULATION;
-        p.demodulator.synchron = 0;
-        p.demodulator.demodulatorwahl = 0;
-        p.demodulator.traegerfrequenz = 50;
-        p.demodulator.konstante = 90;
-        p.demodulator.traegerphase = 0;
-        p.demodulator.untereBandgrenze = 0;
-        p.demodulator.obereBandgrenze = 120;
-    }
+    signalwerk::schwererFall(*saetze);
     return saetze;
 }
 
@@ -56,6 +37,18 @@ void vollstaendig(benchmark::State& state, std::unique_ptr<Parametersaetze> saet
 void BM_Startwerte(benchmark::State& state) { vollstaendig(state, startzustand()); }
 void BM_SchwererFall(benchmark::State& state) { vollstaendig(state, schwererFall()); }
 
+// The same two sets one after the other on one thread.
+void BM_SchwererFallNacheinander(benchmark::State& state) {
+    auto saetze = schwererFall();
+    for (auto _ : state) {
+        for (Parametersatz& p : *saetze) {
+            alleFlagsSetzen(p);
+            berechneSatz(p);
+        }
+        benchmark::DoNotOptimize(saetze->data());
+    }
+}
+
 void BM_OhneAenderung(benchmark::State& state) {
     auto saetze = schwererFall();
     berechneAlles(*saetze);
@@ -69,17 +62,17 @@ void BM_OhneAenderung(benchmark::State& state) {
 
 BENCHMARK(BM_Startwerte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchwererFall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchwererFallNacheinander)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OhneAenderung)->Unit(benchmark::kNanosecond);
 
 namespace {
 
 void BM_Transformation(benchmark::State& state) {
     const int punkte = static_cast<int>(state.range(0));
-    Schnelltransformation t(punkte);
+    const Transformation& t = transformation(punkte);
     std::vector<Komplex> x(punkte, Komplex(0.5, -0.25));
-    std::vector<Komplex> arbeit(punkte);
     for (auto _ : state) {
-        t.vorwaerts(x.data(), arbeit.data());
+        t.vorwaerts(x.data(), x.data());
         benchmark::DoNotOptimize(x.data());
     }
 }

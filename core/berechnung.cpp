@@ -1,7 +1,12 @@
 #include "core/berechnung.h"
 
+#include <array>
+#include <cmath>
+#include <thread>
+
 #include "core/abgeleitet.h"
 #include "core/demodulator.h"
+#include "core/hilfsfaden.h"
 #include "core/kanal.h"
 #include "core/modulator.h"
 #include "core/quelle.h"
@@ -49,6 +54,28 @@ void demodulatorstufe(Parametersatz& p) {
     berechneDifferenzspektrum(b.V, b.Q, b.VMinusQ);
 }
 
+template <std::size_t N>
+void nurEndlich(std::array<float, N>& werte) {
+    for (float& x : werte) {
+        x = std::isfinite(x) ? x : 0.0F;
+    }
+}
+
+// Values from a file are taken as they are, so a stage can meet NaN,
+// infinity or numbers whose results leave the float range. What cannot be
+// represented is shown as 0: no buffer, and so no window, figure or
+// exported number, ever holds NaN or infinity.
+void nurEndlicheWerte(Signalsatz& b) {
+    for (Abtastsignal* x : {&b.q, &b.s, &b.r, &b.v, &b.vMinusQ}) {
+        nurEndlich(x->wert);
+    }
+    for (Linienspektrum* X : {&b.Q, &b.S, &b.R, &b.V, &b.VMinusQ, &b.SAnalytisch, &b.RAnalytisch, &b.STiefpassPlus,
+                              &b.STiefpassMinus, &b.RTiefpassPlus, &b.RTiefpassMinus}) {
+        nurEndlich(X->re);
+        nurEndlich(X->im);
+    }
+}
+
 } // namespace
 
 void berechneSatz(Parametersatz& p) {
@@ -71,11 +98,37 @@ void berechneSatz(Parametersatz& p) {
     }
     if (Fm || Fk || Fd || Fq) {
         demodulatorstufe(p);
+        nurEndlicheWerte(p.signale);
         loescheFlags(p);
     }
 }
 
+namespace {
+
+bool hatArbeit(const Parametersatz& p) {
+    return p.aktiv != 0 && (p.koeffizienten.geaendert != 0 || p.modulator.geaendert != 0 ||
+                            p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
+                            p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0 ||
+                            p.demodulator.geaendert != 0);
+}
+
+bool zweiKerne() {
+    static const bool zwei = std::thread::hardware_concurrency() >= 2;
+    return zwei;
+}
+
+} // namespace
+
 void berechneAlles(Parametersaetze& saetze) {
+    // The sets share nothing, so with two cores and work in both, set 2 is
+    // computed on the helper thread beside set 1; every number comes out as
+    // in the sequential order.
+    if (zweiKerne() && hatArbeit(saetze[0]) && hatArbeit(saetze[1])) {
+        auto satz2 = [&saetze] { berechneSatz(saetze[1]); };
+        auto satz1 = [&saetze] { berechneSatz(saetze[0]); };
+        hilfsfaden().nebeneinander(satz2, satz1);
+        return;
+    }
     berechneSatz(saetze[0]);
     berechneSatz(saetze[1]);
 }

@@ -6,7 +6,8 @@
 
 namespace signalwerk {
 
-// Set 1 first, then set 2. For an active set a raised flag recomputes its
+// Both sets; with two cores and work in both, side by side (the results are
+// those of set 1 first, then set 2, bit for bit). For an active set a raised flag recomputes its
 // stage and every later one, then all flags of the set are cleared; an
 // inactive set is skipped and keeps its flags. Without raised flags nothing
 // is computed.

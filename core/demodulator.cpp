@@ -18,7 +18,8 @@ namespace {
 constexpr int HOECHSTENS_SEITENLINIEN = 50;
 constexpr float ZWEI_PI_FLOAT = 6.2831855F;
 
-using Huellkurve = std::array<Komplex, FFT_PUNKTE>;
+// Aligned, so that the transforms take FFTW's vector code.
+struct alignas(FFT_AUSRICHTUNG) Huellkurve : std::array<Komplex, FFT_PUNKTE> {};
 
 Komplex linienwert(const Linienspektrum& X, int k) { return {X.re[k], X.im[k]}; }
 
@@ -152,9 +153,9 @@ bool huellkurveSchnell(const std::vector<Seitenlinie>& linien, Komplex U0, Huell
         u[bin] += a;
         korrektur[bin] += a * e;
     }
-    Huellkurve arbeit;
-    transformation512().rueckwaerts(u.data(), arbeit.data());
-    transformation512().rueckwaerts(korrektur.data(), arbeit.data());
+    static const Transformation& t = transformation(FFT_PUNKTE);
+    t.rueckwaerts(u.data(), u.data());
+    t.rueckwaerts(korrektur.data(), korrektur.data());
     for (int n = 0; n < FFT_PUNKTE; ++n) {
         u[n] += Komplex(0, n) * korrektur[n];
     }

@@ -1,13 +1,14 @@
-// Discrete Fourier transforms of the chain computation.
+// Discrete Fourier transforms of the chain, on FFTW in double precision.
 //
-// `fft` is the 512-point forward transform the angle modulators and the
-// envelope demodulators use. `Schnelltransformation` is the mixed-radix engine
-// behind it and behind the fast synthesis of a line spectrum on the 4000-sample
-// period of the time grid.
+// The 512-point transforms of the angle modulators and the envelope
+// demodulators and the 4000-point transforms of the synthesis (the period of
+// the time grid) use plans that are made once, at the first use of a length,
+// and then executed on the callers' own buffers from any thread.
 #pragma once
 
 #include <complex>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #include "core/simulation.h"
 
@@ -15,39 +16,44 @@ namespace signalwerk {
 
 using Komplex = std::complex<double>;
 
-// Unscaled forward DFT of length N = product of radices 2, 4 and 5,
-// X[k] = sum_n x[n] e^(-j 2 pi k n / N), by self-sorting Stockham stages.
-class Schnelltransformation {
+// Buffers declared alignas(FFT_AUSRICHTUNG) take FFTW's vector code directly;
+// others are transformed just as well by plans without that assumption.
+inline constexpr std::size_t FFT_AUSRICHTUNG = 64;
+
+class Transformation {
 public:
-    explicit Schnelltransformation(int punkte);
+    explicit Transformation(int punkte);
+    ~Transformation();
+    Transformation(const Transformation&) = delete;
+    Transformation& operator=(const Transformation&) = delete;
 
     int punkte() const { return punkte_; }
 
-    // In place; `arbeit` is scratch of the same length.
-    void vorwaerts(Komplex* x, Komplex* arbeit) const;
+    // X[k] = sum over n of x[n] e^(-j 2 pi k n / N), unscaled. `ein` and `aus`
+    // are the same array or do not overlap.
+    void vorwaerts(const Komplex* ein, Komplex* aus) const;
 
-    // y[n] = sum_k c[k] e^(+j 2 pi k n / N), unscaled, in place.
-    void rueckwaerts(Komplex* x, Komplex* arbeit) const;
+    // y[n] = sum over k of c[k] e^(+j 2 pi k n / N), unscaled.
+    void rueckwaerts(const Komplex* ein, Komplex* aus) const;
+
+    // The same for a spectrum with c[N-k] = conj(c[k]), given as c[0..N/2]:
+    // the real y[0..N-1].
+    void rueckwaertsReell(const Komplex* halb, double* aus) const;
 
 private:
-    struct Stufe {
-        int radix;
-        int bisher; // product of the radices of the stages before this one
-        std::vector<Komplex> drehfaktoren; // [(j % bisher) * (radix-1) + r-1]
-    };
-
+    struct Plaene;
     int punkte_;
-    std::vector<Stufe> stufen_;
+    std::unique_ptr<Plaene> plaene_;
 };
 
-// The shared 512-point transform.
-const Schnelltransformation& transformation512();
+// The shared transform of a length, made at its first use (thread-safe).
+const Transformation& transformation(int punkte);
 
 // X[k] = sum over n of x[n] * e^(-j*2*pi*k*n/512), in place, unscaled.
 void fft(Komplex* x);
 
-// The same on the float arrays of the original interface: the input is read
-// from re/im, the result rounded back into them.
+// The same on float arrays: the input is read from re/im, the result rounded
+// back into them.
 void fft(float re[FFT_PUNKTE], float im[FFT_PUNKTE]);
 
 } // namespace signalwerk

@@ -37,7 +37,10 @@ void phasenverzerre(float grenzfrequenz, Linienspektrum& R) {
             continue;
         }
         const double betrag = std::sqrt(re * re + im * im);
-        const double winkel = std::atan2(im, re) + std::atan(KREISFREQUENZ_KHZ / 1000 * R.f[k] / grenzfrequenz);
+        // with f_G = 0 every line above 0 Hz turns by 90 degrees, and the
+        // direct component, whose turn is 0 for every f_G, stays as it is
+        const double x = KREISFREQUENZ_KHZ / 1000 * R.f[k];
+        const double winkel = std::atan2(im, re) + (x == 0.0 ? 0.0 : std::atan(x / grenzfrequenz));
         R.re[k] = f32(betrag * std::cos(winkel));
         R.im[k] = f32(betrag * std::sin(winkel));
     }
@@ -48,6 +51,10 @@ void phasenverzerre(float grenzfrequenz, Linienspektrum& R) {
 float gaussDurchlass(double f, const Bandpasssatz& b) {
     const double abstand = f - b.mittenfrequenz;
     const double B = b.bandbreite;
+    if (B == 0.0) {
+        // the limit of an ever narrower band: only the centre passes, fully
+        return abstand == 0.0 ? 1.0F : 0.0F;
+    }
     return f32(std::exp(-PI * abstand * abstand / (B * B)));
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/fft.h"
+#include "core/kosinus.h"
 #include "core/quelle.h"
 #include "core/schwingungen.h"
 #include "core/synthese.h"
@@ -114,10 +115,14 @@ void winkelZeitsignal(const Abtastsignal& q, const Koeffizientensatz& k, const M
         summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
                              {ZEITPUNKTE, ZEITSCHRITT, zeiten.data()}, u.data());
     }
+    std::array<double, ZEITPUNKTE> winkel;
     for (int i = 0; i < ZEITPUNKTE; ++i) {
-        const double t = abtastzeit(i);
+        winkel[i] = T.kreisfrequenz * static_cast<double>(abtastzeit(i)) + m.konstante * u[i] - T.phase;
+    }
+    kosinusFeld(winkel.data(), winkel.data(), ZEITPUNKTE);
+    for (int i = 0; i < ZEITPUNKTE; ++i) {
         s.t[i] = q.t[i];
-        s.wert[i] = f32(std::cos(T.kreisfrequenz * t + m.konstante * u[i] - T.phase));
+        s.wert[i] = f32(winkel[i]);
     }
 }
 
@@ -228,6 +233,15 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     }
 }
 
+// The spectra of AM and of the real angle modulators divide the source's
+// lines by the carrier amplitude. A carrier of amplitude 0 carries nothing:
+// such a modulator has no output, s(t) and S(f) are 0.
+bool ohneTraeger(const Modulatorsatz& m) {
+    const bool teiltDurchTraeger = m.modulationsart == AMPLITUDENMODULATION ||
+                                   (istWinkelmodulation(m) && m.realerModulator != 0);
+    return teiltDurchTraeger && m.traegeramplitude == 0.0F;
+}
+
 } // namespace
 
 bool sendesignalAusLinien(const Modulatorsatz& m) {
@@ -237,6 +251,10 @@ bool sendesignalAusLinien(const Modulatorsatz& m) {
 
 void berechneSendesignal(const Abtastsignal& q, const Koeffizientensatz& koeffizienten, const Modulatorsatz& m,
                          Abtastsignal& s) {
+    if (ohneTraeger(m)) {
+        leeresSignal(s);
+        return;
+    }
     if (sendesignalAusLinien(m)) {
         return; // s follows from the lines in berechneSendespektrum
     }
@@ -252,6 +270,9 @@ void berechneSendesignal(const Abtastsignal& q, const Koeffizientensatz& koeffiz
 void berechneSendespektrum(const Koeffizientensatz& koeffizienten, const Modulatorsatz& m, Abtastsignal& s,
                            Linienspektrum& S) {
     leeresSpektrum(S);
+    if (ohneTraeger(m)) {
+        return;
+    }
     switch (m.modulationsart) {
     case KEINE_MODULATION: addiereQuellenlinien(koeffizienten, S); break;
     case AMPLITUDENMODULATION: amSpektrum(koeffizienten, m, S); break;

@@ -1,16 +1,59 @@
 #include "core/schwingungen.h"
 
-#include <cmath>
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <optional>
+
+#include "core/fft.h"
+#include "core/kosinus.h"
 
 namespace signalwerk {
 
 namespace {
 
+constexpr int GROESSTE_PERIODE = 4000;
+
+using Komplex = std::complex<double>;
+
+const Transformation& transformationFuer(int periode) {
+    static const Transformation& t512 = transformation(512);
+    static const Transformation& t4000 = transformation(GROESSTE_PERIODE);
+    return periode == 512 ? t512 : t4000;
+}
+
+// The inputs stay 0 outside the bins a sum writes, and those are cleared
+// after it, so a sum clears a few hundred values instead of the whole period.
+struct Rasterfelder {
+    alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE> ab{};
+    alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE> abZeit{};
+    alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE / 2 + 1> zHalb{};
+    alignas(FFT_AUSRICHTUNG) std::array<double, GROESSTE_PERIODE> z{};
+};
+
+// Scratch of the calling thread: the sums take nothing from the heap.
+Rasterfelder& rasterfelder() {
+    static thread_local Rasterfelder felder;
+    return felder;
+}
+
+// Largest |t_i - i * schritt| of the raster's float-rounded times.
+double groessterZeitversatz(const Zeitraster& raster) {
+    double m = 0;
+    if (raster.gerundet) {
+        for (int i = 0; i < raster.punkte; ++i) {
+            m = std::max(m, std::fabs(static_cast<double>(raster.gerundet[i]) - i * raster.schritt));
+        }
+    }
+    return m;
+}
+
 // Above this the turning phasor would lose digits over 4101 steps.
 constexpr double GROESSTE_SCHNELLE_KREISFREQUENZ = 1e7;
 constexpr int NEUANSATZ = 256;
+constexpr int HOECHSTENS_EINZELN = 4101;
 
 double zeit(const Zeitraster& raster, int i) {
     return raster.gerundet ? static_cast<double>(raster.gerundet[i]) : i * raster.schritt;
@@ -19,6 +62,19 @@ double zeit(const Zeitraster& raster, int i) {
 bool schnellRechenbar(const Schwingung& s) {
     return std::isfinite(s.amplitude) && std::isfinite(s.phase) && std::isfinite(s.kreisfrequenz) &&
            std::fabs(s.kreisfrequenz) <= GROESSTE_SCHNELLE_KREISFREQUENZ;
+}
+
+// One tone alone: its cosine at every sample through the vector cosine.
+void addiereEinzeln(const Schwingung& s, const Zeitraster& raster, double* ergebnis) {
+    std::array<double, HOECHSTENS_EINZELN> winkel{};
+    const int n = raster.punkte;
+    for (int i = 0; i < n; ++i) {
+        winkel[i] = zeit(raster, i) * s.kreisfrequenz + s.phase;
+    }
+    kosinusFeld(winkel.data(), winkel.data(), n);
+    for (int i = 0; i < n; ++i) {
+        ergebnis[i] += s.amplitude * winkel[i];
+    }
 }
 
 void addiereDirekt(const Schwingung& s, const Zeitraster& raster, double* ergebnis) {
@@ -66,21 +122,163 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
 
 } // namespace
 
+// With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
+// k has the phase 2 pi k i / periode on the exact grid, so all tones are
+// summed by one transform over the period. The angular factor W adds
+// delta = i * e with e = W * schritt - 2 pi k / periode, and a float-rounded
+// time adds dt_i * W with dt_i = t_i - i * schritt. To first order a tone
+// contributes Re(C e^(j theta)) - i Re(-j C e e^(j theta)) - dt_i Re(-j C W e^(j theta))
+// with C = a e^(jp): three real signals a - i b - dt z. a and b travel as
+// a + j b through one complex transform, z through a real one.
+void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Zeitraster& raster, double* ergebnis) {
+    const bool versetzt = raster.gerundet != nullptr;
+    Rasterfelder& f = rasterfelder();
+    Komplex* ab = f.ab.data();
+    const double zweiPi = 2.0 * std::numbers::pi;
+    for (const Rasterton& ton : toene) {
+        const Komplex C = std::polar(ton.amplitude, ton.phase);
+        if (ton.bin == 0) {
+            ab[0] += Komplex(C.real(), 0); // a constant
+            continue;
+        }
+        const int k = ton.bin;
+        const Komplex mjC(C.imag(), -C.real()); // -j C
+        const double e = ton.kreisfrequenz * raster.schritt - zweiPi * k / periode;
+        // a real signal Re(A e^(j theta)) has A/2 at bin k and conj(A)/2 at -k
+        const Komplex b = mjC * e;
+        ab[k] += 0.5 * (C + Komplex(-b.imag(), b.real()));
+        ab[periode - k] += 0.5 * (std::conj(C) + Komplex(b.imag(), b.real()));
+        if (versetzt) {
+            f.zHalb[k] += 0.5 * mjC * ton.kreisfrequenz;
+        }
+    }
+    const Transformation& t = transformationFuer(periode);
+    t.rueckwaerts(ab, f.abZeit.data());
+    if (versetzt) {
+        t.rueckwaertsReell(f.zHalb.data(), f.z.data());
+    }
+    for (const Rasterton& ton : toene) {
+        ab[ton.bin] = 0;
+        ab[(periode - ton.bin) % periode] = 0;
+        f.zHalb[ton.bin] = 0;
+    }
+    // a raster longer than the period repeats it: i and i - periode share a value
+    for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
+        const int ende = std::min(raster.punkte, anfang + periode);
+        const Komplex* y = f.abZeit.data() - anfang;
+        for (int i = anfang; i < ende; ++i) {
+            ergebnis[i] = y[i].real() - i * y[i].imag();
+        }
+        if (versetzt) {
+            const double* z = f.z.data() - anfang;
+            for (int i = anfang; i < ende; ++i) {
+                const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
+                ergebnis[i] -= dt * z[i];
+            }
+        }
+    }
+}
+
+namespace {
+
+// Deviation from the bins (rad over the raster) up to which the first order
+// is enough; summiereSchwingungen takes the transform only within it.
+constexpr double GROESSTE_RASTERABWEICHUNG = 2e-4;
+constexpr int HOECHSTENS_RASTERTOENE = 16;
+
+// The period whose grid the raster's step is: 4000 or 512 samples.
+std::optional<int> rasterperiode(const Zeitraster& raster) {
+    for (const int periode : {GROESSTE_PERIODE, 512}) {
+        if (std::fabs(raster.schritt * 500.0 * periode - 1.0) < 1e-12) {
+            return periode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> rasterbin(double kreisfrequenz, int periode, const Zeitraster& raster, double zeitversatz) {
+    if (!std::isfinite(kreisfrequenz) || kreisfrequenz < 0.0 || kreisfrequenz > GROESSTE_SCHNELLE_KREISFREQUENZ) {
+        return std::nullopt;
+    }
+    const double zweiPi = 2.0 * std::numbers::pi;
+    const double bin = std::round(kreisfrequenz * raster.schritt * periode / zweiPi);
+    if (bin >= periode / 2.0 || (bin == 0.0 && kreisfrequenz != 0.0)) {
+        return std::nullopt;
+    }
+    const double e = kreisfrequenz * raster.schritt - zweiPi * bin / periode;
+    const double abweichung = std::fabs(e) * raster.punkte + zeitversatz * kreisfrequenz;
+    if (!(abweichung <= GROESSTE_RASTERABWEICHUNG)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(bin);
+}
+
+// The tones on the bins of the raster's period, or nothing when one of them
+// is not; worth a transform from two tones on.
+struct Rastertoene {
+    int periode = 0;
+    int anzahl = 0;
+    std::array<Rasterton, HOECHSTENS_RASTERTOENE> toene;
+};
+
+bool alsRastertoene(std::span<const Schwingung> toene, const Zeitraster& raster, Rastertoene& ergebnis) {
+    const auto p = rasterperiode(raster);
+    const auto klingend = std::count_if(toene.begin(), toene.end(), [](const Schwingung& s) { return s.amplitude != 0.0; });
+    if (!p || klingend < 2 || toene.size() > HOECHSTENS_RASTERTOENE) {
+        return false;
+    }
+    ergebnis.periode = *p;
+    const double zeitversatz = groessterZeitversatz(raster);
+    for (const Schwingung& s : toene) {
+        if (!std::isfinite(s.amplitude) || !std::isfinite(s.phase)) {
+            return false;
+        }
+        // cos(-w t + p) = cos(w t - p)
+        const double w = std::fabs(s.kreisfrequenz);
+        const double phase = s.kreisfrequenz < 0 ? -s.phase : s.phase;
+        const auto bin = rasterbin(w, ergebnis.periode, raster, zeitversatz);
+        if (!bin) {
+            return false;
+        }
+        if (s.amplitude != 0.0) {
+            ergebnis.toene[ergebnis.anzahl++] = {*bin, s.amplitude, w, phase};
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void summiereSchwingungen(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
+    Rastertoene rastertoene;
+    if (alsRastertoene(toene, raster, rastertoene)) {
+        summiereRastertoene({rastertoene.toene.data(), static_cast<std::size_t>(rastertoene.anzahl)},
+                            rastertoene.periode, raster, ergebnis);
+        return;
+    }
     for (int i = 0; i < raster.punkte; ++i) {
         ergebnis[i] = 0.0;
     }
-    std::vector<Schwingung> schnell;
+    // the turning phasors, up to 16 tones at a time
+    std::array<Schwingung, 16> schnell;
+    std::size_t anzahl = 0;
+    int einzeln = -1; // the only fast tone so far, kept back for the vector cosine
     for (const Schwingung& s : toene) {
         if (!schnellRechenbar(s)) {
             addiereDirekt(s, raster, ergebnis);
         } else if (s.amplitude != 0.0) { // a silent tone adds exactly 0
-            schnell.push_back(s);
+            if (anzahl == schnell.size()) {
+                addiereGedreht({schnell.data(), anzahl}, raster, ergebnis);
+                anzahl = 0;
+            }
+            schnell[anzahl++] = s;
+            ++einzeln;
         }
     }
-    for (std::size_t erster = 0; erster < schnell.size(); erster += 16) {
-        const std::size_t anzahl = std::min<std::size_t>(16, schnell.size() - erster);
-        addiereGedreht({schnell.data() + erster, anzahl}, raster, ergebnis);
+    if (einzeln == 0 && raster.punkte <= HOECHSTENS_EINZELN) {
+        addiereEinzeln(schnell[0], raster, ergebnis);
+    } else if (anzahl > 0) {
+        addiereGedreht({schnell.data(), anzahl}, raster, ergebnis);
     }
 }
 

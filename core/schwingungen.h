@@ -29,6 +29,26 @@ struct Zeitraster {
 // float-rounded time is added to first order (it is below 1e-10 s, so the
 // neglected second order lies far below single precision). Tones with
 // non-finite or very high values take the cosine sample by sample.
+//
+// When the grid is that of a transform period (4000 samples of 0.5
+// microseconds or 512 of 3.90625 microseconds) and every tone lies on its
+// 0.5 kHz bins, the tones are summed through the transform instead.
 void summiereSchwingungen(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis);
+
+// A tone a * cos(w * t + p) whose frequency lies (nearly) on bin `bin` of a
+// transform period: w * schritt is 2 pi bin / periode up to a tiny e.
+struct Rasterton {
+    int bin;
+    double amplitude;
+    double kreisfrequenz;
+    double phase;
+};
+
+// The sum of the tones at the times of the raster, where the times repeat
+// with `periode` samples (4000 or 512), through one complex and one real
+// transform. The deviations of the angular factor and of float-rounded
+// times enter to first order; while they stay below 2e-4 rad over the whole
+// raster, the neglected second order lies below 2e-8 of the amplitudes.
+void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Zeitraster& raster, double* ergebnis);
 
 } // namespace signalwerk

@@ -1,11 +1,12 @@
 #include "core/synthese.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "core/fft.h"
+#include "core/schwingungen.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
@@ -32,63 +33,18 @@ bool aufDemRaster(const Linienspektrum& X, const Linien& linien) {
     return true;
 }
 
-const Schnelltransformation& transformation(int periode) {
-    static const Schnelltransformation t4000(4000);
-    return periode == FFT_PUNKTE ? transformation512() : t4000;
-}
-
-// A real signal Re(A e^(j theta)) has A/2 at bin k and conj(A)/2 at -k; two
-// such signals a and b travel as a + j b through one transform.
-void trageEin(std::vector<Komplex>& c, int k, Komplex a, Komplex b) {
-    const int periode = static_cast<int>(c.size());
-    c[k] += 0.5 * (a + Komplex(0, 1) * b);
-    c[periode - k] += 0.5 * (std::conj(a) + Komplex(0, 1) * std::conj(b));
-}
-
-// With t_i = i * schritt and schritt = 1 / (500 * periode) s, line k (at
-// k * 0.5 kHz) has the phase 2 pi k i / periode on the exact grid, so all
-// lines are summed by one transform over the period. The float angular
-// factor W_k (and a schritt a few ulps off) add delta = i * e_k with
-// e_k = W_k * schritt - 2 pi k / periode, and a float-rounded sample time
-// adds dt_i * W_k with dt_i = t_i - i * schritt; over the grids used here
-// delta stays below about 2e-4 rad. To first order line k contributes
-// Re(C e^(j theta)) - (i e_k + dt_i W_k) Im(C e^(j theta)) with C = M e^(jP).
+// Line k (at k * 0.5 kHz) lies on bin k of the period of the raster.
 void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, double* ergebnis) {
-    const int periode = raster.periode;
-    std::vector<Komplex> c(periode, Komplex(0, 0));
-    std::vector<Komplex> zeitversatz(raster.gerundet ? periode : 0, Komplex(0, 0));
-    std::vector<Komplex> arbeit(periode);
-    const double zweiPi = 2.0 * std::numbers::pi;
-    const Komplex imaginaer(0, -1); // Re(-j D e^(j theta)) = Im(D e^(j theta))
+    std::array<Rasterton, SPEKTRALLINIEN> toene;
+    std::size_t anzahl = 0;
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
         const Linienschwingung& l = linien[k];
-        if (l.amplitude == 0.0F) {
-            continue;
-        }
-        const Komplex C = std::polar(static_cast<double>(l.amplitude), static_cast<double>(l.phase));
-        if (k == 0) {
-            c[0] += Komplex(C.real(), 0); // W_0 is 0: a constant
-            continue;
-        }
-        const double e = l.kreisfrequenz * raster.schritt - zweiPi * k / periode;
-        trageEin(c, k, C, imaginaer * C * e);
-        if (raster.gerundet) {
-            trageEin(zeitversatz, k, imaginaer * C * static_cast<double>(l.kreisfrequenz), Komplex(0, 0));
+        if (l.amplitude != 0.0F) {
+            toene[anzahl++] = {k, l.amplitude, k == 0 ? 0.0 : l.kreisfrequenz, l.phase};
         }
     }
-    transformation(periode).rueckwaerts(c.data(), arbeit.data());
-    if (raster.gerundet) {
-        transformation(periode).rueckwaerts(zeitversatz.data(), arbeit.data());
-    }
-    for (int i = 0; i < raster.punkte; ++i) {
-        const Komplex y = c[i % periode];
-        double wert = y.real() - i * y.imag();
-        if (raster.gerundet) {
-            const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
-            wert -= dt * zeitversatz[i % periode].real();
-        }
-        ergebnis[i] = wert;
-    }
+    summiereRastertoene({toene.data(), anzahl}, raster.periode, {raster.punkte, raster.schritt, raster.gerundet},
+                        ergebnis);
 }
 
 } // namespace

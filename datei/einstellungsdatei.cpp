@@ -318,9 +318,11 @@ void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand) {
 }
 
 bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
-    // A folder opens as a stream on Linux but is no file to load.
+    // Only regular files: opening a FIFO would wait for a writer forever,
+    // and a pipe, terminal or device has no length to read by. A folder
+    // opens as a stream on Linux but is no file to load either.
     std::error_code fehler;
-    if (std::filesystem::is_directory(pfad, fehler)) {
+    if (!std::filesystem::is_regular_file(pfad, fehler)) {
         return false;
     }
     std::ifstream datei(pfad, std::ios::binary);
@@ -329,9 +331,11 @@ bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
     }
     datei.seekg(0, std::ios::end);
     const std::streamoff laenge = datei.tellg();
-    if (laenge <= 0) {
-        // Empty, or a stream without a length: nothing to take over.
-        return true;
+    if (laenge < 0) {
+        return false;
+    }
+    if (laenge == 0) {
+        return true; // an empty file: nothing to take over
     }
     uebernimm(zustand, static_cast<std::uint64_t>(laenge) / SLOTBREITE, [&](std::uint64_t slot, char* puffer) {
         datei.clear();

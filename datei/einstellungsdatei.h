@@ -72,8 +72,9 @@ std::vector<char> schreibeEinstellungen(const Programmzustand& zustand);
 void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand);
 
 // Reads a settings file by the same rule as leseEinstellungen, fetching only
-// the slots that decide a field. False if the file cannot be opened; then
-// nothing has changed. Change flags are taken from the file as they are.
+// the slots that decide a field. False if it is not a regular file (a
+// folder, FIFO, pipe or device) or cannot be opened; then nothing has
+// changed. Change flags are taken from the file as they are.
 bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand);
 
 } // namespace signalwerk

@@ -38,6 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     zeile(VERSIONSTEXT, "version");
     zeile(HERSTELLERZEILEN[0], "hersteller1");
     zeile(HERSTELLERZEILEN[1], "hersteller2");
+    zeile(LIZENZTEXT, "lizenz");
     texte->addStretch();
 
     setzeSteuerId(ok_, ID_OK);

@@ -12,6 +12,7 @@ class QPushButton;
 namespace signalwerk {
 
 inline constexpr const char* VERSIONSTEXT = "Signalwerk Version 2.0";
+inline constexpr const char* LIZENZTEXT = "Lizenz: GNU GPL, Version 3 oder später";
 
 // The two lines naming the makers. Whoever deploys the program enters their
 // own names here; nothing else refers to these texts.

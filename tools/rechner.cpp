@@ -70,7 +70,7 @@ std::optional<Auftrag> leseArgumente(int argc, const char* const* argv) {
         }
         const std::string name = argv[i];
         const char* wert = argv[i + 1];
-        if (name == "--laden" && !mitDatei) {
+        if (name == "--laden" && !mitDatei && *wert != '\0') {
             a.datei = wert;
             mitDatei = true;
         } else if (name == "--versuch" && !a.versuch) {
@@ -143,6 +143,47 @@ void schreibeCsv(const Puffer& p, std::ostream& aus) {
     }
 }
 
+// A file name as the user can read it: valid UTF-8 as it is, every other
+// byte and every control character as \xNN.
+std::string lesbarerName(const std::string& name) {
+    std::string text;
+    const auto* b = reinterpret_cast<const unsigned char*>(name.data());
+    const std::size_t n = name.size();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t laenge = 0;
+        if (b[i] >= 0x20 && b[i] < 0x7f) {
+            laenge = 1;
+        } else if (b[i] >= 0xc2 && b[i] <= 0xdf) {
+            laenge = 2;
+        } else if (b[i] >= 0xe0 && b[i] <= 0xef) {
+            laenge = 3;
+        } else if (b[i] >= 0xf0 && b[i] <= 0xf4) {
+            laenge = 4;
+        }
+        bool gueltig = laenge > 0 && i + laenge <= n;
+        for (std::size_t j = 1; gueltig && j < laenge; ++j) {
+            gueltig = (b[i + j] & 0xc0) == 0x80;
+        }
+        // no overlong forms, no surrogates, nothing above U+10FFFF
+        if (gueltig && laenge == 3) {
+            gueltig = !(b[i] == 0xe0 && b[i + 1] < 0xa0) && !(b[i] == 0xed && b[i + 1] >= 0xa0);
+        } else if (gueltig && laenge == 4) {
+            gueltig = !(b[i] == 0xf0 && b[i + 1] < 0x90) && !(b[i] == 0xf4 && b[i + 1] >= 0x90);
+        }
+        if (gueltig) {
+            text.append(name, i, laenge);
+            i += laenge;
+        } else {
+            static const char ziffern[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += ziffern[b[i] >> 4];
+            text += ziffern[b[i] & 0xf];
+            ++i;
+        }
+    }
+    return text;
+}
+
 // Everything the program would hold after start-up or after loading the file.
 struct Zustand {
     Parametersaetze saetze = startwerteBeiderSaetze();
@@ -177,7 +218,7 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
     }
     auto zustand = std::make_unique<Zustand>();
     if (!auftrag->datei.empty() && !lade(auftrag->datei, *zustand)) {
-        fehler << "Die Datei \"" << auftrag->datei << "\" kann nicht gelesen werden.\n";
+        fehler << "Die Datei \"" << lesbarerName(auftrag->datei) << "\" kann nicht gelesen werden.\n";
         return 1;
     }
     if (auftrag->versuch) {
@@ -198,7 +239,8 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
         fehler << "Unbekannter Puffer \"" << auftrag->puffer << "\".\n" << AUFRUF;
         return 2;
     }
-    if (satz.aktiv == 0) {
+    // As in the windows and the figures: a set is active only with aktiv 1.
+    if (satz.aktiv != 1) {
         fehler << "Parametersatz " << auftrag->satz << " ist nicht aktiv\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/demodulator.h"
 #include "core/kanal.h"
 #include "core/synthese.h"
+#include "kettenszenarien.h"
 #include "testhilfe.h"
 
 namespace signalwerk {
@@ -282,6 +284,41 @@ TEST(Treiber, StufenLesenDieRichtigenPuffer) {
             Abtastsignal sAusS;
             synthetisiere(b.S, sAusS);
             EXPECT_TRUE(gleicheWerte(b.s, sAusS));
+        }
+    }
+}
+
+} // namespace
+} // namespace signalwerk
+
+namespace signalwerk {
+namespace {
+
+// With work in both sets they are computed side by side; every buffer and
+// flag is bit for bit what set 1 first, then set 2, gives.
+TEST(Treiber, NebeneinanderWieNacheinander) {
+    for (int n = 0; n < kettenszenarien::anzahlSzenarien(); ++n) {
+        SCOPED_TRACE(kettenszenarien::szenarioname(n));
+        auto nebeneinander = kettenszenarien::szenario(n);
+        auto nacheinander = kettenszenarien::szenario(n);
+        for (int mal = 0; mal < 3; ++mal) {
+            berechneAlles(*nebeneinander);
+            berechneSatz((*nacheinander)[0]);
+            berechneSatz((*nacheinander)[1]);
+            for (int satz = 0; satz < 2; ++satz) {
+                EXPECT_EQ(std::memcmp(&(*nebeneinander)[satz].signale, &(*nacheinander)[satz].signale,
+                                      sizeof(Signalsatz)),
+                          0)
+                    << "Parametersatz " << satz + 1 << ", Durchgang " << mal;
+                EXPECT_EQ(flags((*nebeneinander)[satz]), KEINE_FLAGS);
+            }
+            // the next pass: one set changed, then both
+            (mal == 0 ? (*nebeneinander)[1] : (*nebeneinander)[0]).modulator.geaendert = 1;
+            (mal == 0 ? (*nacheinander)[1] : (*nacheinander)[0]).modulator.geaendert = 1;
+            if (mal == 1) {
+                alleFlagsSetzen((*nebeneinander)[1]);
+                alleFlagsSetzen((*nacheinander)[1]);
+            }
         }
     }
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
+#include <thread>
+#include <algorithm>
 #include <vector>
 
 #include "core/fft.h"
@@ -40,26 +43,79 @@ std::vector<Komplex> zufallsfolge(int N, unsigned saat) {
 
 } // namespace
 
-// Every length the chain uses, and a few that exercise each radix alone.
-TEST(Schnelltransformation, StimmtMitDerDirektenDftUeberein) {
-    for (int N : {2, 4, 5, 8, 20, 25, 40, 512, 4000}) {
+// The lengths of the chain (512, 4000) and one between them, both
+// directions, in place and out of place, on aligned and unaligned buffers.
+TEST(Transformation, StimmtMitDerDirektenDftUeberein) {
+    for (int N : {512, 2000, 4000}) {
         const auto x = zufallsfolge(N, static_cast<unsigned>(N));
-        for (int vorzeichen : {-1, +1}) {
-            auto y = x;
-            std::vector<Komplex> arbeit(N);
-            Schnelltransformation t(N);
-            if (vorzeichen < 0) {
-                t.vorwaerts(y.data(), arbeit.data());
-            } else {
-                t.rueckwaerts(y.data(), arbeit.data());
-            }
-            const int schritt = N > 100 ? 37 : 1;
-            const auto erwartet = direkteDft(x, vorzeichen, schritt);
-            for (int k = 0; k < N; k += schritt) {
-                ASSERT_NEAR(std::abs(y[k] - erwartet[k]), 0.0, 1e-10 * N) << "N=" << N << " k=" << k;
+        const int schritt = 37;
+        const auto vorwaerts = direkteDft(x, -1, schritt);
+        const auto rueckwaerts = direkteDft(x, +1, schritt);
+        Transformation t(N);
+        for (const bool amOrt : {true, false}) {
+            for (const int versatz : {0, 1}) { // 1: one complex off FFTW's alignment
+                for (const int vorzeichen : {-1, +1}) {
+                    SCOPED_TRACE("N=" + std::to_string(N) + (amOrt ? " am Ort" : " in ein anderes Feld") +
+                                 " Versatz " + std::to_string(versatz) + " Vorzeichen " +
+                                 std::to_string(vorzeichen));
+                    std::vector<Komplex> ein(N + 1);
+                    std::vector<Komplex> aus(N + 1);
+                    std::copy(x.begin(), x.end(), ein.begin() + versatz);
+                    Komplex* ziel = amOrt ? ein.data() + versatz : aus.data() + versatz;
+                    if (vorzeichen < 0) {
+                        t.vorwaerts(ein.data() + versatz, ziel);
+                    } else {
+                        t.rueckwaerts(ein.data() + versatz, ziel);
+                    }
+                    const auto& erwartet = vorzeichen < 0 ? vorwaerts : rueckwaerts;
+                    double groesste = 0;
+                    for (int k = 0; k < N; k += schritt) {
+                        groesste = std::max(groesste, std::abs(ziel[k] - erwartet[k]));
+                    }
+                    // random unit inputs: |X_k| ~ sqrt(N); rounding of a good FFT stays near 1e-16 * that * log N
+                    EXPECT_LT(groesste, 1e-12) << "größte Abweichung";
+                }
             }
         }
     }
+}
+
+// A spectrum with c[N-k] = conj(c[k]) gives a real sequence: the half
+// transform equals the real part of the full one.
+TEST(Transformation, ReelleRueckwaertstransformationAusDerHaelfte) {
+    for (int N : {512, 2000, 4000}) {
+        auto c = zufallsfolge(N, 7U + static_cast<unsigned>(N));
+        c[0] = Komplex(c[0].real(), 0);
+        c[N / 2] = Komplex(c[N / 2].real(), 0);
+        for (int k = 1; k < N / 2; ++k) {
+            c[N - k] = std::conj(c[k]);
+        }
+        const auto erwartet = direkteDft(c, +1, 1);
+        std::vector<Komplex> halb(c.begin(), c.begin() + N / 2 + 1);
+        std::vector<double> y(N);
+        Transformation(N).rueckwaertsReell(halb.data(), y.data());
+        double groesste = 0;
+        for (int n = 0; n < N; ++n) {
+            groesste = std::max({groesste, std::fabs(y[n] - erwartet[n].real()), std::fabs(erwartet[n].imag())});
+        }
+        EXPECT_LT(groesste, 1e-12) << "N=" << N;
+    }
+}
+
+// The shared transforms are made once, also when several threads ask at once.
+TEST(Transformation, GemeinsameTransformationEinmalGemacht) {
+    std::vector<const Transformation*> gesehen(4);
+    std::vector<std::thread> faeden;
+    for (int i = 0; i < 4; ++i) {
+        faeden.emplace_back([&gesehen, i] { gesehen[i] = &transformation(2000); });
+    }
+    for (auto& f : faeden) {
+        f.join();
+    }
+    for (const auto* t : gesehen) {
+        EXPECT_EQ(t, &transformation(2000));
+    }
+    EXPECT_EQ(transformation(2000).punkte(), 2000);
 }
 
 TEST(Fft, FloatSchnittstelleLiefertUnskalierteVorwaertstransformation) {

@@ -33,7 +33,8 @@ TEST(AboutDlg, ZeigtSymbolVersionUndHerstellerMitDemSymbolLinks) {
 
     const std::vector<QString> texte{QStringLiteral("Signalwerk Version 2.0"),
                                      QString::fromUtf8(HERSTELLERZEILEN[0]),
-                                     QString::fromUtf8(HERSTELLERZEILEN[1])};
+                                     QString::fromUtf8(HERSTELLERZEILEN[1]),
+                                     QStringLiteral("Lizenz: GNU GPL, Version 3 oder später")};
     int oben = -1;
     for (const QString& text : texte) {
         SCOPED_TRACE(text.toStdString());

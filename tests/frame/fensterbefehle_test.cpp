@@ -10,6 +10,7 @@
 
 #include "frame/MainFrm.h"
 #include "animation/Komplexfenster.h"
+#include "platform/zeichenflaechenwidget.h"
 #include "plots/Spektrum.h"
 
 using namespace signalwerk;
@@ -287,4 +288,22 @@ TEST(Fensterbefehle, AktualisierungBeginntDieZeigerbilderNeu) {
     r.rahmen.alleFensterAktualisieren();
     for (int n : {4, 5})
         EXPECT_TRUE(qobject_cast<Komplexfenster*>(r.rahmen.fenster().zeiger[n]->widget())->anordnungFaellig()) << n;
+}
+
+// The Bessel window shows no parameter set: refreshing all windows renews
+// the images of windows 1 to 6 and leaves the Bessel picture as it is.
+TEST(Fensterbefehle, AktualisierungLaesstDasBesselbildStehen) {
+    Rahmen r;
+    r.rahmen.befehl(OEFFNEN[0]);
+    r.rahmen.befehl(OEFFNEN[6]);
+    auto bild = [&r](int n) {
+        auto* w = qobject_cast<ZeichenflaechenWidget*>(r.rahmen.fenster().zeiger[n]->widget());
+        w->bildAktualisieren(); // what the next paint event does first
+        return w->flaeche().bild().cacheKey();
+    };
+    const qint64 zeitfenster = bild(0);
+    const qint64 bessel = bild(6);
+    r.rahmen.alleFensterAktualisieren();
+    EXPECT_NE(bild(0), zeitfenster);
+    EXPECT_EQ(bild(6), bessel);
 }

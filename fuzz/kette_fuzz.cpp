@@ -1,0 +1,54 @@
+// The reader, the whole chain of both sets and every figure text: no buffer
+// of a computed set and no text may hold NaN or infinity.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/kennwerte.h"
+#include "fuzz/fuzzzustand.h"
+
+namespace {
+
+using namespace signalwerk;
+
+template <typename Feld>
+void pruefeEndlich(const Feld& werte) {
+    for (const float x : werte) {
+        if (!std::isfinite(x)) {
+            fuzz::befund("nicht endlicher Wert in einem Puffer");
+        }
+    }
+}
+
+void pruefe(const Signalsatz& b) {
+    for (const Abtastsignal* x : {&b.q, &b.s, &b.r, &b.v, &b.vMinusQ}) {
+        pruefeEndlich(x->t);
+        pruefeEndlich(x->wert);
+    }
+    for (const Linienspektrum* X : {&b.Q, &b.S, &b.R, &b.V, &b.VMinusQ, &b.SAnalytisch, &b.RAnalytisch,
+                                    &b.STiefpassPlus, &b.STiefpassMinus, &b.RTiefpassPlus, &b.RTiefpassMinus}) {
+        pruefeEndlich(X->f);
+        pruefeEndlich(X->re);
+        pruefeEndlich(X->im);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    auto z = fuzz::geladen(daten, groesse);
+    berechneAlles(z->saetze);
+    for (const Parametersatz& p : z->saetze) {
+        if (p.aktiv != 0) {
+            pruefe(p.signale);
+        }
+    }
+    for (int signalwahl = -1; signalwahl <= 5; ++signalwahl) {
+        const Kennwerte k = kennwerte(signalwahl, z->saetze);
+        if (k.text.find("nan") != std::string::npos || k.text.find("inf") != std::string::npos) {
+            fuzz::befund("nan oder inf in einem Kennwerttext");
+        }
+    }
+    return 0;
+}

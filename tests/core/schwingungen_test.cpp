@@ -1,0 +1,92 @@
+#include "core/schwingungen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/kosinus.h"
+#include "core/simulation.h"
+#include "core/zahlen.h"
+
+namespace signalwerk {
+namespace {
+
+// The vector cosine agrees with the scalar one within a few units in the last
+// place, over the angles the chain forms (up to ~1e6 rad for a 120 kHz tone
+// over 2 ms with a large modulator constant) and on non-finite input.
+TEST(Kosinus, VektorkosinusWieSkalarerKosinus) {
+    struct Bereich {
+        double von, bis;
+    };
+    for (const Bereich b : {Bereich{-7, 7}, Bereich{-1e3, 1e3}, Bereich{-1e6, 1e6}, Bereich{1e-300, 1e-290}}) {
+        std::vector<double> x(4101);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x[i] = b.von + (b.bis - b.von) * static_cast<double>(i) / static_cast<double>(x.size() - 1);
+        }
+        std::vector<double> y(x.size());
+        kosinusFeld(x.data(), y.data(), static_cast<int>(x.size()));
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const double soll = std::cos(x[i]);
+            ASSERT_LE(std::fabs(y[i] - soll), 4 * std::numeric_limits<double>::epsilon()) << "x = " << x[i];
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::array<double, 5> x{nan, inf, -inf, 0.0, -0.0};
+    std::array<double, 5> y{};
+    kosinusFeld(x.data(), y.data(), 5);
+    EXPECT_TRUE(std::isnan(y[0]) && std::isnan(y[1]) && std::isnan(y[2]));
+    EXPECT_EQ(y[3], 1.0);
+    EXPECT_EQ(y[4], 1.0);
+}
+
+// The sums by transform (tones on the 0.5 kHz bins), by vector cosine (one
+// tone) and by turning phasors (off the bins) all agree with the plain sum.
+TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
+    std::array<float, ZEITPUNKTE> zeiten;
+    for (int i = 0; i < ZEITPUNKTE; ++i) {
+        zeiten[i] = abtastzeit(i);
+    }
+    const double w = KREISFREQUENZ_KHZ;
+    struct Fall {
+        const char* name;
+        std::vector<Schwingung> toene;
+        Zeitraster raster;
+    };
+    const Zeitraster zeitraster{ZEITPUNKTE, ZEITSCHRITT, zeiten.data()};
+    const Zeitraster huellraster{FFT_PUNKTE, static_cast<double>(FFT_SCHRITT)};
+    const std::vector<Fall> faelle = {
+        {"Töne auf dem Raster", {{0.8, f32(5 * w), 0.3}, {0.2, f32(15 * w), -1}, {0.1, f32(45.5 * w), 2}}, zeitraster},
+        {"Töne auf dem Raster, 512 Punkte", {{0.8, f32(5 * w), 0.3}, {0.2, f32(15 * w), -1}}, huellraster},
+        {"ein Ton", {{1.0, f32(50 * w), -0.5}}, zeitraster},
+        {"Gleichanteil und Ton", {{0.5, 0.0, 0.0}, {1.0, f32(2 * w), 0.0}}, zeitraster},
+        {"negative Kreisfrequenz", {{0.5, -f32(3 * w), 0.7}, {1.0, f32(2 * w), 0.0}}, zeitraster},
+        {"Töne neben dem Raster", {{0.5, f32(10.7 * w), 0.1}, {0.3, f32(3.3 * w), 1.0}}, zeitraster},
+        {"ein Ton neben dem Raster und einer darauf", {{0.5, f32(10.7 * w), 0.1}, {0.3, f32(3 * w), 1.0}}, zeitraster},
+        {"stumme Töne", {{0.0, f32(5 * w), 0.0}, {0.7, f32(7 * w), 0.2}, {0.0, f32(9 * w), 0.0}}, zeitraster},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<double> ist(static_cast<std::size_t>(fall.raster.punkte), 123.0);
+        summiereSchwingungen(fall.toene, fall.raster, ist.data());
+        double summeA = 0;
+        for (const Schwingung& s : fall.toene) {
+            summeA += std::fabs(s.amplitude);
+        }
+        for (int i = 0; i < fall.raster.punkte; ++i) {
+            const long double t = fall.raster.gerundet ? fall.raster.gerundet[i] : i * fall.raster.schritt;
+            long double soll = 0;
+            for (const Schwingung& s : fall.toene) {
+                soll += s.amplitude * std::cos(static_cast<long double>(s.kreisfrequenz) * t + s.phase);
+            }
+            ASSERT_NEAR(ist[static_cast<std::size_t>(i)], static_cast<double>(soll), 2e-8 * summeA) << "i = " << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace signalwerk
