@@ -24,12 +24,15 @@ public:
     Parametersaetze& saetze() override { return z_.saetze; }
     void berechneAlles() override { signalwerk::berechneAlles(z_.saetze); }
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return z_.ausgabe[static_cast<std::size_t>(fenster)]; }
+    Komplexoptionen& komplexoptionenVon(int fenster) override { return z_.komplex[fenster == 4 ? 0 : 1]; }
+    Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen_; }
     void besselfensterZeigen(QRect) override {}
     void optionenZeigen(int) override {}
     QWidget* hauptfenster() override { return nullptr; }
 
 private:
     fuzz::Zustand& z_;
+    Ortsverlaufsachsen ortsachsen_ = ortsverlaufsachsenStartwerte();
 };
 
 QApplication& anwendung() {
