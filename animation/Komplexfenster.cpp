@@ -18,7 +18,7 @@ constexpr int ORTSFENSTER = 5;   // window 6
 
 bool ortskurveOhneModulation(const Parametersaetze& saetze) {
     for (const Parametersatz& s : saetze) {
-        if (s.aktiv != 0 && s.modulator.modulationsart == 0)
+        if (istAktiv(s) && s.modulator.modulationsart == 0)
             return true;
     }
     return false;
@@ -48,7 +48,7 @@ Komplexoptionen& Komplexfenster::optionen() {
     return rahmen_.komplexoptionenVon(art_ == Komplexart::Zeigerdiagramm ? ZEIGERFENSTER : ORTSFENSTER);
 }
 
-bool Komplexfenster::aktiv(int satz) { return rahmen_.saetze()[satz - 1].aktiv != 0; }
+bool Komplexfenster::aktiv(int satz) { return istAktiv(rahmen_.saetze()[satz - 1]); }
 
 void Komplexfenster::ungueltig() {
     if (anordnungFaellig_)

@@ -67,9 +67,7 @@ void Verlaufsscheibe::zeichneAchsen(Zeichenflaeche& f) const {
         // The second trace shares the first one's label while both are shown.
         if (o.zeitverlauf != 0 && (satz_ == 1 || !fenster_.aktiv(1))) {
             Auswahlsicherung sicherung(f);
-            f.setzeAbbildungsmodus(Abbildungsmodus::Text);
-            f.setzeFensterursprung(0, 0);
-            f.setzeViewportursprung(0, 0);
+            f.setzeClientpixel();
             f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
             f.text(static_cast<int>(0.2 * width()), static_cast<int>(0.1 * height()),
                    o.betragPhase != 0 ? QStringLiteral("Phasenverlauf") : QStringLiteral("Betrag"));

@@ -50,7 +50,8 @@ Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, int satz)
 
 bool Zeigerscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
 
-// Window 6 leaves the carrier standing between ticks and has no sum line.
+// Window 6 has no sum line, and leaves the carrier standing between ticks.
+Bildteile Zeigerscheibe::gemalteTeile() const { return zeiger() ? Bildteile{} : Bildteile{false, true}; }
 Bildteile Zeigerscheibe::schrittteile() const { return zeiger() ? Bildteile{} : Bildteile{false, false}; }
 
 int Zeigerscheibe::anzeigeX() const { return static_cast<int>((zeiger() ? ANZEIGE_ZEIGER : ANZEIGE_ORT) * width()); }
@@ -90,9 +91,8 @@ void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
         tiefpassKette(tabelle_, 0.0, o.phasenkorrektur != 0, kette_);
     maxBetrag_ = o.maxBetrag;
 
-    zeichneBild(f, kette_, QString());
+    zeichenbreite_ = zeichneBild(f, kette_, QString());
     bildFertig(z, satz_);
-    zeichenbreite_ = f.textmetrik().mittlereZeichenbreite;
     zeitanzeige_.clear();
 
     merkeVerlaufswert();
@@ -106,24 +106,23 @@ void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
     fenster_.verlaufstakt(satz_, 0);
 }
 
-void Zeigerscheibe::zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const {
+int Zeigerscheibe::zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const {
     abbildungMitte(f, size(), BILD_AUSDEHNUNG, BILD_AUSDEHNUNG);
     achsenKomplexeEbene(f, fenster_.optionen());
     f.setzeRasteroperation(Rasteroperation::Xor);
     f.setzeHintergrundfarbe(Qt::white);
     f.setzeTextfarbe(Qt::black);
-    zeichneZeigerbild(f, kette, zeiger() ? Bildteile{} : Bildteile{false, true}, maxBetrag_);
+    zeichneZeigerbild(f, kette, gemalteTeile(), maxBetrag_);
 
     f.setzeRasteroperation(Rasteroperation::Kopieren);
-    f.setzeAbbildungsmodus(Abbildungsmodus::Text);
-    f.setzeFensterursprung(0, 0);
-    f.setzeViewportursprung(0, 0);
+    f.setzeClientpixel();
     f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
     const int zeichenbreite = f.textmetrik().mittlereZeichenbreite;
     f.text(anzeigeX(), height(), QStringLiteral("t= "));
     if (!zeit.isEmpty())
         f.text(anzeigeX() + 3 * zeichenbreite, height(), zeit);
     f.text(anzeigeX() + 9 * zeichenbreite, height(), QStringLiteral("ms"));
+    return zeichenbreite;
 }
 
 void Zeigerscheibe::zeichneStand(Zeichenflaeche& f) const { zeichneBild(f, kette_, zeitanzeige_); }

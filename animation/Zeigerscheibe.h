@@ -55,12 +55,14 @@ protected:
 
 private:
     bool zeiger() const;
+    Bildteile gemalteTeile() const;
     Bildteile schrittteile() const;
     void berechneKette(double zeitMs);
     void merkeVerlaufswert();
     int anzeigeX() const;
-    // Axes, `kette` in XOR and the readout "t= <zeit> ms".
-    void zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const;
+    // Axes, `kette` in XOR and the readout "t= <zeit> ms"; returns the
+    // readout font's average character width, which places the readout.
+    int zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const;
 
     Komplexfenster& fenster_;
     int satz_;

@@ -79,7 +79,7 @@ void nurEndlicheWerte(Signalsatz& b) {
 } // namespace
 
 void berechneSatz(Parametersatz& p) {
-    if (p.aktiv == 0) {
+    if (!istAktiv(p)) {
         return;
     }
     const bool Fq = p.koeffizienten.geaendert != 0;
@@ -106,7 +106,7 @@ void berechneSatz(Parametersatz& p) {
 namespace {
 
 bool hatArbeit(const Parametersatz& p) {
-    return p.aktiv != 0 && (p.koeffizienten.geaendert != 0 || p.modulator.geaendert != 0 ||
+    return istAktiv(p) && (p.koeffizienten.geaendert != 0 || p.modulator.geaendert != 0 ||
                             p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
                             p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0 ||
                             p.demodulator.geaendert != 0);

@@ -164,6 +164,10 @@ struct Parametersatz {
 // Parametersatz 1 and 2 at index 0 and 1.
 using Parametersaetze = std::array<Parametersatz, 2>;
 
+// A set is computed and drawn for any value of `aktiv` but 0 (a settings
+// file may hold others than 0 and 1).
+inline bool istAktiv(const Parametersatz& p) { return p.aktiv != 0; }
+
 // The values both sets have when the program starts (n = 1 or 2); every
 // change flag is raised so that the first computation fills every buffer.
 Parametersatz startwerte(int satzNummer);

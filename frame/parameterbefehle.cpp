@@ -14,10 +14,6 @@ namespace {
 
 constexpr int ORTSKURVE = 5; // window 6 in the window table
 
-// A set counts as switched on whenever the computation draws it, i.e. for
-// any value but 0 (a settings file may hold others than 0 and 1).
-bool aktiv(const Parametersatz& s) { return s.aktiv != 0; }
-
 Parametersatz& satz(CMainFrame& r, int n) { return r.saetze()[n - 1]; }
 
 // The dialogs' set selector: 1 names set 1, 0 names set 2.
@@ -70,7 +66,7 @@ void keineModulation(CMainFrame& r, int n, const Wahlbefehl&) {
     Parametersatz& s = satz(r, n);
     s.modulator.modulationsart = KEINE_MODULATION;
     s.modulator.geaendert = 1;
-    if (aktiv(s) && ortskurveOffen(r)) {
+    if (istAktiv(s) && ortskurveOffen(r)) {
         ortskurvenwarnung(&r);
     }
     r.alleFensterAktualisieren();
@@ -143,7 +139,7 @@ void uebernimmParameter(Parametersatz& ziel, const Parametersatz& quelle) {
 void aktivUmschalten(CMainFrame& r, int n) {
     Parametersatz& dieser = satz(r, n);
     const Parametersatz& anderer = satz(r, 3 - n);
-    if (aktiv(dieser) && !aktiv(anderer)) {
+    if (istAktiv(dieser) && !istAktiv(anderer)) {
         meldung(&r,
                 QStringLiteral("Vor der Deaktivierung des Parametersatzes %1\nParametersatz %2 aktivieren")
                     .arg(n)
@@ -151,7 +147,7 @@ void aktivUmschalten(CMainFrame& r, int n) {
                 QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
         return;
     }
-    if (aktiv(dieser)) {
+    if (istAktiv(dieser)) {
         dieser.aktiv = 0;
     } else {
         dieser.aktiv = 1;
@@ -174,7 +170,7 @@ void richteSatzEin(CMainFrame& r, Befehlstabelle& befehle, int n) {
         r.alleFensterAktualisieren();
     });
     befehle.behandle(id(SATZ1_AKTIV, SATZ2_AKTIV), [&r, n] { aktivUmschalten(r, n); });
-    befehle.regel(id(SATZ1_AKTIV, SATZ2_AKTIV), [&r, n] { return Befehlszustand{true, aktiv(satz(r, n))}; }, true);
+    befehle.regel(id(SATZ1_AKTIV, SATZ2_AKTIV), [&r, n] { return Befehlszustand{true, istAktiv(satz(r, n))}; }, true);
 }
 
 constexpr std::array<Befehlsid, 6> OPTIONEN = {OPTIONEN_FENSTER_1, OPTIONEN_FENSTER_2, OPTIONEN_FENSTER_3,

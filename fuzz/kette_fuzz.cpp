@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     auto z = fuzz::geladen(daten, groesse);
     berechneAlles(z->saetze);
     for (const Parametersatz& p : z->saetze) {
-        if (p.aktiv != 0) {
+        if (istAktiv(p)) {
             pruefe(p.signale);
         }
     }

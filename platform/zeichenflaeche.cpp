@@ -154,6 +154,12 @@ void Zeichenflaeche::setzeViewportausdehnung(int vx, int vy) { z_->abbildung.set
 void Zeichenflaeche::setzeFensterursprung(int x, int y) { z_->abbildung.setzeFensterursprung(QPoint(x, y)); }
 void Zeichenflaeche::setzeViewportursprung(int x, int y) { z_->abbildung.setzeViewportursprung(QPoint(x, y)); }
 
+void Zeichenflaeche::setzeClientpixel() {
+    setzeAbbildungsmodus(Abbildungsmodus::Text);
+    setzeFensterursprung(0, 0);
+    setzeViewportursprung(0, 0);
+}
+
 // --- Selected objects -----------------------------------------------------------
 
 Stift Zeichenflaeche::waehleStift(const Stift& s) { return std::exchange(z_->stift, s); }

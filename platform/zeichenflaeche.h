@@ -118,6 +118,9 @@ public:
     void setzeViewportausdehnung(int vx, int vy);
     void setzeFensterursprung(int x, int y);
     void setzeViewportursprung(int x, int y); // client pixels
+    // Text mode with both origins at 0: logical units are client pixels
+    // counted from the top left (readouts and labels placed in pixels).
+    void setzeClientpixel();
     QSize fensterausdehnung() const { return abbildung().fensterausdehnung(); }
     QSize viewportausdehnung() const { return abbildung().viewportausdehnung(); }
     QPoint fensterursprung() const { return abbildung().fensterursprung(); }

@@ -211,9 +211,7 @@ int linienCursor(const Cursoranfrage& a, Cursorgedaechtnis& g, const Linienspekt
 class Anzeige {
 public:
     explicit Anzeige(Zeichenflaeche& f) : f_(f), sicherung_(f) {
-        f_.setzeAbbildungsmodus(Abbildungsmodus::Text);
-        f_.setzeFensterursprung(0, 0);
-        f_.setzeViewportursprung(0, 0);
+        f_.setzeClientpixel();
         f_.waehleSchrift(Schrift{20, 400, false, QString()});
         f_.setzeHintergrundmodus(Hintergrundmodus::Deckend);
         f_.setzeHintergrundfarbe(WEISS);

@@ -17,7 +17,7 @@ std::string satzname(int satz) { return "Satz " + std::to_string(satz + 1); }
 std::vector<int> aktiveSaetze(const Parametersaetze& saetze) {
     std::vector<int> aktiv;
     for (int satz = 0; satz < 2; ++satz) {
-        if (saetze[satz].aktiv != 0)
+        if (istAktiv(saetze[satz]))
             aktiv.push_back(satz);
     }
     return aktiv;

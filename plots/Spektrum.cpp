@@ -160,8 +160,6 @@ void tiefpasslinien(Zeichenflaeche& f, const Ausgabeoptionen& o, const Diagramm&
 
 QColor einzelfarbe(bool aktiv2) { return satzfarbe(aktiv2 ? 1 : 0); }
 
-bool aktiv(const Parametersatz& p) { return p.aktiv != 0; }
-
 } // namespace
 
 // --- Titles and buffers ---------------------------------------------------------
@@ -323,8 +321,8 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
         return; // no signal named: the coordinates only
     }
     const Parametersaetze& saetze = rahmen().saetze();
-    const bool aktiv1 = aktiv(saetze[0]);
-    const bool aktiv2 = aktiv(saetze[1]);
+    const bool aktiv1 = istAktiv(saetze[0]);
+    const bool aktiv2 = istAktiv(saetze[1]);
     const bool komplex = o.darstellungII == DARSTELLUNG_KOMPLEX;
     const bool tiefpass = tiefpassdarstellung(o);
     const Signalsatz& s1 = saetze[0].signale;
@@ -363,8 +361,8 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
 int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
     const Ausgabeoptionen& o = optionen();
     const Parametersaetze& saetze = rahmen().saetze();
-    const bool aktiv1 = aktiv(saetze[0]);
-    const bool aktiv2 = aktiv(saetze[1]);
+    const bool aktiv1 = istAktiv(saetze[0]);
+    const bool aktiv2 = istAktiv(saetze[1]);
     const Signalsatz& s1 = saetze[0].signale;
     const Signalsatz& s2 = saetze[1].signale;
     if (tiefpassdarstellung(o)) {

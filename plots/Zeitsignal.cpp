@@ -109,7 +109,7 @@ void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {
     // Set 2 is drawn over set 1.
     const Parametersaetze& saetze = rahmen().saetze();
     for (int satz = 0; satz < 2; ++satz) {
-        if (saetze[satz].aktiv != 0) {
+        if (istAktiv(saetze[satz])) {
             const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl);
             zeichneZeitverlauf(f, o, signal.t, signal.wert, satz);
         }
@@ -127,7 +127,7 @@ int Zeitsignalanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
     }
     // All buffers share the sample times; set 1's stand for both sets.
     return aktualisiereZeitCursor(cursoranfrage(ereignis, taste), signal1->t.data(), signal1->wert.data(),
-                                  signal2->wert.data(), saetze[0].aktiv != 0, saetze[1].aktiv != 0);
+                                  signal2->wert.data(), istAktiv(saetze[0]), istAktiv(saetze[1]));
 }
 
 // --- The windows ---------------------------------------------------------------

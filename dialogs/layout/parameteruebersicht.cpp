@@ -185,7 +185,7 @@ void demodulator(Spalte& spalte, const Demodulatorsatz& d) {
 }
 
 void satzBeschreiben(std::vector<Uebersichtstext>& texte, const Parametersatz& p, int satz) {
-    if (p.aktiv == 0) {
+    if (!istAktiv(p)) {
         return;
     }
     Spalte spalte(texte, satz);
