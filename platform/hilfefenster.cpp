@@ -1,5 +1,8 @@
 #include "platform/hilfefenster.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,11 +15,19 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QToolTip>
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -96,7 +107,12 @@ class Hilfeseite : public QTextBrowser {
 public:
     // QTextBrowser would hand relative links of a page that is no local
     // file to the desktop; the links are followed here instead.
-    Hilfeseite(QHelpEngine* engine, QWidget* eltern) : QTextBrowser(eltern), engine_(engine) { setOpenLinks(false); }
+    Hilfeseite(QHelpEngine* engine, QWidget* eltern)
+        : QTextBrowser(eltern), engine_(engine), grundschrift_(document()->defaultFont()) {
+        setOpenLinks(false);
+        // once the reader scrolls, a new size keeps the place he chose
+        connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { anker_.clear(); });
+    }
 
     QVariant loadResource(int typ, const QUrl& adresse) override {
         if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
@@ -105,8 +121,114 @@ public:
         return QTextBrowser::loadResource(typ, adresse);
     }
 
+protected:
+    // A section near the end of a page can only come to the top when the
+    // page can scroll that far: the page gets room below its end, one
+    // page area high, and then goes to its anchor again.
+    void doSetSource(const QUrl& adresse, QTextDocument::ResourceType typ) override {
+        QTextBrowser::doSetSource(adresse, typ);
+        vergroessere();
+        raumUnterDemEnde();
+        anker_ = adresse.fragment();
+        zumAnker();
+    }
+
+    // The window may get its size only after the page is set (at its first
+    // showing): the section goes to the top again.
+    void resizeEvent(QResizeEvent* ereignis) override {
+        QTextBrowser::resizeEvent(ereignis);
+        raumUnterDemEnde();
+        zumAnker();
+    }
+
+public:
+    // The pages give their font sizes in points, which QTextBrowser's own
+    // zoom leaves alone: every size of text and picture is scaled here.
+    void setzeMassstab(double massstab) {
+        massstab_ = massstab;
+        if (!source().isEmpty()) {
+            const int oben = verticalScrollBar()->value();
+            const double anteil = verticalScrollBar()->maximum() > 0 ? double(oben) / verticalScrollBar()->maximum() : 0;
+            reload();
+            verticalScrollBar()->setValue(int(anteil * verticalScrollBar()->maximum()));
+        }
+    }
+
 private:
+    void vergroessere() {
+        QTextDocument* d = document();
+        QFont grund = grundschrift_;
+        grund.setPointSizeF(grund.pointSizeF() * massstab_);
+        d->setDefaultFont(grund);
+        if (massstab_ == 1.0) {
+            return;
+        }
+        QTextCursor cursor(d);
+        for (QTextBlock block = d->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment teil = it.fragment();
+                QTextCharFormat format = teil.charFormat();
+                if (format.isImageFormat()) {
+                    QTextImageFormat bild = format.toImageFormat();
+                    bild.setWidth(bild.width() * massstab_);
+                    bild.setHeight(bild.height() * massstab_);
+                    format = bild;
+                } else if (format.hasProperty(QTextFormat::FontPointSize)) {
+                    format.setFontPointSize(format.fontPointSize() * massstab_);
+                } else {
+                    continue;
+                }
+                cursor.setPosition(teil.position());
+                cursor.setPosition(teil.position() + teil.length(), QTextCursor::KeepAnchor);
+                cursor.setCharFormat(format);
+            }
+        }
+    }
+
+    void zumAnker() {
+        if (!anker_.isEmpty()) {
+            scrollToAnchor(anker_);
+        }
+    }
+
+    void raumUnterDemEnde() {
+        QTextFrame* wurzel = document()->rootFrame();
+        QTextFrameFormat format = wurzel->frameFormat();
+        const qreal raum = viewport()->height();
+        if (format.bottomMargin() != raum) {
+            format.setBottomMargin(raum);
+            wurzel->setFrameFormat(format);
+        }
+    }
+
     QHelpEngine* engine_;
+    QFont grundschrift_;
+    double massstab_ = 1.0;
+    QString anker_;
+};
+
+// The contents tree shows every entry's whole title as its tooltip, for
+// titles wider than the tree.
+class Volltitel : public QObject {
+public:
+    Volltitel(QAbstractItemView* baum) : QObject(baum), baum_(baum) { baum->viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::ToolTip) {
+            return QObject::eventFilter(objekt, ereignis);
+        }
+        auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const QModelIndex i = baum_->indexAt(hilfe->pos());
+        if (i.isValid()) {
+            QToolTip::showText(hilfe->globalPos(), i.data(Qt::DisplayRole).toString(), baum_->viewport());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView* baum_;
 };
 
 QString hilfesammlung() {
@@ -196,7 +318,6 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     deutscheHilfetexte();
     setWindowTitle(QStringLiteral("Signalwerk \u2013 Hilfe"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(1000, 700);
 
     if (!sammlung.isEmpty() && QFileInfo::exists(sammlung)) {
         engine_ = new QHelpEngine(beschreibbareSammlung(sammlung), this);
@@ -219,6 +340,9 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     teiler->addWidget(reiter_);
     teiler->addWidget(seite_);
     teiler->setStretchFactor(1, 3);
+    // room for the contents' longest titles ("Versuch F3: Synchrondemodulation, ...")
+    teiler->setSizes({360, 760});
+    resize(1120, 760);
     setCentralWidget(teiler);
 
     auto* leiste = addToolBar(QStringLiteral("Navigation"));
@@ -231,6 +355,7 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     connect(vor, &QAction::triggered, seite_, &QTextBrowser::forward);
     connect(seite_, &QTextBrowser::backwardAvailable, zurueck, &QAction::setEnabled);
     connect(seite_, &QTextBrowser::forwardAvailable, vor, &QAction::setEnabled);
+    richteLesebefehleEin(leiste);
     connect(seite_, &QTextBrowser::anchorClicked, this, &Hilfefenster::folgeVerweis);
     connect(seite_, &QTextBrowser::sourceChanged, this, [this] {
         meldung_.clear();
@@ -271,6 +396,7 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
 
     QHelpContentWidget* inhalt = engine_->contentWidget();
     inhaltLayout->addWidget(inhalt);
+    new Volltitel(inhalt);
     connect(inhalt, &QHelpContentWidget::linkActivated, this, &Hilfefenster::zeigeSeite);
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &Hilfefenster::gleicheInhaltAb);
 
@@ -418,5 +544,58 @@ QStringList Hilfefenster::treffer() const {
     }
     return titel;
 }
+
+void Hilfefenster::richteLesebefehleEin(QToolBar* leiste) {
+    leiste->addSeparator();
+    QAction* drucken = leiste->addAction(QStringLiteral("Drucken..."));
+    drucken->setShortcut(QKeySequence::Print);
+    drucken->setToolTip(QStringLiteral("Druckt die angezeigte Seite (Strg+P)"));
+    connect(drucken, &QAction::triggered, this, [this] {
+        QPrinter drucker;
+        seiteDrucken(drucker, [](QDialog& d) { d.exec(); });
+    });
+    QAction* groesser = leiste->addAction(QStringLiteral("Größer"));
+    groesser->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    groesser->setToolTip(QStringLiteral("Schrift vergrößern (Strg++)"));
+    connect(groesser, &QAction::triggered, this, [this] { zoome(1); });
+    QAction* kleiner = leiste->addAction(QStringLiteral("Kleiner"));
+    kleiner->setShortcut(QKeySequence::ZoomOut);
+    kleiner->setToolTip(QStringLiteral("Schrift verkleinern (Strg+-)"));
+    connect(kleiner, &QAction::triggered, this, [this] { zoome(-1); });
+    auto* normal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(normal, &QShortcut::activated, this, [this] { zoome(-zoomstufe_); });
+    QList<QKeySequence> schliessTasten{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& taste : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!schliessTasten.contains(taste)) {
+            schliessTasten << taste;
+        }
+    }
+    for (const QKeySequence& taste : schliessTasten) {
+        auto* schliessen = new QShortcut(taste, this);
+        connect(schliessen, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void Hilfefenster::seiteDrucken(QPrinter& drucker, const Modalausfuehrung& ausfuehren) {
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    ausfuehren(dialog);
+    if (dialog.result() == QDialog::Accepted) {
+        // the page as it is, without the room below its end
+        std::unique_ptr<QTextDocument> kopie(seite_->document()->clone());
+        QTextFrameFormat format = kopie->rootFrame()->frameFormat();
+        format.setBottomMargin(0);
+        kopie->rootFrame()->setFrameFormat(format);
+        kopie->print(&drucker);
+    }
+}
+
+void Hilfefenster::zoome(int stufen) {
+    // steps of a tenth, from half to twice the size
+    zoomstufe_ = std::clamp(zoomstufe_ + stufen, -5, 10);
+    seite_->setzeMassstab(1.0 + 0.1 * zoomstufe_);
+}
+
+QString Hilfefenster::obersteZeile() const { return seite_->cursorForPosition(QPoint(4, 4)).block().text(); }
 
 } // namespace signalwerk

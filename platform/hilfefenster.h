@@ -23,6 +23,7 @@
 
 #include <QtHelp/QHelpLink>
 
+#include "platform/bildausgabe.h"
 #include "platform/hilfe.h"
 
 class QHelpEngine;
@@ -30,7 +31,9 @@ class QHelpEngineCore;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPrinter;
 class QTabWidget;
+class QToolBar;
 
 namespace signalwerk {
 
@@ -79,6 +82,17 @@ public:
     QStringList treffer() const;
     QHelpEngine* engine() const { return engine_; }
 
+    // The reader's commands: Escape and Ctrl+W close the window, Ctrl+plus
+    // and Ctrl+minus zoom the page in steps of a tenth, from half to twice its
+    // size (Ctrl+0 back to its size), Ctrl+P prints
+    // it. Printing runs Qt's print dialog through `ausfuehren` and, when it
+    // is accepted, prints the page shown.
+    void seiteDrucken(QPrinter& drucker, const Modalausfuehrung& ausfuehren);
+    void zoome(int stufen);
+    int zoomstufe() const { return zoomstufe_; }
+    // The text of the paragraph at the top of the page area.
+    QString obersteZeile() const;
+
 private:
     void zeigeSeite(const QUrl& seite);
     void zeigeMeldung(const QString& text);
@@ -86,6 +100,7 @@ private:
     void zeigeTrefferliste(bool sichtbar);
     void filtereIndex(const QString& text);
     void gleicheInhaltAb();
+    void richteLesebefehleEin(QToolBar* leiste);
 
     QHelpEngine* engine_ = nullptr;
     QString fehlendeSammlung_;
@@ -96,6 +111,7 @@ private:
     Hilfeseite* seite_ = nullptr;
     QString meldung_;
     QString offenerIndexfilter_;
+    int zoomstufe_ = 0;
 };
 
 } // namespace signalwerk

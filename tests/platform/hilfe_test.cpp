@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest/QTest>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
@@ -176,6 +183,94 @@ TEST_F(Fensterprobe, EinFensterFuerAlleAnfragen) {
     EXPECT_EQ(fenster->meldung(), QStringLiteral("Die Hilfedatei \u201eFehlt.hlp\u201c ist nicht vorhanden."));
     EXPECT_FALSE(fenster->seite().isValid());
     fenster->close();
+}
+
+// F1 on a field: its section heading stands at the top of the page area,
+// also for the last sections of a page, which need room below the end.
+TEST_F(Fensterprobe, KontexthilfeZeigtDieUeberschriftOben) {
+    struct Fall {
+        int kontext;
+        const char* ueberschrift;
+    };
+    const Fall faelle[] = {
+        {618, "Zeitkonstante"},           // in the middle of its page
+        {165, "Grenzfrequenz"},           // the last heading but the notes
+        {182, "Betrag / Phasenverlauf"},  // the last section of its page
+    };
+    for (const Fall& f : faelle) {
+        hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Kontext, "", f.kontext));
+        Hilfefenster* fenster = Hilfefenster::vorhanden();
+        ASSERT_NE(fenster, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->obersteZeile().toStdString(), f.ueberschrift) << f.kontext;
+    }
+    Hilfefenster::vorhanden()->close();
+}
+
+// What a reader expects of a help window: zoom that reaches the text and
+// the pictures, printing of the page shown, Escape and Ctrl+W to close it.
+TEST_F(Fensterprobe, LesebefehleWirkenAufDieSeite) {
+    hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Inhalt));
+    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    auto* seite = fenster->findChild<QTextBrowser*>();
+    auto ueberschriftgroesse = [seite] {
+        QTextCursor c(seite->document());
+        c.setPosition(1);
+        return c.charFormat().fontPointSize();
+    };
+    const double normal = ueberschriftgroesse();
+    ASSERT_GT(normal, 0.0);
+
+    struct Zoom {
+        QKeySequence taste;
+        int stufe;
+    };
+    // shortcuts reach only the active window
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    const Zoom schritte[] = {{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+                             {QKeySequence(Qt::CTRL | Qt::Key_Equal), 2},
+                             {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1},
+                             {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+    for (const Zoom& z : schritte) {
+        QTest::keySequence(fenster, z.taste);
+        EXPECT_EQ(fenster->zoomstufe(), z.stufe) << z.taste.toString().toStdString();
+        EXPECT_NEAR(ueberschriftgroesse(), normal * (1.0 + 0.1 * z.stufe), 0.01) << z.taste.toString().toStdString();
+    }
+    for (int i = 0; i < 20; ++i) {
+        fenster->zoome(1);
+    }
+    EXPECT_EQ(fenster->zoomstufe(), 10);
+    EXPECT_NEAR(ueberschriftgroesse(), 2 * normal, 0.01);
+    // the zoom stays with the next page
+    fenster->folgeVerweis(QUrl(QStringLiteral("zsb.html")));
+    EXPECT_NEAR(ueberschriftgroesse(), 2 * normal, 0.01);
+    fenster->zoome(-10);
+
+    // Printing: the print dialog answered through the seam; a PDF of the
+    // page when it is accepted, nothing when it is cancelled.
+    QTemporaryDir ordner;
+    for (const bool annehmen : {true, false}) {
+        const QString pdf = ordner.filePath(annehmen ? QStringLiteral("ja.pdf") : QStringLiteral("nein.pdf"));
+        QPrinter drucker;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        fenster->seiteDrucken(drucker, [annehmen](QDialog& d) { d.done(annehmen ? QDialog::Accepted : QDialog::Rejected); });
+        QFile datei(pdf);
+        EXPECT_EQ(datei.open(QIODevice::ReadOnly), annehmen);
+        if (annehmen) {
+            EXPECT_TRUE(datei.read(4) == "%PDF");
+        }
+    }
+
+    for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Inhalt));
+        ASSERT_TRUE(fenster->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        QTest::keySequence(fenster, taste);
+        EXPECT_FALSE(fenster->isVisible()) << taste.toString().toStdString();
+    }
 }
 
 // The finder: contents with every book, the index with the keywords.
