@@ -1,0 +1,33 @@
+# The student version of the preparation and lab-procedure books: page
+# `roh` written to `seite` without its solutions, every <div class="loesung">
+# and <span class="loesung"> with what it holds (they hold no element of
+# their own kind). The page is written only when it changes, so that the
+# books are not rebuilt at every configure run.
+function(loesungen_entfernen roh seite)
+  file(READ ${roh} text)
+  foreach(element div span)
+    set(anfang "<${element} class=\"loesung\">")
+    set(ende "</${element}>")
+    string(LENGTH "${ende}" endlaenge)
+    string(FIND "${text}" "${anfang}" von)
+    while(von GREATER -1)
+      string(SUBSTRING "${text}" ${von} -1 rest)
+      string(FIND "${rest}" "${ende}" bis)
+      if(bis EQUAL -1)
+        message(FATAL_ERROR "${seite}: ${anfang} ohne ${ende}")
+      endif()
+      math(EXPR nach "${bis} + ${endlaenge}")
+      string(SUBSTRING "${text}" 0 ${von} vorher)
+      string(SUBSTRING "${rest}" ${nach} -1 nachher)
+      set(text "${vorher}${nachher}")
+      string(FIND "${text}" "${anfang}" von)
+    endwhile()
+  endforeach()
+  set(bisher "")
+  if(EXISTS ${seite})
+    file(READ ${seite} bisher)
+  endif()
+  if(NOT text STREQUAL bisher)
+    file(WRITE ${seite} "${text}")
+  endif()
+endfunction()
