@@ -1,0 +1,145 @@
+// Draws the figures of the help pages with the program's own windows and
+// its own picture export, so that a figure shows exactly what a student
+// sees in the window. Each figure is one window of one experiment (with
+// the changes named in its row), saved as PNG at twice its size, since
+// the help viewer shows no SVG.
+//
+//   signalwerk-hilfebilder ZIELORDNER
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "core/berechnung.h"
+#include "datei/versuche.h"
+#include "platform/bildexport.h"
+#include "plots/Bessel.h"
+#include "plots/Rahmenzugriff.h"
+#include "plots/Spektrum.h"
+#include "plots/Zeitsignal.h"
+
+using namespace signalwerk;
+
+namespace {
+
+// The frame as the windows see it, holding one experiment.
+class Bildrahmen : public Rahmenzugriff {
+public:
+    explicit Bildrahmen(int versuch) {
+        Versuchszustand v{*saetze_, ausgabe, komplex, ortsachsen};
+        versuchEinstellen(versuch, v);
+    }
+    Parametersaetze& saetze() override { return *saetze_; }
+    void berechneAlles() override { signalwerk::berechneAlles(*saetze_); }
+    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabe[fenster]; }
+    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplex[fenster - 4]; }
+    Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
+    void besselfensterZeigen(QRect) override {}
+    void optionenZeigen(int) override {}
+    QWidget* hauptfenster() override { return nullptr; }
+
+    Parametersatz& satz1() { return (*saetze_)[0]; }
+
+    std::unique_ptr<Parametersaetze> saetze_ = std::make_unique<Parametersaetze>(startwerteBeiderSaetze());
+    std::array<Ausgabeoptionen, 4> ausgabe = ausgabeoptionenStartwerte();
+    std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
+    Ortsverlaufsachsen ortsachsen = ortsverlaufsachsenStartwerte();
+};
+
+enum class Fensterart { Zeit, Spektrum, Bessel };
+
+struct Figur {
+    const char* datei;
+    int versuch;
+    Fensterart art;
+    std::int32_t signalwahl;
+    float abszisse; // ms or kHz
+    float ordinate; // from -ordinate to ordinate
+    std::function<void(Parametersatz&)> aendern = {};
+    std::int32_t darstellung = 1; // spectra: 0 komplex, 1 Betrag
+};
+
+void tau(Parametersatz& p, float ms) {
+    p.demodulator.realerHuellkurvendemodulator = 1;
+    p.demodulator.zeitkonstante = ms;
+}
+
+// clang-format off
+const Figur FIGUREN[] = {
+    {"am_zeit.png",       4, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
+    {"am_spektrum.png",   4, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
+    {"esb_zeit.png",      6, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
+    {"esb_spektrum.png",  6, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
+    {"pm_zeit.png",       7, Fensterart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
+    {"pm_spektrum.png",   7, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
+    {"fm_zeit.png",       8, Fensterart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
+    {"fm_spektrum.png",   8, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
+    {"bessel.png",        9, Fensterart::Bessel,   0,             0.0F,   0.0F},
+    {"hkd_klein.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.01F); }},
+    {"hkd_gross.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.15F); }},
+    {"kanal_gauss.png",  10, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.3F, [](Parametersatz& p) {
+         p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
+    {"kanal_phase.png",   4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+         p.kanalart = PHASENVERZERRUNGEN; p.phasenverzerrung = {1, 400.0F}; }, 0},
+};
+// clang-format on
+
+std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
+    if (f.art == Fensterart::Bessel) {
+        return std::make_unique<Besselanzeige>(rahmen);
+    }
+    const int nummer = f.art == Fensterart::Zeit ? 1 : 3;
+    Ausgabeoptionen& o = rahmen.ausgabe[nummer - 1];
+    o.signalwahl = f.signalwahl;
+    o.cursorSetzen = 0;
+    o.darstellungI = 0;
+    o.darstellungII = f.darstellung;
+    o.abszisseMax = f.abszisse;
+    o.abszisseMin = f.art == Fensterart::Zeit ? 0.0F : -f.abszisse;
+    o.ordinateMax = f.ordinate;
+    o.ordinateMin = -f.ordinate;
+    if (f.art == Fensterart::Zeit) {
+        return std::make_unique<Zeitsignalanzeige>(rahmen, nummer);
+    }
+    return std::make_unique<Spektrumanzeige>(rahmen, nummer);
+}
+
+bool zeichne(const Figur& f, const QDir& ziel) {
+    Bildrahmen rahmen(f.versuch);
+    if (f.aendern) {
+        f.aendern(rahmen.satz1());
+        alleFlagsSetzen(rahmen.satz1());
+    }
+    auto anzeige = fenster(f, rahmen);
+    anzeige->resize(480, 300);
+    const QImage bild = rasterbild(anzeige->bild(), 2.0);
+    return bild.save(ziel.filePath(QString::fromUtf8(f.datei)), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: signalwerk-hilfebilder ZIELORDNER\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication anwendung(argc, argv);
+    const QDir ziel(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(ziel.path())) {
+        std::fprintf(stderr, "%s: Ordner nicht anlegbar\n", argv[1]);
+        return 1;
+    }
+    for (const Figur& f : FIGUREN) {
+        if (!zeichne(f, ziel)) {
+            std::fprintf(stderr, "%s: nicht gezeichnet\n", f.datei);
+            return 1;
+        }
+    }
+    return 0;
+}
