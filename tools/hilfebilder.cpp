@@ -1,8 +1,8 @@
 // Draws the figures of the help pages with the program's own windows and
 // its own picture export, so that a figure shows exactly what a student
 // sees in the window. Each figure is one window of one experiment (with
-// the changes named in its row), saved as PNG at twice its size, since
-// the help viewer shows no SVG.
+// the changes named in its row), saved as PNG with three pixels for each
+// of the window's, since the help viewer shows no SVG.
 //
 //   signalwerk-hilfebilder ZIELORDNER
 #include <QApplication>
@@ -48,6 +48,14 @@ public:
     std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
     Ortsverlaufsachsen ortsachsen = ortsverlaufsachsenStartwerte();
 };
+
+// The window's size. The page shows a figure a third larger (640 x 400),
+// so that the axis labels, which keep their size in a smaller window, can
+// be read; the PNG holds three pixels per window pixel each way, which
+// stays sharp on the page and at twice the zoom.
+constexpr int BREITE = 480;
+constexpr int HOEHE = 300;
+constexpr double MASSSTAB = 3.0;
 
 enum class Fensterart { Zeit, Spektrum, Bessel };
 
@@ -114,8 +122,8 @@ bool zeichne(const Figur& f, const QDir& ziel) {
         alleFlagsSetzen(rahmen.satz1());
     }
     auto anzeige = fenster(f, rahmen);
-    anzeige->resize(480, 300);
-    const QImage bild = rasterbild(anzeige->bild(), 2.0);
+    anzeige->resize(BREITE, HOEHE);
+    const QImage bild = rasterbild(anzeige->bild(), MASSSTAB);
     return bild.save(ziel.filePath(QString::fromUtf8(f.datei)), "PNG");
 }
 
