@@ -20,6 +20,7 @@
 #include "plots/Rahmenzugriff.h"
 #include "plots/Spektrum.h"
 #include "plots/Zeitsignal.h"
+#include "animation/Komplexfenster.h"
 
 using namespace signalwerk;
 
@@ -57,7 +58,7 @@ constexpr int BREITE = 480;
 constexpr int HOEHE = 300;
 constexpr double MASSSTAB = 3.0;
 
-enum class Fensterart { Zeit, Spektrum, Bessel };
+enum class Fensterart { Zeit, Spektrum, Bessel, Zeiger, Ort };
 
 struct Figur {
     const char* datei;
@@ -88,6 +89,10 @@ const Figur FIGUREN[] = {
     {"bessel.png",        9, Fensterart::Bessel,   0,             0.0F,   0.0F},
     {"hkd_klein.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.01F); }},
     {"hkd_gross.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.15F); }},
+    {"am_zeiger.png",     4, Fensterart::Zeiger,   0,             0.0F,   0.0F},
+    {"am_ort.png",        4, Fensterart::Ort,      0,             0.0F,   0.0F},
+    {"fm_zeiger.png",     8, Fensterart::Zeiger,   0,             0.0F,   0.0F},
+    {"fm_ort.png",        8, Fensterart::Ort,      0,             0.0F,   0.0F},
     {"kanal_gauss.png",  10, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.3F, [](Parametersatz& p) {
          p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
     {"kanal_phase.png",   4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
@@ -115,15 +120,39 @@ std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
     return std::make_unique<Spektrumanzeige>(rahmen, nummer);
 }
 
+// The phasor or locus window after `schritte` timer messages of its
+// animation, as a student stops it.
+QImage komplexbild(Bildrahmen& rahmen, Komplexart art, int schritte) {
+    Komplexfenster w(rahmen, art);
+    w.resize(BREITE, HOEHE);
+    w.show();
+    QCoreApplication::processEvents();
+    if (w.anordnungFaellig()) {
+        w.anordnen();
+    }
+    w.knopfGedrueckt(1, Knopf::Start);
+    for (int i = 0; i < schritte; ++i) {
+        w.timernachricht(1);
+    }
+    w.knopfGedrueckt(1, Knopf::Stop);
+    return rasterbild(w.bild(), MASSSTAB);
+}
+
 bool zeichne(const Figur& f, const QDir& ziel) {
     Bildrahmen rahmen(f.versuch);
     if (f.aendern) {
         f.aendern(rahmen.satz1());
         alleFlagsSetzen(rahmen.satz1());
     }
-    auto anzeige = fenster(f, rahmen);
-    anzeige->resize(BREITE, HOEHE);
-    const QImage bild = rasterbild(anzeige->bild(), MASSSTAB);
+    QImage bild;
+    if (f.art == Fensterart::Zeiger || f.art == Fensterart::Ort) {
+        bild = komplexbild(rahmen, f.art == Fensterart::Zeiger ? Komplexart::Zeigerdiagramm : Komplexart::Ortskurve, 150);
+    } else {
+        // the picture draws from the window: rasterised while it lives
+        auto anzeige = fenster(f, rahmen);
+        anzeige->resize(BREITE, HOEHE);
+        bild = rasterbild(anzeige->bild(), MASSSTAB);
+    }
     return bild.save(ziel.filePath(QString::fromUtf8(f.datei)), "PNG");
 }
 
