@@ -16,6 +16,7 @@
 #include "core/berechnung.h"
 #include "datei/versuche.h"
 #include "platform/bildexport.h"
+#include "platform/zeichenflaeche.h"
 #include "plots/Bessel.h"
 #include "plots/Rahmenzugriff.h"
 #include "plots/Spektrum.h"
@@ -58,7 +59,7 @@ constexpr int BREITE = 480;
 constexpr int HOEHE = 300;
 constexpr double MASSSTAB = 3.0;
 
-enum class Fensterart { Zeit, Spektrum, Bessel, Zeiger, Ort };
+enum class Fensterart { Kette, Zeit, Spektrum, Bessel, Zeiger, Ort };
 
 struct Figur {
     const char* datei;
@@ -78,6 +79,7 @@ void tau(Parametersatz& p, float ms) {
 
 // clang-format off
 const Figur FIGUREN[] = {
+    {"kette.png",         0, Fensterart::Kette,    0,             0.0F,   0.0F},
     {"am_zeit.png",       4, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
     {"am_spektrum.png",   4, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
     {"esb_zeit.png",      6, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
@@ -120,6 +122,47 @@ std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
     return std::make_unique<Spektrumanzeige>(rahmen, nummer);
 }
 
+// The chain as a block diagram, with the program's drawing surface:
+// source, modulator, channel, demodulator and sink, the signals between.
+constexpr int KETTENHOEHE = 110;
+
+void zeichneKette(Zeichenflaeche& f) {
+    const char* const bloecke[] = {"Quelle", "Modulator", "Kanal", "Demodulator", "Senke"};
+    const char* const signale[] = {"q(t)", "s(t)", "r(t)", "v(t)"};
+    constexpr int breite = 80;
+    constexpr int luecke = 18;
+    constexpr int oben = 35;
+    constexpr int unten = 75;
+    f.waehleSchrift(Schrift{14});
+    f.setzeTextausrichtung(HAusrichtung::Mitte, VAusrichtung::Oben);
+    for (int i = 0; i < 5; ++i) {
+        const int links = 4 + i * (breite + luecke);
+        f.waehleStift(Stift{Qt::black, 2});
+        f.rechteck(links, oben, links + breite, unten);
+        f.text(links + breite / 2, (oben + unten) / 2 - 8, QString::fromUtf8(bloecke[i]));
+        if (i == 4) {
+            break;
+        }
+        // the arrow to the next block, its signal above it
+        const int x0 = links + breite;
+        const int x1 = x0 + luecke;
+        const int y = (oben + unten) / 2;
+        f.waehleStift(Stift{Qt::blue, 2});
+        f.linie({x0, y}, {x1, y});
+        f.linie({x1 - 5, y - 4}, {x1, y});
+        f.linie({x1 - 5, y + 4}, {x1, y});
+        f.text((x0 + x1) / 2, oben - 22, QString::fromUtf8(signale[i]));
+    }
+    f.waehleStift(Stift{Qt::black, 1});
+    f.text(BREITE / 2, unten + 12, QStringLiteral("Parametersatz 1 und 2: je eine solche Kette"));
+}
+
+QImage kettenbild() {
+    Bild b{QStringLiteral("Übertragungskette"), QSize(BREITE, KETTENHOEHE), Qt::white, {}};
+    b.teile.push_back({QRect(0, 0, BREITE, KETTENHOEHE), Qt::white, zeichneKette});
+    return rasterbild(b, MASSSTAB);
+}
+
 // The phasor or locus window after `schritte` timer messages of its
 // animation, as a student stops it.
 QImage komplexbild(Bildrahmen& rahmen, Komplexart art, int schritte) {
@@ -139,6 +182,9 @@ QImage komplexbild(Bildrahmen& rahmen, Komplexart art, int schritte) {
 }
 
 bool zeichne(const Figur& f, const QDir& ziel) {
+    if (f.art == Fensterart::Kette) {
+        return kettenbild().save(ziel.filePath(QString::fromUtf8(f.datei)), "PNG");
+    }
     Bildrahmen rahmen(f.versuch);
     if (f.aendern) {
         f.aendern(rahmen.satz1());
