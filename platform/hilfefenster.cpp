@@ -211,7 +211,7 @@ private:
 // titles wider than the tree.
 class Volltitel : public QObject {
 public:
-    Volltitel(QAbstractItemView* baum) : QObject(baum), baum_(baum) { baum->viewport()->installEventFilter(this); }
+    explicit Volltitel(QAbstractItemView* baum) : QObject(baum), baum_(baum) { baum->viewport()->installEventFilter(this); }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::ToolTip) {
