@@ -72,6 +72,17 @@ struct Figur {
     std::int32_t darstellung = 1; // spectra: 0 komplex, 1 Betrag
 };
 
+// Ten lines of equal height, 30 to 75 kHz, straight into the channel: the
+// received lines sample the channel's transfer function.
+void kamm(Parametersatz& p) {
+    p.modulator.modulationsart = KEINE_MODULATION;
+    for (int n = 0; n < KOEFFIZIENTEN; ++n) {
+        p.koeffizienten.amplitude[n] = 1.0F;
+        p.koeffizienten.frequenz[n] = 30.0F + 5.0F * float(n);
+        p.koeffizienten.phase[n] = 0.0F;
+    }
+}
+
 void tau(Parametersatz& p, float ms) {
     p.demodulator.realerHuellkurvendemodulator = 1;
     p.demodulator.zeitkonstante = ms;
@@ -95,6 +106,12 @@ const Figur FIGUREN[] = {
     {"am_ort.png",        4, Fensterart::Ort,      0,             0.0F,   0.0F},
     {"fm_zeiger.png",     8, Fensterart::Zeiger,   0,             0.0F,   0.0F},
     {"fm_ort.png",        8, Fensterart::Ort,      0,             0.0F,   0.0F},
+    {"kanal_h_gauss.png", 4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+         kamm(p); p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
+    {"kanal_h_band.png",  4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+         kamm(p); p.kanalart = BANDBEGRENZUNG; p.bandbegrenzung = {1, 20.0F, 50.0F}; }},
+    {"kanal_h_phase.png", 4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+         kamm(p); p.kanalart = PHASENVERZERRUNGEN; p.phasenverzerrung = {1, 100.0F}; }, 0},
     {"kanal_gauss.png",  10, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.3F, [](Parametersatz& p) {
          p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
     {"kanal_phase.png",   4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
