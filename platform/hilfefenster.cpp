@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -160,9 +161,6 @@ private:
         QFont grund = grundschrift_;
         grund.setPointSizeF(grund.pointSizeF() * massstab_);
         d->setDefaultFont(grund);
-        if (massstab_ == 1.0) {
-            return;
-        }
         QTextCursor cursor(d);
         for (QTextBlock block = d->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -172,8 +170,9 @@ private:
                     QTextImageFormat bild = format.toImageFormat();
                     bild.setWidth(bild.width() * massstab_);
                     bild.setHeight(bild.height() * massstab_);
+                    glatteBild(bild);
                     format = bild;
-                } else if (format.hasProperty(QTextFormat::FontPointSize)) {
+                } else if (massstab_ != 1.0 && format.hasProperty(QTextFormat::FontPointSize)) {
                     format.setFontPointSize(format.fontPointSize() * massstab_);
                 } else {
                     continue;
@@ -183,6 +182,27 @@ private:
                 cursor.setCharFormat(format);
             }
         }
+    }
+
+    // The page view scales a picture to its place without smoothing, which
+    // breaks the thin lines of the figures (drawn with more pixels than
+    // shown): each picture is handed to the page smoothed to the pixels of
+    // its place, at every zoom.
+    void glatteBild(const QTextImageFormat& bild) {
+        if (engine_ == nullptr || bild.width() <= 0 || bild.height() <= 0) {
+            return;
+        }
+        // the page looks its resources up by the address resolved against its own
+        const QUrl adresse = document()->baseUrl().resolved(QUrl(bild.name()));
+        QImage quelle = QImage::fromData(engine_->fileData(adresse));
+        if (quelle.isNull()) {
+            return;
+        }
+        const qreal dpr = devicePixelRatioF();
+        QImage glatt = quelle.scaled(QSize(qRound(bild.width() * dpr), qRound(bild.height() * dpr)),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        glatt.setDevicePixelRatio(dpr);
+        document()->addResource(QTextDocument::ImageResource, adresse, glatt);
     }
 
     void zumAnker() {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest/QTest>
@@ -243,10 +245,18 @@ TEST_F(Fensterprobe, LesebefehleWirkenAufDieSeite) {
     }
     EXPECT_EQ(fenster->zoomstufe(), 10);
     EXPECT_NEAR(ueberschriftgroesse(), 2 * normal, 0.01);
-    // the zoom stays with the next page
+    // the zoom stays with the next page, and its figures are handed to the
+    // page smoothed to the pixels of their place, at every zoom
     fenster->folgeVerweis(QUrl(QStringLiteral("zsb.html")));
     EXPECT_NEAR(ueberschriftgroesse(), 2 * normal, 0.01);
+    auto figur = [seite] {
+        const QImage b = seite->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("am_zeit.png")))
+                             .value<QImage>();
+        return b.deviceIndependentSize().toSize();
+    };
+    EXPECT_EQ(figur(), QSize(1280, 800));
     fenster->zoome(-10);
+    EXPECT_EQ(figur(), QSize(640, 400));
 
     // Printing: the print dialog answered through the seam; a PDF of the
     // page when it is accepted, nothing when it is cancelled.
