@@ -115,6 +115,7 @@ CDlgMulti::CDlgMulti(Multimediaeinstellungen& pfade, QString startVerzeichnis, Q
 void CDlgMulti::showEvent(QShowEvent* ereignis) {
     kopie_ = pfade_;
     zeigeFelder();
+    oeffnungsfokus(*this, player_);
     QDialog::showEvent(ereignis);
 }
 
