@@ -212,7 +212,10 @@ std::array<double, FFT_PUNKTE> realeHuellkurvenwerte(const Linienspektrum& R, co
     std::array<double, FFT_PUNKTE> y;
     y[0] = x[0];
     int letzteLadung = 0;
-    const double tau = d.zeitkonstante;
+    // A time constant below 0 (only a file can bring one) or -0 is taken as
+    // 0, the capacitor that empties at once; -0 would otherwise flip the
+    // decay into growth.
+    const double tau = std::max(0.0, static_cast<double>(d.zeitkonstante));
     for (int n = 1; n < FFT_PUNKTE; ++n) {
         if (x[n] >= y[n - 1]) {
             y[n] = x[n];

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <stdlib.h>
+#include <string_view>
 
 #include "core/zahlen.h"
 
@@ -27,13 +28,16 @@ struct Slot {
 
     std::string text() const { return ganz != nullptr ? ganzText(*ganz) : reellText(*reell); }
 
-    // The file's numbers are taken as they are; i32 and f32 keep huge, NaN
-    // and infinite values defined instead of an undefined cast.
+    // The file's numbers are taken as they are; i32 keeps huge values
+    // defined instead of an undefined cast. A real beyond the float range
+    // would become infinity and reach every text and picture made from the
+    // field: it reads as 0, as text without a number does.
     void setze(double x) const {
         if (ganz != nullptr) {
             *ganz = i32(x);
         } else {
-            *reell = f32(x);
+            const float f = f32(x);
+            *reell = std::isfinite(f) ? f : 0.0F;
         }
     }
 };
@@ -291,10 +295,60 @@ std::string ganzText(std::int32_t x) {
     return kuerzesterText(x, 10, [x](double gelesen) { return gelesen == static_cast<double>(x); });
 }
 
+namespace {
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Past the digits from `p` on.
+const char* nachZiffern(const char* p, const char* ende) {
+    while (p < ende && ziffer(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// The decimal number at the start of [anfang, ende), after white space:
+// sign, digits, decimal point, digits, exponent. Empty when there is none.
+std::string_view dezimalzahl(const char* anfang, const char* ende) {
+    const char* p = anfang;
+    while (p < ende && std::strchr(" \t\n\v\f\r", *p) != nullptr) {
+        ++p;
+    }
+    const char* zahl = p;
+    if (p < ende && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    const char* ganzteil = p;
+    p = nachZiffern(p, ende);
+    bool ziffern = p > ganzteil;
+    if (p < ende && *p == '.') {
+        const char* bruch = p + 1;
+        p = nachZiffern(bruch, ende);
+        ziffern = ziffern || p > bruch;
+    }
+    if (!ziffern) {
+        return {};
+    }
+    // An exponent counts only with at least one digit: "1e+" is 1.
+    if (p < ende && (*p == 'e' || *p == 'E')) {
+        const char* e = p + 1;
+        if (e < ende && (*e == '+' || *e == '-')) {
+            ++e;
+        }
+        if (e < ende && ziffer(*e)) {
+            p = nachZiffern(e, ende);
+        }
+    }
+    return {zahl, static_cast<std::size_t>(p - zahl)};
+}
+
+} // namespace
+
 double zahlLesen(const char* text, std::size_t laenge) {
-    // Copied so that strtod sees a terminator even when the slot has none.
-    const std::string zahl(text, std::find(text, text + laenge, '\0'));
-    return strtod_l(zahl.c_str(), nullptr, cLocale());
+    const std::string zahl(dezimalzahl(text, std::find(text, text + laenge, '\0')));
+    // strtod sees only the decimal number, never a "nan", "inf" or "0x"
+    // of its own wider grammar; + 0.0 drops the sign of a zero.
+    return zahl.empty() ? 0.0 : strtod_l(zahl.c_str(), nullptr, cLocale()) + 0.0;
 }
 
 // --- Whole file ------------------------------------------------------------

@@ -50,12 +50,14 @@ std::string reellText(float x);
 // back as the same integer, e.g. 123 as "123" and 120 as "1.2e+02".
 std::string ganzText(std::int32_t x);
 
-// A number as the file's reader takes it, with the rules of atof: leading
-// white space, sign, decimal or hexadecimal digits, exponent, "inf",
-// "infinity" and "nan"; parsing stops at the first unfit character, text
-// without a number gives 0, overflow gives +-HUGE_VAL. Reads at most
-// `laenge` bytes and stops earlier at a zero byte, so that a slot without
-// terminator is not read beyond its end. Independent of the process locale.
+// A number as the file's reader takes it, as atof reads a decimal number:
+// leading white space, an optional sign, digits with an optional decimal
+// point, an optional exponent; parsing stops at the first character that
+// does not fit, and text without a number gives 0. So "nan", "inf" and
+// "infinity" read as 0 and "0x32" as 0 (the number ends before the 'x').
+// Overflow gives +-HUGE_VAL, a zero has no sign. Reads at most `laenge`
+// bytes and stops earlier at a zero byte, so that a slot without terminator
+// is not read beyond its end. Independent of the process locale.
 double zahlLesen(const char* text, std::size_t laenge);
 
 // The complete file: EINSTELLUNGSSLOTS slots of SLOTBREITE bytes, each the
@@ -63,8 +65,9 @@ double zahlLesen(const char* text, std::size_t laenge);
 std::vector<char> schreibeEinstellungen(const Programmzustand& zustand);
 
 // Takes the values of a file's bytes into the records. Integer fields get the
-// number truncated toward zero, real fields the number rounded to float; no
-// other check is made. Only whole slots count. The sequence of slots is read
+// number truncated toward zero (saturated at the 32-bit range), real fields
+// the number rounded to float, and 0 for a number beyond the float range,
+// which no field can hold; no other check is made. Only whole slots count. The sequence of slots is read
 // from the start and, as long as another whole slot follows, read again from
 // there into the same records, so the last sequence wins; fields a short last
 // sequence does not reach keep the value of the sequence before it, and

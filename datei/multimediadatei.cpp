@@ -12,8 +12,8 @@ std::optional<std::string> feld(std::span<const char> daten, std::size_t anfang)
     }
     const auto inhalt = daten.subspan(anfang, std::min(PFADFELD, daten.size() - anfang));
     const auto null = std::find(inhalt.begin(), inhalt.end(), '\0');
-    if (null == inhalt.end() && inhalt.size() < PFADFELD) {
-        return std::nullopt; // cut off before its end
+    if (null == inhalt.end()) {
+        return std::nullopt; // cut off, or 256 bytes without the zero: no whole path
     }
     return std::string(inhalt.begin(), null);
 }

@@ -23,8 +23,9 @@ struct Multimediapfade {
 };
 
 // The paths a file's bytes give, each the text before the field's first zero
-// byte. A field the file does not hold up to its zero byte (or, without one,
-// in full) keeps the value of `bisher`.
+// byte. A field without a zero byte, cut off by the file's end or full 256
+// bytes, holds no whole path and keeps the value of `bisher`; so every path
+// read fits the writer again.
 Multimediapfade leseMultimediadaten(std::span<const char> daten, Multimediapfade bisher);
 
 // The file's 512 bytes, the fields filled up with zero bytes; nothing if a

@@ -28,6 +28,17 @@ void CAmpDemod::laden() {
 // The time constant stands above the deviations, so it is read first.
 bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && CDemodulatordialog::lesen(); }
 
+// The shared conditions first; then the time constant, which a capacitor
+// has only when it is not negative (tested, like the deviations, also
+// while its field is disabled).
+QString CAmpDemod::pruefen() const {
+    const QString gemeinsam = CDemodulatordialog::pruefen();
+    if (!gemeinsam.isEmpty() || arbeit_.zeitkonstante >= 0) {
+        return gemeinsam;
+    }
+    return QStringLiteral("Zeitkonstante >= 0");
+}
+
 // The time constant belongs to the real envelope demodulator, the
 // deviations of the local carrier to synchronous demodulation.
 void CAmpDemod::freigabe(int wahl) {

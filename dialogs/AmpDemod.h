@@ -35,6 +35,7 @@ public:
 protected:
     void laden() override;
     bool lesen() override;
+    QString pruefen() const override;
     QString titel() const override;
     Demodulatorsatz& gespeicherterSatz() override;
     void freigabe(int wahl) override;

@@ -60,10 +60,10 @@ void CAmpMod::aufbauen() {
     band->addWidget(beschriftung(this, BIS_EINHEIT, "kHz"));
     spalte->addLayout(band);
     spalte->addWidget(beschriftung(this, TRAEGERHINWEIS, "Trägersignal: Amplitude = 1"));
-    spalte->addLayout(eintragszeile(this, {FREQUENZ_TEXT, "Frequenz:", FREQUENZ, FREQUENZ_EINHEIT, "kHz"}));
-    spalte->addLayout(eintragszeile(this, {PHASE_TEXT, " Phase:", PHASE, PHASE_EINHEIT, "Grad"}));
-    spalte->addLayout(
-        eintragszeile(this, {GLEICHANTEIL_TEXT, "Gleichanteil:", GLEICHANTEIL, GLEICHANTEIL_EINHEIT, "V"}));
+    spalte->addLayout(eintragsraster(this, {{FREQUENZ_TEXT, "Frequenz:", FREQUENZ, FREQUENZ_EINHEIT, "kHz"},
+                                            {PHASE_TEXT, " Phase:", PHASE, PHASE_EINHEIT, "Grad"},
+                                            {GLEICHANTEIL_TEXT, "Gleichanteil:", GLEICHANTEIL,
+                                             GLEICHANTEIL_EINHEIT, "V"}}));
     spalte->addLayout(knopfzeile(this, HILFE));
 
     connect(element<QRadioButton>(ZSB), &QRadioButton::clicked, this, [this] { bandFreigeben(false); });

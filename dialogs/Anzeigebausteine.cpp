@@ -72,4 +72,25 @@ QBoxLayout* knopfzeile(QWidget* eltern, int ok, int abbruch, int hilfe) {
     return zeile;
 }
 
+QWidget* erstesFeld(const QWidget& dialog) {
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        const auto* wahl = qobject_cast<QRadioButton*>(w);
+        const bool feld = w->isEnabled() && w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+                          qobject_cast<QPushButton*>(w) == nullptr && (wahl == nullptr || wahl->isChecked());
+        if (feld) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void oeffnungsfokus(QWidget& dialog, QWidget* feld) {
+    if (feld != nullptr) {
+        feld->setFocus(Qt::OtherFocusReason);
+    }
+    if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("1"))) {
+        ok->setDefault(true);
+    }
+}
+
 } // namespace signalwerk

@@ -53,4 +53,12 @@ QSlider* geschwindigkeitsregler(QWidget* eltern, int id);
 // OK, Abbruch, Hilfe side by side at the right.
 QBoxLayout* knopfzeile(QWidget* eltern, int ok, int abbruch, int hilfe);
 
+// The first field of a dialog in tab order: enabled, not a push button, of
+// a radio group the checked button; nullptr if there is none.
+QWidget* erstesFeld(const QWidget& dialog);
+// On opening: the focus to `feld`, and "OK" (id 1) the default button again.
+// A dialog keeps its focus between openings, and a push button that had it
+// (say "Abbruch") would otherwise take Return for itself.
+void oeffnungsfokus(QWidget& dialog, QWidget* feld);
+
 } // namespace signalwerk

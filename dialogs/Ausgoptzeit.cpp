@@ -1,6 +1,7 @@
 #include "dialogs/Ausgoptzeit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "dialogs/Anzeigebausteine.h"
@@ -35,11 +36,15 @@ CAusgoptzeit::CAusgoptzeit(std::array<Ausgabeoptionen, 4>& optionen, std::functi
     raster->addWidget(zahlenfeld(skalen, ABSZISSE), 0, 2);
     raster->addWidget(beschriftung(skalen, ABSZISSE_EINHEIT, "ms"), 0, 3);
     raster->addWidget(beschriftung(skalen, ORDINATE_TEXT, "Skalierung Ordinate"), 1, 0, 1, 4);
-    raster->addWidget(beschriftung(skalen, VON_TEXT, "linear von:"), 2, 0);
-    raster->addWidget(zahlenfeld(skalen, VON), 2, 1);
-    raster->addWidget(beschriftung(skalen, BIS_TEXT, "bis:"), 2, 2);
-    raster->addWidget(zahlenfeld(skalen, BIS), 2, 3);
-    raster->addWidget(beschriftung(skalen, BIS_EINHEIT, "Volt"), 2, 4);
+    // The ordinate's row in a layout of its own: its "bis:" stands with its
+    // field, not in the column of the abscissa's.
+    auto* ordinate = new QHBoxLayout;
+    ordinate->addWidget(beschriftung(skalen, VON_TEXT, "linear von:"));
+    ordinate->addWidget(zahlenfeld(skalen, VON));
+    ordinate->addWidget(beschriftung(skalen, BIS_TEXT, "bis:"));
+    ordinate->addWidget(zahlenfeld(skalen, BIS));
+    ordinate->addWidget(beschriftung(skalen, BIS_EINHEIT, "Volt"));
+    raster->addLayout(ordinate, 2, 0, 1, 4);
     spalte->addWidget(skalen);
     spalte->addLayout(knopfzeile(this, OK, ABBRUCH, HILFE));
 

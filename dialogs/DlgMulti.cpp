@@ -27,9 +27,64 @@ const QString INI_NAME = QStringLiteral("Signalwerk/Qor.ini");
 // ".." looks for any program: there is no file ending that marks one here.
 constexpr const char* PROGRAMMFILTER = "Alle Dateien (*.*)|*.*||";
 
-// The program's texts are UTF-8 in the file as on the command line.
-std::string alsBytes(const QString& text) { return text.toUtf8().toStdString(); }
-QString alsText(const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+// The length of the valid UTF-8 sequence at the start of b[0..n), 0 if there
+// is none (no overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t utf8Laenge(const unsigned char* b, std::size_t n) {
+    if (b[0] < 0x80) {
+        return 1;
+    }
+    const std::size_t laenge = b[0] >= 0xc2 && b[0] <= 0xdf   ? 2
+                               : b[0] >= 0xe0 && b[0] <= 0xef ? 3
+                               : b[0] >= 0xf0 && b[0] <= 0xf4 ? 4
+                                                              : 0;
+    if (laenge == 0 || laenge > n) {
+        return 0;
+    }
+    for (std::size_t j = 1; j < laenge; ++j) {
+        if ((b[j] & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    const bool falsch = (b[0] == 0xe0 && b[1] < 0xa0) || (b[0] == 0xed && b[1] >= 0xa0) ||
+                        (b[0] == 0xf0 && b[1] < 0x90) || (b[0] == 0xf4 && b[1] >= 0x90);
+    return falsch ? 0 : laenge;
+}
+
+// A path is bytes; the program's own paths are UTF-8. A byte that is not
+// part of valid UTF-8 (a folder named in another encoding) becomes the lone
+// surrogate U+DC00 + byte, which no valid text holds, and turns back into
+// the same byte in alsBytes: the path is kept exactly, whatever the user
+// edits around it. The field shows such a byte as a replacement mark.
+QString alsText(const std::string& bytes) {
+    QString text;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t laenge = utf8Laenge(b + i, bytes.size() - i);
+        if (laenge > 0) {
+            text += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(laenge));
+            i += laenge;
+        } else {
+            text += QChar(static_cast<char16_t>(0xdc00 + b[i]));
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string alsBytes(const QString& text) {
+    std::string bytes;
+    qsizetype anfang = 0; // where the run of ordinary text begins
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool gepaart = i > 0 && QChar::isHighSurrogate(text[i - 1].unicode());
+        if (c >= 0xdc80 && c <= 0xdcff && !gepaart) {
+            bytes += text.sliced(anfang, i - anfang).toUtf8().toStdString();
+            bytes += static_cast<char>(c - 0xdc00);
+            anfang = i + 1;
+        }
+    }
+    return bytes + text.sliced(anfang).toUtf8().toStdString();
+}
 
 void dateiMeldung(QWidget* eltern, const QString& text) {
     meldung(eltern, text, Zeichenketten::programm().text(APPLIKATIONSNAME), Symbol::Ausrufezeichen, Knoepfe::Ok);
@@ -68,7 +123,7 @@ bool schreibeQorIni(const Multimediaeinstellungen& pfade) {
     return ganzSchreiben(pfad, *daten);
 }
 
-bool passtInQorIni(const QString& pfad) { return static_cast<std::size_t>(pfad.toUtf8().size()) <= PFAD_MAX; }
+bool passtInQorIni(const QString& pfad) { return alsBytes(pfad).size() <= PFAD_MAX; }
 
 CDlgMulti::CDlgMulti(Multimediaeinstellungen& pfade, QString startVerzeichnis, QWidget* eltern)
     : QDialog(eltern),
@@ -115,6 +170,7 @@ CDlgMulti::CDlgMulti(Multimediaeinstellungen& pfade, QString startVerzeichnis, Q
 void CDlgMulti::showEvent(QShowEvent* ereignis) {
     kopie_ = pfade_;
     zeigeFelder();
+    oeffnungsfokus(*this, player_);
     QDialog::showEvent(ereignis);
 }
 

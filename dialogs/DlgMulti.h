@@ -16,6 +16,8 @@ class QLineEdit;
 
 namespace signalwerk {
 
+// The paths as text; a byte of "Qor.ini" that is not UTF-8 is held as the
+// lone surrogate U+DC00 + byte, so that writing gives the bytes read.
 struct Multimediaeinstellungen {
     QString playerPfad; // the program that plays a clip
     QString medienPfad; // the folder of the clip files

@@ -1,5 +1,6 @@
 #include "dialogs/Modulatorbausteine.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,12 +25,16 @@ QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
     return k;
 }
 
-QLayout* eintragszeile(QWidget* dialog, const Eintrag& eintrag) {
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(beschriftung(dialog, eintrag.textId, eintrag.text));
-    zeile->addWidget(zahlenfeld(dialog, eintrag.feldId));
-    zeile->addWidget(beschriftung(dialog, eintrag.einheitId, eintrag.einheit));
-    return zeile;
+QLayout* eintragsraster(QWidget* dialog, std::initializer_list<Eintrag> eintraege) {
+    auto* raster = new QGridLayout;
+    int zeile = 0;
+    for (const Eintrag& e : eintraege) {
+        raster->addWidget(beschriftung(dialog, e.textId, e.text), zeile, 0);
+        raster->addWidget(zahlenfeld(dialog, e.feldId), zeile, 1);
+        raster->addWidget(beschriftung(dialog, e.einheitId, e.einheit), zeile, 2);
+        ++zeile;
+    }
+    return raster;
 }
 
 QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, const char* text2) {

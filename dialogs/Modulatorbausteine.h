@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "core/simulation.h"
 #include "dialogs/Anzeigebausteine.h"
@@ -44,7 +45,7 @@ protected:
 // zahlenfeld() of Anzeigebausteine.
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text);
 
-// One entry: label, field and unit side by side, each with its id.
+// One entry: label, field and unit, each with its id.
 struct Eintrag {
     int textId;
     const char* text;
@@ -52,7 +53,10 @@ struct Eintrag {
     int einheitId;
     const char* einheit;
 };
-QLayout* eintragszeile(QWidget* dialog, const Eintrag& eintrag);
+// The entries one below the other, label, field and unit each in a column
+// of their own, so that the fields start at one x position whatever their
+// labels' widths.
+QLayout* eintragsraster(QWidget* dialog, std::initializer_list<Eintrag> eintraege);
 
 // Two radio buttons (ids `erster`, `zweiter`) for a field 0/1, side by side.
 QLayout* wahlpaar(QWidget* dialog, int erster, const char* text1, int zweiter, const char* text2);

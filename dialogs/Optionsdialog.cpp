@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "dialogs/Anzeigebausteine.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe.h"
 #include "platform/zahleneingabe.h"
@@ -21,8 +22,11 @@ void COptionsdialog::initialisieren() { laden(); }
 
 void COptionsdialog::showEvent(QShowEvent* ereignis) {
     initialisieren();
+    oeffnungsfokus(*this, fokusBeimOeffnen());
     QDialog::showEvent(ereignis);
 }
+
+QWidget* COptionsdialog::fokusBeimOeffnen() const { return erstesFeld(*this); }
 
 void COptionsdialog::accept() {
     if (!lesen()) {

@@ -5,7 +5,9 @@
 //
 // Opening: each time the window opens, initialisieren() loads the working
 // fields from the selected record, applies the enabling rules and shows the
-// fields in the controls.
+// fields in the controls; then the focus goes to the first field (or where
+// the dialog wants it) and "OK" (id 1) is the default button again, so that
+// Return confirms whatever button had the focus when the dialog last closed.
 //
 // OK: every control is read into the working fields. A field that holds no
 // number gets the standard message ("Bitte geben Sie eine Zahl ein.") and
@@ -78,6 +80,9 @@ protected:
     virtual void schreiben() = 0;
     // The caption of the validation box.
     virtual QString pruefTitel() const;
+    // Where the focus goes on opening: the first enabled control that is
+    // not a push button.
+    virtual QWidget* fokusBeimOeffnen() const;
 
     // Reading and showing number fields (line edits) by id.
     bool lies(int id, float& feld);

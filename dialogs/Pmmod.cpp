@@ -24,10 +24,10 @@ CPmmod::CPmmod(Parametersaetze& saetze, std::function<void()> alleFensterAktuali
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(wahlpaar(this, IDEAL, "idealer Modulator", REAL, "realer Modulator"));
     spalte->addWidget(beschriftung(this, TRAEGERHINWEIS, "Trägersignal: Amplitude = 1"));
-    spalte->addLayout(eintragszeile(this, {FREQUENZ_TEXT, "Frequenz:", FREQUENZ, FREQUENZ_EINHEIT, "kHz"}));
-    spalte->addLayout(eintragszeile(this, {PHASE_TEXT, " Phase:", PHASE, PHASE_EINHEIT, "Grad"}));
-    spalte->addLayout(
-        eintragszeile(this, {KONSTANTE_TEXT, "Modulatorkonstante:  ", KONSTANTE, KONSTANTE_EINHEIT, "kHz/V"}));
+    spalte->addLayout(eintragsraster(this, {{FREQUENZ_TEXT, "Frequenz:", FREQUENZ, FREQUENZ_EINHEIT, "kHz"},
+                                            {PHASE_TEXT, " Phase:", PHASE, PHASE_EINHEIT, "Grad"},
+                                            {KONSTANTE_TEXT, "Modulatorkonstante:  ", KONSTANTE,
+                                             KONSTANTE_EINHEIT, "kHz/V"}}));
     spalte->addLayout(knopfzeile(this, HILFE));
 
     verbindeKnoepfe(OK_KNOPF, ABBRUCH, HILFE);

@@ -116,8 +116,9 @@ void CXysignal::laden() {
                                  : QStringLiteral("Parametersatz 2: Koeffizienteneingabe"));
     eingabe_.oeffnen(koeffizienten());
     zeigeArbeitskopie();
-    element<QPushButton>(ZUFALL_ID)->setFocus();
 }
+
+QWidget* CXysignal::fokusBeimOeffnen() const { return element<QPushButton>(ZUFALL_ID); }
 
 void CXysignal::zeigeArbeitskopie() {
     const Koeffizientenwerte& werte = eingabe_.arbeitskopie();

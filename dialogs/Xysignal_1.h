@@ -51,6 +51,8 @@ protected:
     bool lesen() override;
     QString pruefen() const override { return {}; }
     void schreiben() override;
+    // The first control, the button "Zufall".
+    QWidget* fokusBeimOeffnen() const override;
 
 private:
     void baueAuf();

@@ -1,6 +1,7 @@
 #include "platform/dialogdienst.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -146,8 +147,24 @@ QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& filte
     return dateidialog(eltern, Dateidialogart::Oeffnen, titel, filter, ordner);
 }
 
+// `pfad` with ".<suffix>" of the filter's first pattern ("*.qor") added when
+// its file name has no '.' and it is no folder, as Qt's file dialog adds a
+// default suffix; otherwise, or for a pattern without a plain suffix
+// ("*"), unchanged.
+static QString mitVorgabeendung(const QString& pfad, const QString& filter) {
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    const QString muster = teile.size() > 1 ? teile[1].split(QLatin1Char(';')).constFirst().trimmed() : QString();
+    const QString endung = muster.startsWith(QLatin1String("*.")) ? muster.mid(2) : QString();
+    const QFileInfo datei(pfad);
+    const bool ohneEndung = !pfad.isEmpty() && !datei.isDir() && !datei.fileName().contains(QLatin1Char('.'));
+    if (!ohneEndung || endung.isEmpty() || endung.contains(QLatin1Char('*')) || endung.contains(QLatin1Char('?'))) {
+        return pfad;
+    }
+    return pfad + QLatin1Char('.') + endung;
+}
+
 QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner) {
-    return dateidialog(eltern, Dateidialogart::Speichern, titel, filter, ordner);
+    return mitVorgabeendung(dateidialog(eltern, Dateidialogart::Speichern, titel, filter, ordner), filter);
 }
 
 int auswahl(QWidget* eltern, const QString& titel, const QString& text, const QStringList& eintraege, int vorgabe) {

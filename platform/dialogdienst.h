@@ -62,7 +62,10 @@ Antwort meldung(QWidget* eltern, const QString& text, const QString& titel,
 // ending in "||", e.g. "Qor-Dateien (*.qor)|*.qor|Alle Dateien (*.*)|*.*||".
 // Return the absolute path chosen, or an empty string when cancelled.
 // Neither dialog insists that the typed file exists, and saving over an
-// existing file is not questioned.
+// existing file is not questioned. A name typed for saving without any '.'
+// gets the suffix of the filter's first pattern, so that
+// "versuch3" is saved as "versuch3.qor" and shows under the filter of a
+// later load; this holds for every answer, a test's included.
 QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
 QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
 

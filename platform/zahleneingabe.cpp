@@ -67,7 +67,9 @@ std::optional<float> leseGleitzahl(const QString& text) {
     if (!d || std::abs(*d) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
-    return static_cast<float>(*d);
+    // + 0 stores a typed "-0" (or a negative value too small for a float) as
+    // 0: a zero has no sign in any field.
+    return static_cast<float>(*d) + 0.0F;
 }
 
 std::optional<std::int32_t> leseGanzzahl(const QString& text) {

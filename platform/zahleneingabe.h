@@ -6,7 +6,7 @@
 // other characters after it); only finite numbers are numbers: "nan",
 // "inf", a value beyond the float range such as "1e999" and the empty text
 // are not. A value too small for a float ("1e-50") reads as 0, as any float
-// field would hold it. Integer fields take whole numbers only ("2.5" is not
+// field would hold it; a zero has no sign ("-0" reads as 0). Integer fields take whole numbers only ("2.5" is not
 // one); a number beyond the 32-bit range is not one either.
 //
 // Showing: the shortest text that reads back as the same float, with '.'

@@ -87,8 +87,9 @@ std::optional<Auftrag> leseArgumente(int argc, const char* const* argv) {
         } else if (name == "--puffer" && a.puffer.empty() && *wert != '\0') {
             a.puffer = wert;
         } else if (name == "--kennwerte" && !a.signalwahl) {
+            // Only the five signals the usage names.
             a.signalwahl = ganzeZahl(wert);
-            if (!a.signalwahl) {
+            if (!a.signalwahl || *a.signalwahl < 0 || *a.signalwahl > 4) {
                 return std::nullopt;
             }
         } else {
@@ -143,8 +144,9 @@ void schreibeCsv(const Puffer& p, std::ostream& aus) {
     }
 }
 
-// A file name as the user can read it: valid UTF-8 as it is, every other
-// byte and every control character as \xNN.
+// A file or buffer name as the user can read it: valid UTF-8 as it is,
+// every other byte and every control character as \xNN, so that no
+// argument can send escape sequences to the terminal.
 std::string lesbarerName(const std::string& name) {
     std::string text;
     const auto* b = reinterpret_cast<const unsigned char*>(name.data());
@@ -236,7 +238,7 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
     const Parametersatz& satz = zustand->saetze[auftrag->satz - 1];
     const auto gewaehlt = puffer(satz.signale, auftrag->puffer);
     if (!gewaehlt) {
-        fehler << "Unbekannter Puffer \"" << auftrag->puffer << "\".\n" << AUFRUF;
+        fehler << "Unbekannter Puffer \"" << lesbarerName(auftrag->puffer) << "\".\n" << AUFRUF;
         return 2;
     }
     // As in the windows and the figures: a set is active only with aktiv 1.

@@ -544,6 +544,12 @@ TEST(Huellkurve, RealerDemodulatorNachHandrechnung) {
         // Fast discharge: the output falls below the input (the diode only
         // compares with its own last value) and charges again at sample 3.
         {"tau 0.002 ms", 0.5, 0.5, 0.002F, 1.0F, {1.0, std::pow(e, -1 / 0.512), std::pow(e, -2 / 0.512), 0.5}},
+        // No time constant: the capacitor empties at once after each peak.
+        // A negative one (from a file) or -0 means the same, not a capacitor
+        // that charges itself without bound.
+        {"tau 0", 0.5, 0.5, 0.0F, 1.0F, {1.0, 0.0, 0.0, 0.5}},
+        {"tau -0", 0.5, 0.5, -0.0F, 1.0F, {1.0, 0.0, 0.0, 0.5}},
+        {"tau -1 ms", 0.5, 0.5, -1.0F, 1.0F, {1.0, 0.0, 0.0, 0.5}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -349,16 +349,13 @@ TEST(ZahlText, ZufaelligeFloatsKommenBitgenauZurueck) {
     }
 }
 
-TEST(ZahlText, NichtZahlenLesenSichZurueck) {
+// No field can hold NaN or infinity: their texts, should one be written,
+// read as 0.
+TEST(ZahlText, NichtZahlenLesenSichAlsNull) {
     const float inf = std::numeric_limits<float>::infinity();
     for (float x : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
         const std::string text = reellText(x);
-        const double zurueck = zahlLesen(text.c_str(), text.size());
-        if (std::isnan(x)) {
-            EXPECT_TRUE(std::isnan(zurueck)) << text;
-        } else {
-            EXPECT_EQ(zurueck, x) << text;
-        }
+        EXPECT_EQ(zahlLesen(text.c_str(), text.size()), 0.0) << text;
     }
 }
 
@@ -369,18 +366,25 @@ TEST(ZahlLesen, WieAtof) {
         std::string text;
         double wert;
     };
+    // Only decimal numbers: hexadecimal digits, "inf" and "nan", which
+    // strtod would read, end the number or give none.
     const Fall faelle[] = {
         {" +1.5e3xyz", 1500.0},
         {"\t\n -2.5", -2.5},
-        {"0x1p3", 8.0},
-        {"0X1.8P1", 3.0},
-        {"-0x10", -16.0},
-        {"inf", UNENDLICH},
-        {"-Infinity", -UNENDLICH},
-        {"INFx", UNENDLICH},
-        {"nan", NAN_WERT},
-        {"-nan", NAN_WERT},
-        {"nan(123)", NAN_WERT},
+        {"\v\f\r7", 7.0},
+        {"0x1p3", 0.0},
+        {"0X1.8P1", 0.0},
+        {"-0x10", 0.0},
+        {"0x32", 0.0},
+        {"inf", 0.0},
+        {"-Infinity", 0.0},
+        {"INFx", 0.0},
+        {"nan", 0.0},
+        {"-nan", 0.0},
+        {"nan(123)", 0.0},
+        {"+-1", 0.0},
+        {"-.5e-1x", -0.05},
+        {"1e2.5", 100.0},
         {"abc", 0.0},
         {"", 0.0},
         {".", 0.0},
@@ -400,11 +404,11 @@ TEST(ZahlLesen, WieAtof) {
     };
     for (const Fall& f : faelle) {
         const double wert = zahlLesen(f.text.c_str(), SLOTBREITE);
-        if (std::isnan(f.wert)) {
-            EXPECT_TRUE(std::isnan(wert)) << '"' << f.text << '"';
-        } else {
-            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
-        }
+        EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
+    }
+    // A zero reads without its sign.
+    for (const char* null : {"-0", "-0.0e5", "-1e-999"}) {
+        EXPECT_FALSE(std::signbit(zahlLesen(null, SLOTBREITE))) << null;
     }
 }
 
@@ -647,8 +651,8 @@ TEST(Einstellungsdatei, GanzzahligeFelderWerdenAbgeschnitten) {
         {"1e30", GANZ_MAX},        {"-1e30", GANZ_MIN},      {"nan", 0},
         {"2.9", 2},                {"-2.9", -2},             {"0.99", 0},
         {"2147483647", GANZ_MAX},  {"2147483648", GANZ_MAX}, {"-2147483648", GANZ_MIN},
-        {"-2147483649", GANZ_MIN}, {"inf", GANZ_MAX},        {"-inf", GANZ_MIN},
-        {"abc", 0},                {"0x10", 16},             {"1e999", GANZ_MAX},
+        {"-2147483649", GANZ_MIN}, {"inf", 0},               {"-inf", 0},
+        {"abc", 0},                {"0x10", 0},              {"1e999", GANZ_MAX},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(geladenMitSlot(60, f.text).satz(1).quellenart, f.wert) << f.text;
@@ -660,21 +664,18 @@ TEST(Einstellungsdatei, ReelleFelderWerdenAufFloatGerundet) {
         const char* text;
         float wert;
     };
-    const float inf = std::numeric_limits<float>::infinity();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Beyond the float range a value cannot be held: 0, never infinity.
     const Fall faelle[] = {
-        {"1e300", inf},   {"-1e300", -inf},    {"1e39", inf},       {"3.4028235e38", FLT_MAX},
-        {"1e-50", 0.0F},  {"0.1", 0.1F},       {"1e999", inf},      {"garbage", 0.0F},
-        {"nan", nan},     {"-0x1.8p1", -3.0F},
+        {"1e300", 0.0F},  {"-1e300", 0.0F},    {"1e39", 0.0F},      {"3.4028235e38", FLT_MAX},
+        {"3.40282356e38", FLT_MAX},             {"-3.40282356e38", -FLT_MAX},
+        {"1e-50", 0.0F},  {"0.1", 0.1F},       {"1e999", 0.0F},     {"garbage", 0.0F},
+        {"nan", 0.0F},    {"-0x1.8p1", 0.0F},  {"inf", 0.0F},       {"-0", 0.0F},
     };
     for (const Fall& f : faelle) {
         // Slot 0: set 1, amplitude of the first coefficient.
         const float wert = geladenMitSlot(0, f.text).satz(1).koeffizienten.amplitude[0];
-        if (std::isnan(f.wert)) {
-            EXPECT_TRUE(std::isnan(wert)) << f.text;
-        } else {
-            EXPECT_EQ(wert, f.wert) << f.text;
-        }
+        EXPECT_EQ(wert, f.wert) << f.text;
+        EXPECT_TRUE(wert != 0.0F || !std::signbit(wert)) << f.text;
     }
 }
 

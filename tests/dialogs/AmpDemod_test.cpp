@@ -103,8 +103,33 @@ TEST(AmpDemod, AbweichungenUndBandgrenzen) {
          {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
          {{{D::UNTERE_BANDGRENZE, "-0.1"}}, false},
          {{{D::OBERE_BANDGRENZE, "120.5"}}, false},
-         {{{D::ZEITKONSTANTE, "-1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}},
+         {{{D::ZEITKONSTANTE, "1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}},
         felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
+}
+
+// A negative time constant describes no capacitor: refused with its own
+// message; 0 (and "-0", which is 0) is allowed.
+TEST(AmpDemod, ZeitkonstanteNichtNegativ) {
+    auto a = aufbau<D>(1);
+    pruefeGrenzfaelle(a->dialog,
+                      {{{{D::ZEITKONSTANTE, "0"}}, true},
+                       {{{D::ZEITKONSTANTE, "-0"}}, true},
+                       {{{D::ZEITKONSTANTE, "1e6"}}, true},
+                       {{{D::ZEITKONSTANTE, "-0.001"}}, false},
+                       {{{D::ZEITKONSTANTE, "-1e6"}}, false}},
+                      felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert,
+                      {QStringLiteral("Zeitkonstante >= 0"), QStringLiteral("QOR: Fehleingabe!"), Symbol::Stop,
+                       Knoepfe::WiederholenAbbrechen});
+    // "-0" is stored as 0 without its sign.
+    a->zuruecksetzen();
+    Dialogtreiber t(a->dialog);
+    t.oeffnen();
+    t.setze({{D::ZEITKONSTANTE, "-0"}});
+    t.ok();
+    EXPECT_FALSE(std::signbit(a->saetze[0].amDemodulator.zeitkonstante));
+    t.oeffnen();
+    EXPECT_EQ(t.text(D::ZEITKONSTANTE), QStringLiteral("0"));
+    a->dialog.reject();
 }
 
 // A disabled deviation is checked all the same.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "dialogs/AmpMod.h"
+#include "dialogs/Pmmod.h"
 #include "modulatordialog_test_hilfen.h"
 
 namespace signalwerk {
@@ -327,6 +328,33 @@ TEST(AmpMod, FalscheEingabenInJedemZahlenfeld) {
          {CAmpMod::PHASE, nullptr},
          {CAmpMod::GLEICHANTEIL, &Modulatorsatz::konstante}},
         [](CAmpMod&) {}, [](const Parametersaetze& s) { return s[0].amModulator; });
+}
+
+} // namespace
+} // namespace signalwerk
+
+namespace signalwerk {
+namespace {
+
+// The three carrier fields of both modulator dialogs start at one x
+// position, whatever the widths of their labels.
+TEST(Modulatordialoge, TraegerfelderUntereinander) {
+    Dialogaufbau<CAmpMod> am;
+    Dialogaufbau<CPmmod> winkel;
+    const std::pair<COptionsdialog*, std::vector<int>> faelle[] = {
+        {&am.dialog, {CAmpMod::FREQUENZ, CAmpMod::PHASE, CAmpMod::GLEICHANTEIL}},
+        {&winkel.dialog, {CPmmod::FREQUENZ, CPmmod::PHASE, CPmmod::KONSTANTE}},
+    };
+    for (const auto& [dialog, felder] : faelle) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        QApplication::processEvents();
+        const auto x = [dialog](int id) { return dialog->element<QWidget>(id)->mapTo(dialog, QPoint(0, 0)).x(); };
+        for (int id : felder) {
+            EXPECT_EQ(x(id), x(felder[0])) << id;
+        }
+        dialog->reject();
+    }
 }
 
 } // namespace

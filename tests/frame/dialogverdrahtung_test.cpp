@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -14,6 +16,7 @@
 
 #include "core/berechnung.h"
 #include "frame/MainFrm.h"
+#include "platform/hilfe.h"
 #include "resources/befehlsids.h"
 
 using namespace signalwerk;
@@ -161,4 +164,68 @@ TEST(Dialogverdrahtung, ZeitoptionenUnveraendertZurueck) {
     r.rahmen.befehl(OPTIONEN_FENSTER_2); // OK without changes writes the shown values back
     EXPECT_EQ(o.ordinateMax, 0.3F);
     EXPECT_EQ(r.dialoge.size(), 1U);
+}
+
+// Return confirms: whichever button had the focus when a dialog was closed,
+// the next opening puts the focus on a field (the coefficient dialog on
+// "Zufall") and Return presses OK, never "Abbruch" or "Hilfe".
+TEST(Dialogverdrahtung, ReturnBestaetigtBeimNaechstenOeffnen) {
+    const struct {
+        int befehl;
+        const char* fokusKnopf; // the button that gets the focus on opening, or none
+    } faelle[] = {
+        {SATZ1_AM, nullptr},
+        {SATZ1_FM, nullptr},
+        {SATZ1_KOEFFIZIENTEN, "531"},
+        {SATZ1_BANDBEGRENZUNG, nullptr},
+        {SATZ1_DAEMPFUNGSVERZERRUNG, nullptr},
+        {SATZ1_PHASENVERZERRUNG, nullptr},
+        {SATZ1_AM_DEMODULATION, nullptr},
+        {SATZ1_FM_DEMODULATION, nullptr},
+        {SATZ1_PM_DEMODULATION, nullptr},
+        {OPTIONEN_FENSTER_1, nullptr},
+        {OPTIONEN_FENSTER_3, nullptr},
+        {OPTIONEN_FENSTER_5, nullptr},
+        {OPTIONEN_FENSTER_6, nullptr},
+        {VIDEO_EINSTELLUNGEN, nullptr},
+    };
+    // OK of the video settings writes Qor.ini: into a folder of this test.
+    const QTemporaryDir konfiguration;
+    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    Hilfeprotokoll hilfen;
+    Rahmen r;
+    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    for (const auto& f : faelle) {
+        r.rahmen.befehl(f.befehl);
+        QDialog* d = r.dialoge.back();
+        for (QPushButton* zuletzt : d->findChildren<QPushButton*>()) {
+            if (zuletzt->objectName() == QStringLiteral("1") || !zuletzt->isEnabled()) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << d->metaObject()->className() << ", zuletzt \""
+                                            << zuletzt->text().toStdString() << '"');
+            d->show();
+            QApplication::processEvents();
+            zuletzt->setFocus();
+            d->reject();
+            r.rahmen.befehl(f.befehl);
+            d->show();
+            QApplication::processEvents();
+            QWidget* fokus = d->focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            if (f.fokusKnopf != nullptr) {
+                EXPECT_EQ(fokus->objectName(), QString::fromUtf8(f.fokusKnopf));
+                d->reject();
+                continue;
+            }
+            EXPECT_EQ(qobject_cast<QPushButton*>(fokus), nullptr) << fokus->objectName().toStdString();
+            QTest::keyClick(fokus, Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+            d->hide();
+        }
+    }
+    EXPECT_TRUE(hilfen.anfragen.empty());
+    qputenv("XDG_CONFIG_HOME", vorher);
 }

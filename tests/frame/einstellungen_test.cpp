@@ -138,6 +138,31 @@ TEST(Einstellungen, DateidialogeUndAbbruch) {
     EXPECT_TRUE(r.rahmen.letzteDatei().isEmpty());
 }
 
+// A name without a suffix gets ".qor", so that the file shows under the
+// filter of "Laden"; a name with any suffix is kept as typed.
+TEST(Einstellungen, SpeichernHaengtQorAn) {
+    const struct {
+        const char* eingabe;
+        const char* datei;
+    } faelle[] = {
+        {"versuch3", "versuch3.qor"},
+        {"versuch3.qor", "versuch3.qor"},
+        {"versuch3.alt", "versuch3.alt"},
+        {"versuch3.", "versuch3."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        QTemporaryDir ordner;
+        Rahmen r;
+        r.speichern(ordner.filePath(QString::fromUtf8(f.eingabe)));
+        const QString pfad = ordner.filePath(QString::fromUtf8(f.datei));
+        EXPECT_TRUE(QFileInfo(pfad).isFile());
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(f.datei)});
+        EXPECT_EQ(r.rahmen.letzteDatei(), pfad);
+        EXPECT_TRUE(r.antworten.meldungen.empty());
+    }
+}
+
 // Every slot comes back: the whole file image of the loaded state is the
 // saved one, the awkward values included exactly.
 TEST(Einstellungen, SpeichernUndLadenBringtJedenSlotZurueck) {

@@ -243,6 +243,14 @@ TEST(Videos, QorIniGelesen) {
         EXPECT_EQ(r.rahmen.multimedia().pfade, (Multimediaeinstellungen{QStringLiteral("/usr/bin/mpv"), vorgabe.medienPfad}));
     }
     {
+        // A field of 256 bytes without its zero byte holds no whole path:
+        // absent, as a field the file does not reach.
+        Konfiguration k;
+        schreibe(k.benutzerIni(), QByteArray(256, 'x') + iniDaten("", "/srv/videos").mid(256));
+        Rahmen r;
+        EXPECT_EQ(r.rahmen.multimedia().pfade, (Multimediaeinstellungen{vorgabe.playerPfad, QStringLiteral("/srv/videos")}));
+    }
+    {
         // Four bytes more after the fields, as some writers leave them.
         Konfiguration k;
         schreibe(k.benutzerIni(), iniDaten("mplayer", "") + QByteArray("abcd"));
@@ -287,6 +295,41 @@ TEST(Videos, EinstellungenOkUndAbbrechen) {
     Rahmen naechsterStart;
     EXPECT_EQ(naechsterStart.rahmen.multimedia().pfade, neu);
     EXPECT_TRUE(r.antworten.meldungen.empty());
+}
+
+// A path is the bytes it was read as: a folder whose name is not UTF-8
+// stays exactly as it was when only the other field is edited, and even
+// when its own field is edited elsewhere.
+TEST(Videos, PfadeBleibenBytes) {
+    const QByteArray fremd("/srv/kurs/\xff\xfe/videos");
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit& player, QLineEdit& medien)> bearbeiten;
+        QByteArray player, medien;
+    } faelle[] = {
+        {"nur der Player", [](QLineEdit& p, QLineEdit&) { p.setText(QStringLiteral("/usr/bin/mpv")); },
+         "/usr/bin/mpv", fremd},
+        {"nichts", [](QLineEdit&, QLineEdit&) {}, "/usr/bin/vlc", fremd},
+        {"der Ordner hinten", [](QLineEdit&, QLineEdit& m) { m.setText(m.text() + QStringLiteral("/neu")); },
+         "/usr/bin/vlc", fremd + "/neu"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Konfiguration k;
+        schreibe(k.benutzerIni(), iniDaten("/usr/bin/vlc", fremd));
+        Rahmen r;
+        r.mitDialog = [&f](QDialog& d) {
+            auto* medien = element<QLineEdit>(d, CDlgMulti::MEDIEN);
+            // Shown readably: the valid parts as they are.
+            EXPECT_TRUE(medien->text().startsWith(QStringLiteral("/srv/kurs/")));
+            EXPECT_TRUE(medien->text().endsWith(QStringLiteral("/videos")));
+            f.bearbeiten(*element<QLineEdit>(d, CDlgMulti::PLAYER), *medien);
+            element<QPushButton>(d, CDlgMulti::OK_KNOPF)->click();
+        };
+        r.rahmen.befehl(EINSTELLUNGEN_ID);
+        EXPECT_EQ(lies(k.benutzerIni()), iniDaten(f.player, f.medien));
+        EXPECT_TRUE(r.antworten.meldungen.empty());
+    }
 }
 
 // Paths that do not fit "Qor.ini" are refused, not cut: 255 bytes fit, 256

@@ -58,6 +58,19 @@ TEST(Zahleneingabe, GleitzahlenUndGanzzahlen) {
     }
 }
 
+// A zero keeps no sign: "-0" is stored as 0 and shows as "0" again, never
+// as "-0" in a field or "-0.00" in the overview.
+TEST(Zahleneingabe, NullOhneVorzeichen) {
+    for (const char* text : {"-0", "-0.0", "-0,000", " -0 ", "-0e5", "-1e-50", "-1e-400", "0"}) {
+        SCOPED_TRACE(text);
+        const std::optional<float> wert = leseGleitzahl(QString::fromUtf8(text));
+        ASSERT_TRUE(wert.has_value());
+        EXPECT_EQ(*wert, 0.0F);
+        EXPECT_FALSE(std::signbit(*wert));
+        EXPECT_EQ(gleitzahlText(*wert), QStringLiteral("0"));
+    }
+}
+
 // A shown value reads back as the same float, in the fewest digits.
 TEST(Zahleneingabe, AnzeigeLiestSichAlsDieselbeZahl) {
     const struct {

@@ -97,7 +97,6 @@ TEST(Rechner, KennwerteMitUeberschriftUndText) {
     EXPECT_EQ(s.aus, "Sendesignal\nParametersatz 1:\nLeistungsfaktor f\xC3\xBCr S(f):\t0.242 \n");
     const Ergebnis q = rechne({"--kennwerte", "0"});
     EXPECT_EQ(q.aus, "Quellensignal\nDie Berechnung des Leistungs- oder \n Klirrfaktors ist hier nicht sinnvoll \n");
-    EXPECT_EQ(rechne({"--kennwerte", "7"}).aus, "");
 }
 
 TEST(Rechner, FalscheArgumenteGebenDenAufrufMitCode2) {
@@ -110,6 +109,16 @@ TEST(Rechner, FalscheArgumenteGebenDenAufrufMitCode2) {
         {"--satz", "1", "--puffer", "q", "--kennwerte", "1"},
         {"--kennwerte", "eins"},
         {"--kennwerte"},
+        {"--kennwerte", "7"},
+        {"--kennwerte", "99"},
+        {"--kennwerte", "5"},
+        {"--kennwerte", "-1"},
+        {"--kennwerte", "-2"},
+        {"--kennwerte", "-2147483648"},
+        {"--kennwerte", "2147483648"},
+        {"--kennwerte", "1.0"},
+        {"--kennwerte", " 1"},
+        {"--kennwerte", ""},
         {"--laden", "a.qor", "--laden", "b.qor", "--kennwerte", "1"},
         {"--satz", "1", "--puffer", "q", "--unbekannt", "1"},
         {"--help", "--satz"},
@@ -125,6 +134,24 @@ TEST(Rechner, FalscheArgumenteGebenDenAufrufMitCode2) {
         EXPECT_EQ(e.code, 2) << (argumente.empty() ? "" : argumente[0]);
         EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos);
         EXPECT_TRUE(e.aus.empty());
+    }
+    // An unknown buffer name is shown as file names are: control characters
+    // (an escape sequence that would clear the terminal) and bytes that are
+    // not UTF-8 as \xNN.
+    const struct {
+        const char* name;
+        const char* gezeigt;
+    } puffer[] = {
+        {"q\x1b[2J", "\"q\\x1B[2J\""},
+        {"a\nb\rc\x7f", "\"a\\x0Ab\\x0Dc\\x7F\""},
+        {"\xff\xfe", "\"\\xFF\\xFE\""},
+        {"\xc3\xa4", "\"\xc3\xa4\""},
+    };
+    for (const auto& p : puffer) {
+        const Ergebnis e = rechne({"--satz", "1", "--puffer", p.name});
+        EXPECT_EQ(e.code, 2);
+        EXPECT_EQ(e.fehler.find('\x1b'), std::string::npos);
+        EXPECT_EQ(e.fehler.rfind(std::string("Unbekannter Puffer ") + p.gezeigt + ".\n", 0), 0U) << e.fehler;
     }
     const Ergebnis hilfe = rechne({"--help"});
     EXPECT_EQ(hilfe.code, 0);
