@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 #include "platform/zahleneingabe.h"
 
 namespace signalwerk {

@@ -21,7 +21,7 @@
 #include "frame/MainFrm.h"
 #include "frame/multimedia.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 using namespace signalwerk;
 

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "platform/hilfedateien.h"
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfedateien.h"
+#include "platform/hilfe/hilfefenster.h"
 
 using namespace signalwerk;
 

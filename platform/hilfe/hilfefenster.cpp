@@ -1,4 +1,4 @@
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfefenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include <QtHelp/QHelpSearchQueryWidget>
 #include <QtHelp/QHelpSearchResultWidget>
 
-#include "platform/hilfedateien.h"
+#include "platform/hilfe/hilfedateien.h"
 
 namespace signalwerk {
 

@@ -23,7 +23,7 @@
 
 #include <QtHelp/QHelpLink>
 
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 class QHelpEngine;
 class QHelpEngineCore;
