@@ -25,6 +25,7 @@
 #include <QtHelp/QHelpSearchQueryWidget>
 #include <QtHelp/QHelpSearchResultWidget>
 
+#include "platform/betreibertexte.h"
 #include "platform/hilfe/hilfedateien.h"
 
 namespace signalwerk {
@@ -65,7 +66,9 @@ public:
 
     QVariant loadResource(int typ, const QUrl& adresse) override {
         if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
-            return engine_->fileData(adresse);
+            // The pages carry the site texts as placeholders.
+            const QByteArray daten = engine_->fileData(adresse);
+            return adresse.path().endsWith(QLatin1String(".html")) ? mitBetreibertexten(daten) : daten;
         }
         return QTextBrowser::loadResource(typ, adresse);
     }
