@@ -27,7 +27,7 @@ PAKET=$(realpath "$PAKET")
 echo "Paket: $PAKET"
 
 ARBEIT=$(mktemp -d)
-trap 'rm -rf "$ARBEIT"' EXIT
+trap 'chmod -R u+w "$ARBEIT"; rm -rf "$ARBEIT"' EXIT
 chmod 755 "$ARBEIT"
 WURZEL=$ARBEIT/wurzel
 dpkg-deb -x "$PAKET" "$WURZEL"
@@ -123,16 +123,22 @@ zcat "$WURZEL/usr/share/man/man1/signalwerk.1.gz" | grep -q "Signalwerk $version
 
 # --- Read-only installation, an ordinary user ----------------------------------
 cp "$BUILD/tests/paket/hilfepruefung" "$WURZEL/usr/bin/"
+# Root's installation, which nobody else may write; run by another user,
+# the script makes the tree read-only for that user too.
 chmod -R a+rX,go-w "$WURZEL"
+[ "$(id -u)" -eq 0 ] || chmod -R a-w "$WURZEL"
 pruefsummen() { (cd "$WURZEL" && find . -printf '%y %m %p\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 pruefsummen >"$ARBEIT/vorher"
 
 NUTZER=$ARBEIT/nutzer
 mkdir -p "$NUTZER"
-chown nobody:nogroup "$NUTZER"
+ALS=""
+if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$NUTZER"
+    ALS="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+fi
 als_nutzer() {
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env -i PATH=/usr/bin:/bin HOME="$NUTZER" XDG_CACHE_HOME="$NUTZER/.cache" \
+    $ALS env -i PATH=/usr/bin:/bin HOME="$NUTZER" XDG_CACHE_HOME="$NUTZER/.cache" \
         XDG_CONFIG_HOME="$NUTZER/.config" QT_QPA_PLATFORM=offscreen "$@"
 }
 als_nutzer "$WURZEL/usr/bin/hilfepruefung" || falsch "die Hilfe als gewöhnlicher Benutzer"
@@ -142,7 +148,7 @@ als_nutzer "$WURZEL/usr/bin/hilfepruefung" || falsch "die Hilfe als gewöhnliche
 # counts as started.
 # A settings file of 349 slots of 32 bytes, each the number 0.
 python3 -c 'import sys; sys.stdout.buffer.write(b"0".ljust(32, b"\0") * 349)' >"$NUTZER/start.qor"
-chown nobody:nogroup "$NUTZER/start.qor"
+[ -z "$ALS" ] || chown nobody:nogroup "$NUTZER/start.qor"
 set +e
 als_nutzer timeout 5 "$WURZEL/usr/bin/signalwerk" "$NUTZER/start.qor" >"$ARBEIT/start.log" 2>&1
 status=$?
