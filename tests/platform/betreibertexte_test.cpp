@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -102,4 +105,22 @@ TEST(Betreibertexte, SeitenBekommenDieTexteAlsHtml) {
     EXPECT_FALSE(programmversion().isEmpty());
     EXPECT_FALSE(vorgabe(Betreiberfeld::AnschriftEn).contains(QStringLiteral("Betreiber")))
         << "the English page must not show a German placeholder";
+}
+
+// Every placeholder the help pages carry is one the program fills: a page
+// with a token the table does not know would show it raw.
+TEST(Betreibertexte, JederPlatzhalterDerHilfeseitenWirdGefuellt) {
+    const QString quellen = QFileInfo(QStringLiteral(SIGNALWERK_HILFESAMMLUNG)).absolutePath() + QStringLiteral("/quellen");
+    QDirIterator seiten(quellen, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    int mitPlatzhalter = 0;
+    while (seiten.hasNext()) {
+        QFile seite(seiten.next());
+        ASSERT_TRUE(seite.open(QIODevice::ReadOnly)) << seite.fileName().toStdString();
+        const QByteArray roh = seite.readAll();
+        mitPlatzhalter += roh.contains("@BETREIBER_") ? 1 : 0;
+        const QByteArray gefuellt = mitBetreibertexten(roh);
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("@[A-Z_]+@")).match(QString::fromUtf8(gefuellt)).hasMatch())
+            << seite.fileName().toStdString();
+    }
+    EXPECT_GT(mitPlatzhalter, 0) << "no page in " << quellen.toStdString();
 }
