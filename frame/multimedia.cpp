@@ -22,12 +22,12 @@ const std::array<Clip, 17>& clips() {
         }
         return zeile.toUtf8();
     };
-    static const QByteArray AM0 = abspann(
-        "Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1998", {Betreiberfeld::VideoautorAm});
-    static const QByteArray AM9 = abspann(
-        "Hausarbeit für das Lehramt an beruflichen Schulen von %1; Cartoons: %2", {Betreiberfeld::VideoautorAm, Betreiberfeld::Cartoonzeichner});
-    static const QByteArray WM0 = abspann(
-        "Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1999", {Betreiberfeld::VideoautorWm});
+    static const QByteArray AM0 = abspann("Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1998",
+                                          {Betreiberfeld::VideoautorAm});
+    static const QByteArray AM9 = abspann("Hausarbeit für das Lehramt an beruflichen Schulen von %1; Cartoons: %2",
+                                          {Betreiberfeld::VideoautorAm, Betreiberfeld::Cartoonzeichner});
+    static const QByteArray WM0 = abspann("Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1999",
+                                          {Betreiberfeld::VideoautorWm});
     static const std::array<Clip, 17> liste{{
         {VIDEO_AM_0, "AM0.asf", AM0.constData()},
         {VIDEO_AM_1, "AM1.asf",

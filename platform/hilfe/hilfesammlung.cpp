@@ -98,18 +98,21 @@ QHelpEngine* oeffneHilfe(const QString& sammlung, QObject* eltern, QString& meld
     if (sammlung.isEmpty() || !QFileInfo::exists(sammlung)) {
         meldung = QStringLiteral("Die Hilfe ist nicht installiert: Die Hilfesammlung "
                                  "\u201esignalwerk.qhc\u201c wurde nicht gefunden (gesucht: %1).")
-                      .arg((sammlung.isEmpty() ? hilfesammlungsorte() : QStringList{sammlung}).join(QStringLiteral(", ")));
+                      .arg((sammlung.isEmpty() ? hilfesammlungsorte() : QStringList{sammlung})
+                               .join(QStringLiteral(", ")));
         return nullptr;
     }
     const QString arbeit = arbeitssammlung(sammlung);
     if (arbeit.isEmpty()) {
-        meldung = QStringLiteral("Die Hilfe kann nicht eingerichtet werden: Der Ordner \u201e%1\u201c ist nicht beschreibbar.")
+        meldung = QStringLiteral("Die Hilfe kann nicht eingerichtet werden: Der Ordner \u201e%1\u201c ist nicht "
+                                 "beschreibbar.")
                       .arg(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
         return nullptr;
     }
     auto* engine = new QHelpEngine(arbeit, eltern);
     if (!engine->setupData()) {
-        meldung = QStringLiteral("Die Hilfesammlung \u201e%1\u201c kann nicht gelesen werden: %2").arg(sammlung, engine->error());
+        meldung = QStringLiteral("Die Hilfesammlung \u201e%1\u201c kann nicht gelesen werden: %2")
+                      .arg(sammlung, engine->error());
         delete engine;
         return nullptr;
     }

@@ -421,8 +421,8 @@ TEST(Befehlszeile, StartMitDatei) {
             EXPECT_EQ(antworten.meldungen.size(), 1U);
             EXPECT_EQ(ohneFlaggen(jetzt), ohneFlaggen(bild));
         } else {
-            EXPECT_EQ(std::vector<Meldungsanfrage>(antworten.meldungen.begin() + 1, antworten.meldungen.end()),
-                      std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
+            const std::vector<Meldungsanfrage> danach(antworten.meldungen.begin() + 1, antworten.meldungen.end());
+            EXPECT_EQ(danach, std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
             EXPECT_EQ(rahmen->saetze()[1].aktiv, 0);
             for (std::int32_t offen : rahmen->fenster().offen) {
                 EXPECT_EQ(offen, 0);

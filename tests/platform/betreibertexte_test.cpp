@@ -110,7 +110,8 @@ TEST(Betreibertexte, SeitenBekommenDieTexteAlsHtml) {
 // Every placeholder the help pages carry is one the program fills: a page
 // with a token the table does not know would show it raw.
 TEST(Betreibertexte, JederPlatzhalterDerHilfeseitenWirdGefuellt) {
-    const QString quellen = QFileInfo(QStringLiteral(SIGNALWERK_HILFESAMMLUNG)).absolutePath() + QStringLiteral("/quellen");
+    const QString quellen =
+        QFileInfo(QStringLiteral(SIGNALWERK_HILFESAMMLUNG)).absolutePath() + QStringLiteral("/quellen");
     QDirIterator seiten(quellen, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
     int mitPlatzhalter = 0;
     while (seiten.hasNext()) {

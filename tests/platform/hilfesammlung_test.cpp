@@ -97,7 +97,8 @@ TEST(Hilfesammlung, NeuNachAndererInstallation) {
     // Another version installed: the collection gets another time.
     QFile installiert(inst.sammlung());
     ASSERT_TRUE(installiert.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(installiert.setFileTime(QFileInfo(installiert).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    const QDateTime spaeter = QFileInfo(installiert).lastModified().addSecs(60);
+    ASSERT_TRUE(installiert.setFileTime(spaeter, QFileDevice::FileModificationTime));
     installiert.close();
     EXPECT_EQ(arbeitssammlung(inst.sammlung()), arbeit);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
