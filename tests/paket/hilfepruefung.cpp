@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     }
     Hilfefenster fenster(sammlung);
     if (fenster.engine() == nullptr) {
+        // The window says why when it is asked for a page.
+        fenster.zeige({QStringLiteral("Qor.hlp"), Hilfeeinstieg::Inhalt, {}, -1});
         return fehler(fenster.meldung());
     }
     for (const Hilfedatei& datei : HILFEDATEIEN) {
