@@ -13,7 +13,7 @@
 #include "datei/multimediadatei.h"
 #include "dialogs/Anzeigebausteine.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 #include "platform/sicheresschreiben.h"
 #include "resources/befehlsids.h"
 #include "resources/zeichenketten.h"

@@ -8,7 +8,7 @@
 
 #include "dialogs/Anzeigebausteine.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 #include "platform/zahleneingabe.h"
 
 namespace signalwerk {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/betreibertexte.h"
 #include "resources/symbole.h"
 
 namespace signalwerk {
@@ -19,6 +20,8 @@ void setzeSteuerId(QWidget* steuerelement, int id) {
 
 } // namespace
 
+QString versionstext() { return QStringLiteral("Signalwerk Version ") + programmversion(); }
+
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent), symbol_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("Info über Signalwerk"));
@@ -30,15 +33,15 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* texte = new QVBoxLayout;
     texte->setSpacing(6);
-    auto zeile = [this, texte](const char* text, const char* name) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
+    auto zeile = [this, texte](const QString& text, const char* name) {
+        auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         texte->addWidget(l);
     };
-    zeile(VERSIONSTEXT, "version");
-    zeile(HERSTELLERZEILEN[0], "hersteller1");
-    zeile(HERSTELLERZEILEN[1], "hersteller2");
-    zeile(LIZENZTEXT, "lizenz");
+    zeile(versionstext(), "version");
+    zeile(betreibertext(Betreiberfeld::Hersteller1), "hersteller1");
+    zeile(betreibertext(Betreiberfeld::Hersteller2), "hersteller2");
+    zeile(QString::fromUtf8(LIZENZTEXT), "lizenz");
     texte->addStretch();
 
     setzeSteuerId(ok_, ID_OK);

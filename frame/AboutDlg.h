@@ -4,22 +4,16 @@
 
 #include <QDialog>
 
-#include <array>
-
 class QLabel;
 class QPushButton;
 
 namespace signalwerk {
 
-inline constexpr const char* VERSIONSTEXT = "Signalwerk Version 2.0";
 inline constexpr const char* LIZENZTEXT = "Lizenz: GNU GPL, Version 3 oder später";
 
-// The two lines naming the makers. Whoever deploys the program enters their
-// own names here; nothing else refers to these texts.
-inline constexpr std::array<const char*, 2> HERSTELLERZEILEN{
-    "Signalwerk-Entwicklung",
-    "Kommunikationstechnik-Labor",
-};
+// "Signalwerk Version " and the version of the build. The two lines naming
+// the makers come from the site texts (platform/betreibertexte.h).
+QString versionstext();
 
 // Every control that has a control id carries it twice: as its object name
 // (the id in decimal) and as the dynamic property "steuerId" (an int).

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "frame/MainFrm.h"
+#include "frame/einstellungen.h"
 #include "platform/dialogdienst.h"
 #include "platform/uebersetzung.h"
 
@@ -29,7 +30,9 @@ COruApp::COruApp(int& argc, char** argv) : anwendung_(argc, argv) {
 
 COruApp::~COruApp() = default;
 
-std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung) {
+QString startdatei(const QStringList& argumente) { return argumente.value(1); }
+
+std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString& datei) {
     deutscheOberflaeche(anwendung);
     auto rahmen = std::make_unique<CMainFrame>();
     // Without a window manager (a bare X server) maximising is left undone;
@@ -39,11 +42,14 @@ std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung) {
     rahmen->alleFensterAktualisieren();
     rahmen->setWindowTitle(QStringLiteral("Signalwerk"));
     meldung(rahmen.get(), kurzanleitung(), QStringLiteral("Kurzanleitung QOR"), Symbol::Keines, Knoepfe::Ok);
+    if (!datei.isEmpty()) {
+        einstellungenLadenAus(*rahmen, datei);
+    }
     return rahmen;
 }
 
 int COruApp::ausfuehren() {
-    rahmen_ = starteRahmen(anwendung_);
+    rahmen_ = starteRahmen(anwendung_, startdatei(QApplication::arguments()));
     return QApplication::exec();
 }
 

@@ -26,8 +26,14 @@ private:
 // The text of the start-up guide "Kurzanleitung QOR".
 QString kurzanleitung();
 
+// The settings file named on the command line ("signalwerk DATEI.qor", also
+// how the desktop opens a .qor file): the first argument after the
+// program's name once Qt has taken its own; empty without one.
+QString startdatei(const QStringList& argumente);
+
 // Start-up once the application object exists: the German interface, the
-// main frame maximised and titled, the windows refreshed, the start-up guide.
-std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung);
+// main frame maximised and titled, the windows refreshed, the start-up
+// guide; then `datei`, if one is given, is loaded as "&Laden" loads it.
+std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString& datei = {});
 
 } // namespace signalwerk

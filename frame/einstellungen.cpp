@@ -44,9 +44,12 @@ void einstellungenSpeichern(CMainFrame& rahmen) {
 void einstellungenLaden(CMainFrame& rahmen) {
     const QString pfad = dateiOeffnen(&rahmen, QStringLiteral("Laden"), QString::fromUtf8(EINSTELLUNGSFILTER),
                                       rahmen.startVerzeichnis());
-    if (pfad.isEmpty()) {
-        return;
+    if (!pfad.isEmpty()) {
+        einstellungenLadenAus(rahmen, pfad);
     }
+}
+
+void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad) {
     rahmen.letzteDatei() = pfad;
     // The windows are all closed before the file's values count, so a short
     // file leaves the window flags it does not reach at 0.

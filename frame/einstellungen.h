@@ -10,6 +10,8 @@
 // above the other in their fixed order and shows the parameter overview.
 #pragma once
 
+class QString;
+
 namespace signalwerk {
 
 class Befehlstabelle;
@@ -21,6 +23,9 @@ inline constexpr const char* EINSTELLUNGSFILTER = "Qor-Dateien (*.qor)|*.qor|All
 void richteDateibefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle);
 
 void einstellungenLaden(CMainFrame& rahmen);
+// What "&Laden" does once the file is chosen; also for a file named on the
+// command line.
+void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad);
 void einstellungenSpeichern(CMainFrame& rahmen);
 
 } // namespace signalwerk

@@ -7,25 +7,27 @@
 
 #include "frame/MainFrm.h"
 #include "frame/befehle.h"
+#include "platform/betreibertexte.h"
 #include "platform/dialogdienst.h"
 
 namespace signalwerk {
 
 const std::array<Clip, 17>& clips() {
-    // The credits lines, built once from the names above.
-    auto abspann = [](const char* text, std::initializer_list<const char*> namen) {
+    // The credits lines of the opening and closing clips, built once from
+    // the names in the site texts.
+    auto abspann = [](const char* text, std::initializer_list<Betreiberfeld> namen) {
         QString zeile = QString::fromUtf8(text);
-        for (const char* name : namen) {
-            zeile = zeile.arg(QString::fromUtf8(name));
+        for (Betreiberfeld name : namen) {
+            zeile = zeile.arg(betreibertext(name));
         }
         return zeile.toUtf8();
     };
-    static const QByteArray AM0 = abspann(
-        "Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1998", {VIDEOAUTOR_AM});
-    static const QByteArray AM9 = abspann(
-        "Hausarbeit für das Lehramt an beruflichen Schulen von %1; Cartoons: %2", {VIDEOAUTOR_AM, CARTOONZEICHNER});
-    static const QByteArray WM0 = abspann(
-        "Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1999", {VIDEOAUTOR_WM});
+    static const QByteArray AM0 = abspann("Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1998",
+                                          {Betreiberfeld::VideoautorAm});
+    static const QByteArray AM9 = abspann("Hausarbeit für das Lehramt an beruflichen Schulen von %1; Cartoons: %2",
+                                          {Betreiberfeld::VideoautorAm, Betreiberfeld::Cartoonzeichner});
+    static const QByteArray WM0 = abspann("Ergebnis einer Hausarbeit für das Lehramt an beruflichen Schulen von %1, 1999",
+                                          {Betreiberfeld::VideoautorWm});
     static const std::array<Clip, 17> liste{{
         {VIDEO_AM_0, "AM0.asf", AM0.constData()},
         {VIDEO_AM_1, "AM1.asf",

@@ -18,13 +18,6 @@ namespace signalwerk {
 class Befehlstabelle;
 class CMainFrame;
 
-// The people named in the credits lines of the opening and closing clips.
-// Whoever deploys the program with the clips enters their names here;
-// nothing else refers to these texts.
-inline constexpr const char* VIDEOAUTOR_AM = "N. N.";
-inline constexpr const char* VIDEOAUTOR_WM = "N. N.";
-inline constexpr const char* CARTOONZEICHNER = "N. N.";
-
 struct Clip {
     Befehlsid id;
     const char* datei;      // file name in the clip folder

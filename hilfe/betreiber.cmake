@@ -1,8 +1,8 @@
-# The texts that name whoever makes the program available to a course: the
-# institution, its address and its English description. They appear in the
-# pages "Info über das Labor" (Qor_inf.hlp), "About" (About.hlp) and in the
-# page about how the program came about (Qor_aut.hlp). Whoever deploys the
-# program replaces the placeholders here; the pages take them from here.
+# The names the help projects give at build time to the titles and index
+# keywords of the laboratory's pages. The texts on the pages themselves are
+# read at run time from the site texts file (/etc/xdg/Signalwerk/Betreiber.ini,
+# see datei/betreiberdatei.h); the values here are the placeholders the
+# program shows without that file.
 set(BETREIBER_INSTITUTION "[Name der Einrichtung – vom Betreiber einzutragen]")
 set(BETREIBER_LABOR "Kommunikationstechnik-Labor")
 set(BETREIBER_ANSCHRIFT "[Anschrift und Ansprechpartner – vom Betreiber einzutragen]")

@@ -10,7 +10,7 @@ BUILD=${1:-build}
 
 PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev \
 qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libgl-dev fonts-liberation2 xvfb xauth \
-desktop-file-utils clang libclang-rt-14-dev python3-numpy"
+desktop-file-utils clang libclang-rt-14-dev python3-numpy lintian appstream shared-mime-info"
 
 fehlend=""
 for p in $PAKETE; do

@@ -5,14 +5,14 @@
 # that caused it is left in build-fuzz/befunde/.
 #
 # Usage: scripts/fuzzen.sh [SEKUNDEN [ZIEL...]]
-#   ZIEL: einstellungen_fuzz, kette_fuzz, fenster_fuzz, qorini_fuzz,
-#         texte_fuzz (default: all five)
+#   ZIEL: einstellungen_fuzz, kette_fuzz, fenster_fuzz, qorini_fuzz, texte_fuzz,
+#         betreiber_fuzz (default: all six)
 set -eu
 
 cd "$(dirname "$0")/.."
 SEKUNDEN=${1:-30}
 [ $# -gt 0 ] && shift
-ZIELE=${*:-einstellungen_fuzz kette_fuzz fenster_fuzz qorini_fuzz texte_fuzz}
+ZIELE=${*:-einstellungen_fuzz kette_fuzz fenster_fuzz qorini_fuzz texte_fuzz betreiber_fuzz}
 BUILD=build-fuzz
 
 scripts/einrichten.sh --nur-pakete

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 namespace {
 

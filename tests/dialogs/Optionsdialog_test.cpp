@@ -12,7 +12,7 @@
 
 #include "dialogs/Optionsdialog.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 namespace signalwerk {
 namespace {

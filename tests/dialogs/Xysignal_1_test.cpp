@@ -16,7 +16,7 @@
 #include "core/quelle.h"
 #include "dialogs/Xysignal_1.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 namespace signalwerk {
 namespace {

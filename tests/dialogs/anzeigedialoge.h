@@ -20,7 +20,7 @@
 #include "core/optionen.h"
 #include "dialogs/Optionsdialog.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 namespace signalwerk::anzeigetest {
 

@@ -18,7 +18,7 @@
 
 #include "core/simulation.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 #include "platform/zahleneingabe.h"
 
 namespace signalwerk {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/betreibertexte.h"
+
 namespace signalwerk {
 namespace {
 
@@ -32,8 +34,8 @@ TEST(AboutDlg, ZeigtSymbolVersionUndHerstellerMitDemSymbolLinks) {
     EXPECT_FALSE(symbol->pixmap().isNull());
 
     const std::vector<QString> texte{QStringLiteral("Signalwerk Version 2.0"),
-                                     QString::fromUtf8(HERSTELLERZEILEN[0]),
-                                     QString::fromUtf8(HERSTELLERZEILEN[1]),
+                                     betreibertext(Betreiberfeld::Hersteller1),
+                                     betreibertext(Betreiberfeld::Hersteller2),
                                      QStringLiteral("Lizenz: GNU GPL, Version 3 oder später")};
     int oben = -1;
     for (const QString& text : texte) {
@@ -45,8 +47,8 @@ TEST(AboutDlg, ZeigtSymbolVersionUndHerstellerMitDemSymbolLinks) {
         EXPECT_GT(zeile->geometry().top(), oben) << "lines out of order";
         oben = zeile->geometry().top();
     }
-    EXPECT_FALSE(QString::fromUtf8(HERSTELLERZEILEN[0]).isEmpty());
-    EXPECT_NE(QString::fromUtf8(HERSTELLERZEILEN[0]), QString::fromUtf8(HERSTELLERZEILEN[1]));
+    EXPECT_FALSE(betreibertext(Betreiberfeld::Hersteller1).isEmpty());
+    EXPECT_NE(betreibertext(Betreiberfeld::Hersteller1), betreibertext(Betreiberfeld::Hersteller2));
 }
 
 TEST(AboutDlg, EinzigerKnopfIstDerVorgabeknopfOkMitId1) {

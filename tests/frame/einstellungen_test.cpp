@@ -10,16 +10,19 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/zahlen.h"
 #include "datei/einstellungsdatei.h"
 #include "frame/MainFrm.h"
+#include "frame/Oru.h"
 #include "frame/einstellungen.h"
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
@@ -381,4 +384,74 @@ TEST(Einstellungen, SchreibfehlerLaesstDieAlteDateiStehen) {
     r.speichern(pfad);
     EXPECT_TRUE(r.antworten.meldungen.empty());
     EXPECT_EQ(lies(pfad), r.zustand());
+}
+
+// "signalwerk DATEI.qor": the first argument after the program's name.
+TEST(Befehlszeile, DateiIstDasErsteArgument) {
+    const struct {
+        QStringList argumente;
+        QString datei;
+    } faelle[] = {
+        {{QStringLiteral("signalwerk")}, QString()},
+        {{QStringLiteral("signalwerk"), QStringLiteral("versuch.qor")}, QStringLiteral("versuch.qor")},
+        {{QStringLiteral("signalwerk"), QStringLiteral("/home/ä b/x.qor"), QStringLiteral("y.qor")},
+         QStringLiteral("/home/ä b/x.qor")},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(startdatei(f.argumente), f.datei) << f.argumente.join(u' ').toStdString();
+    }
+}
+
+// The file named at start is loaded as "&Laden" loads it, after the start-up
+// guide: a good file brings its state and windows back; a missing file and
+// a FIFO (which must not be waited for) give the load's message and leave
+// the start-up state.
+TEST(Befehlszeile, StartMitDatei) {
+    QTemporaryDir ordner;
+    const QString gut = ordner.filePath(QStringLiteral("gut.qor"));
+    const QString fifo = ordner.filePath(QStringLiteral("fifo.qor"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::vector<char> bild;
+    {
+        Rahmen r;
+        unbequemerZustand(r.rahmen);
+        bild = r.zustand();
+    }
+    schreibe(gut, bild);
+
+    // The parameter overview that loading shows is modal: closed as soon as
+    // it is open, as a user would.
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            d->reject();
+        }
+    });
+    schliesser.start(0);
+
+    const struct {
+        QString datei;
+        bool geladen;
+    } faelle[] = {{gut, true}, {ordner.filePath(QStringLiteral("fehlt.qor")), false}, {fifo, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        Antwortvorrat antworten;
+        auto rahmen = starteRahmen(*qApp, f.datei);
+        ASSERT_FALSE(antworten.meldungen.empty());
+        EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("Kurzanleitung QOR"));
+        EXPECT_EQ(rahmen->letzteDatei(), f.datei);
+        const std::vector<char> jetzt = schreibeEinstellungen(
+            {rahmen->saetze(), rahmen->ausgabeoptionen(), rahmen->komplexoptionen(), rahmen->fenster().offen});
+        if (f.geladen) {
+            EXPECT_EQ(antworten.meldungen.size(), 1U);
+            EXPECT_EQ(ohneFlaggen(jetzt), ohneFlaggen(bild));
+        } else {
+            const std::vector<Meldungsanfrage> danach(antworten.meldungen.begin() + 1, antworten.meldungen.end());
+            EXPECT_EQ(danach, std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
+            EXPECT_EQ(rahmen->saetze()[1].aktiv, 0);
+            for (std::int32_t offen : rahmen->fenster().offen) {
+                EXPECT_EQ(offen, 0);
+            }
+        }
+    }
 }

@@ -15,9 +15,9 @@
 
 #include "dialogs/Optionsdialog.h"
 #include "frame/MainFrm.h"
-#include "platform/hilfe.h"
-#include "platform/hilfedateien.h"
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfe.h"
+#include "platform/hilfe/hilfedateien.h"
+#include "platform/hilfe/hilfefenster.h"
 #include "resources/befehlsids.h"
 
 using namespace signalwerk;

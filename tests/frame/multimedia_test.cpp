@@ -20,8 +20,9 @@
 #include "dialogs/DlgMulti.h"
 #include "frame/MainFrm.h"
 #include "frame/multimedia.h"
+#include "platform/betreibertexte.h"
 #include "platform/dialogdienst.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 using namespace signalwerk;
 
@@ -181,8 +182,8 @@ TEST(Videos, JederClipMitBefehlszeileUndStatustext) {
     EXPECT_TRUE(r.antworten.meldungen.empty());
     // The credits lines name the makers entered for the deployment.
     r.rahmen.befehl(32860);
-    EXPECT_TRUE(r.status().contains(QString::fromUtf8(VIDEOAUTOR_AM)));
-    EXPECT_TRUE(r.status().contains(QString::fromUtf8(CARTOONZEICHNER)));
+    EXPECT_TRUE(r.status().contains(betreibertext(Betreiberfeld::VideoautorAm)));
+    EXPECT_TRUE(r.status().contains(betreibertext(Betreiberfeld::Cartoonzeichner)));
     r.rahmen.befehl(32867);
     EXPECT_TRUE(r.status().endsWith(QStringLiteral("1998")));
     r.rahmen.befehl(32861);

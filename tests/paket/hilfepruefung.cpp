@@ -1,39 +1,66 @@
 // Checks an installation from where the program lies: put beside the
-// installed executable, it looks for the help as the program does and
-// reads every book's contents page out of it. Exit code 0 when all are
-// there; the first thing missing goes to stderr.
+// installed executable, it opens the help as the program does (the
+// program's name, the help window over the collection it finds) and shows
+// every book's contents page, then searches the full-text index. Exit code
+// 0 when every page has content and the search finds pages; the first
+// thing missing goes to stderr.
 #include <QApplication>
-#include <QtHelp/QHelpEngineCore>
+#include <QSignalSpy>
+
+#include <QtHelp/QHelpEngine>
+#include <QtHelp/QHelpSearchEngine>
 
 #include <cstdio>
 
-#include "platform/hilfedateien.h"
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfedateien.h"
+#include "platform/hilfe/hilfefenster.h"
 
 using namespace signalwerk;
 
+namespace {
+
+int fehler(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Signalwerk"));
     const QString sammlung = hilfesammlung();
     if (sammlung.isEmpty()) {
-        std::fprintf(stderr, "keine Hilfesammlung neben %s\n", qPrintable(QCoreApplication::applicationDirPath()));
-        return 1;
+        return fehler(QStringLiteral("keine Hilfesammlung neben ") + QCoreApplication::applicationDirPath());
     }
-    QHelpEngineCore hilfe(sammlung);
-    hilfe.setReadOnly(true);
-    if (!hilfe.setupData()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sammlung), qPrintable(hilfe.error()));
-        return 1;
+    Hilfefenster fenster(sammlung);
+    if (fenster.engine() == nullptr) {
+        // The window says why when it is asked for a page.
+        fenster.zeige({QStringLiteral("Qor.hlp"), Hilfeeinstieg::Inhalt, {}, -1});
+        return fehler(fenster.meldung());
     }
     for (const Hilfedatei& datei : HILFEDATEIEN) {
-        const QUrl seite = hilfeadresse(datei, QString::fromUtf8(datei.inhalt));
-        if (hilfe.fileData(seite).isEmpty()) {
-            std::fprintf(stderr, "%s: %s fehlt\n", datei.name, qPrintable(seite.toString()));
-            return 1;
+        fenster.zeige({QString::fromUtf8(datei.name), Hilfeeinstieg::Inhalt, {}, -1});
+        if (!fenster.meldung().isEmpty()) {
+            return fehler(QString::fromUtf8(datei.name) + QStringLiteral(": ") + fenster.meldung());
+        }
+        if (fenster.engine()->fileData(fenster.seite()).isEmpty()) {
+            return fehler(QString::fromUtf8(datei.name) + QStringLiteral(": leere Seite ") + fenster.seite().toString());
         }
     }
-    // The program's own help window over the installed collection.
-    Hilfefenster fenster(sammlung);
-    std::printf("Hilfe gefunden: %s\n", qPrintable(sammlung));
+    // The full-text index, which the window has the engine build in the
+    // user's cache folder, finds pages.
+    QHelpSearchEngine* suche = fenster.engine()->searchEngine();
+    QSignalSpy indexFertig(suche, &QHelpSearchEngine::indexingFinished);
+    if (!indexFertig.wait(120000)) {
+        return fehler(QStringLiteral("Der Suchindex wurde nicht fertig."));
+    }
+    QSignalSpy sucheFertig(suche, &QHelpSearchEngine::searchingFinished);
+    suche->search(QStringLiteral("Frequenzmodulation"));
+    if (!sucheFertig.wait(60000) || suche->searchResultCount() == 0) {
+        return fehler(QStringLiteral("Die Volltextsuche findet nichts."));
+    }
+    std::printf("Hilfe gefunden: %s; %d Seiten zu \"Frequenzmodulation\"\n", qPrintable(sammlung),
+                suche->searchResultCount());
     return 0;
 }

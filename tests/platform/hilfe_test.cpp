@@ -25,9 +25,9 @@
 #include <QtHelp/QHelpEngineCore>
 #include <QtHelp/QHelpFilterEngine>
 
-#include "platform/hilfe.h"
-#include "platform/hilfedateien.h"
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfe.h"
+#include "platform/hilfe/hilfedateien.h"
+#include "platform/hilfe/hilfefenster.h"
 
 using namespace signalwerk;
 

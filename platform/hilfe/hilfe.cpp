@@ -1,8 +1,8 @@
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 
 #include <QApplication>
 
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfefenster.h"
 
 namespace signalwerk {
 

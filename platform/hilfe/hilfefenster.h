@@ -4,7 +4,7 @@
 // index (with the topics found for a keyword) and the full-text search; on
 // the right the page, with back and forward.
 //
-// A request is first resolved against the collection (suche()):
+// A request is first resolved against the collection (suche(), hilfesuche.h):
 // - contents and finder: the contents page of the file;
 // - keyword: the index keywords of the file that equal the text, ignoring
 //   case; exactly one topic: that page; several: the index positioned at
@@ -24,7 +24,9 @@
 #include <QtHelp/QHelpLink>
 
 #include "platform/bildausgabe.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
+#include "platform/hilfe/hilfesammlung.h"
+#include "platform/hilfe/hilfesuche.h"
 
 class QHelpEngine;
 class QHelpEngineCore;
@@ -38,21 +40,6 @@ class QToolBar;
 namespace signalwerk {
 
 class Hilfeseite;
-
-// What a request leads to.
-struct Hilfeziel {
-    QUrl seite;               // the page (with anchor) to show, if one
-    QList<QHelpLink> treffer; // the topics of a keyword with several
-    QString meldung;          // why nothing can be shown, in German
-};
-
-Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& anfrage);
-
-// The help collection the program uses: set by setzeHilfesammlung(), or
-// else the first one found beside the executable ("hilfe/signalwerk.qhc",
-// "../share/signalwerk/hilfe/signalwerk.qhc"); empty when none is found.
-QString hilfesammlung();
-void setzeHilfesammlung(const QString& pfad);
 
 class Hilfefenster : public QMainWindow {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "platform/hilfedateien.h"
+#include "platform/hilfe/hilfedateien.h"
 
 namespace signalwerk {
 

@@ -1,4 +1,4 @@
-#include "platform/hilfefenster.h"
+#include "platform/hilfe/hilfefenster.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,7 +21,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -35,48 +34,17 @@
 
 #include <QtHelp/QHelpContentWidget>
 #include <QtHelp/QHelpEngine>
-#include <QtHelp/QHelpFilterEngine>
 #include <QtHelp/QHelpIndexWidget>
 #include <QtHelp/QHelpSearchEngine>
 #include <QtHelp/QHelpSearchQueryWidget>
 #include <QtHelp/QHelpSearchResultWidget>
 
-#include "platform/hilfedateien.h"
+#include "platform/betreibertexte.h"
+#include "platform/hilfe/hilfedateien.h"
 
 namespace signalwerk {
 
 namespace {
-
-QString& gesetzteSammlung() {
-    static QString pfad;
-    return pfad;
-}
-
-QStringList sammlungsorte() {
-    const QString programm = QCoreApplication::applicationDirPath();
-    return {programm + QStringLiteral("/hilfe/signalwerk.qhc"),
-            programm + QStringLiteral("/../share/signalwerk/hilfe/signalwerk.qhc")};
-}
-
-// The help engine keeps its full-text index beside the collection. Where
-// that folder is not writable (an installation), it works on a copy in the
-// user's cache folder, which refers to the books where they are.
-QString beschreibbareSammlung(const QString& sammlung) {
-    if (QFileInfo(QFileInfo(sammlung).absolutePath()).isWritable()) {
-        return sammlung;
-    }
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/hilfe");
-    const QString kopie = ordner + QStringLiteral("/signalwerk.qhc");
-    if (QFileInfo(kopie).lastModified() < QFileInfo(sammlung).lastModified()) {
-        QDir().mkpath(ordner);
-        QFile::remove(kopie);
-        QHelpEngineCore original(sammlung);
-        if (!original.setupData() || !original.copyCollectionFile(kopie)) {
-            return sammlung;
-        }
-    }
-    return kopie;
-}
 
 // Qt's help widgets (search field, result list) in German.
 void deutscheHilfetexte() {
@@ -117,7 +85,9 @@ public:
 
     QVariant loadResource(int typ, const QUrl& adresse) override {
         if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
-            return engine_->fileData(adresse);
+            // The pages carry the site texts as placeholders.
+            const QByteArray daten = engine_->fileData(adresse);
+            return adresse.path().endsWith(QLatin1String(".html")) ? mitBetreibertexten(daten) : daten;
         }
         return QTextBrowser::loadResource(typ, adresse);
     }
@@ -251,73 +221,6 @@ private:
     QAbstractItemView* baum_;
 };
 
-QString hilfesammlung() {
-    if (!gesetzteSammlung().isEmpty()) {
-        return gesetzteSammlung();
-    }
-    for (const QString& ort : sammlungsorte()) {
-        if (QFileInfo::exists(ort)) {
-            return QFileInfo(ort).canonicalFilePath();
-        }
-    }
-    return {};
-}
-
-void setzeHilfesammlung(const QString& pfad) { gesetzteSammlung() = pfad; }
-
-Hilfeziel suche(const QHelpEngineCore& hilfe, const Hilfeanfrage& a) {
-    const Hilfedatei* datei = hilfedatei(a.datei);
-    if (datei == nullptr || !hilfe.registeredDocumentations().contains(QLatin1String(datei->namensraum))) {
-        return {{}, {}, QStringLiteral("Die Hilfedatei \u201e%1\u201c ist nicht vorhanden.").arg(a.datei)};
-    }
-    auto ausDerDatei = [datei](const QList<QHelpLink>& links) {
-        QList<QHelpLink> gefiltert;
-        for (const QHelpLink& l : links) {
-            const bool doppelt = std::any_of(gefiltert.begin(), gefiltert.end(),
-                                             [&l](const QHelpLink& g) { return g.url == l.url; });
-            if (l.url.host() == QLatin1String(datei->namensraum) && !doppelt) {
-                gefiltert.append(l);
-            }
-        }
-        return gefiltert;
-    };
-    switch (a.einstieg) {
-    case Hilfeeinstieg::Inhalt:
-    case Hilfeeinstieg::Finder:
-        return {hilfeadresse(*datei, QLatin1String(datei->inhalt)), {}, {}};
-    case Hilfeeinstieg::Schluesselwort: {
-        QList<QHelpLink> treffer;
-        const QString text = a.schluesselwort.trimmed();
-        for (const QString& stichwort : hilfe.filterEngine()->indices()) {
-            if (stichwort.compare(text, Qt::CaseInsensitive) == 0) {
-                treffer += hilfe.documentsForKeyword(stichwort);
-            }
-        }
-        treffer = ausDerDatei(treffer);
-        if (treffer.size() == 1) {
-            return {treffer.front().url, {}, {}};
-        }
-        if (treffer.isEmpty()) {
-            return {{}, {},
-                    QStringLiteral("Zum Stichwort \u201e%1\u201c gibt es in der Hilfedatei \u201e%2\u201c kein Thema.")
-                        .arg(a.schluesselwort, QLatin1String(datei->name))};
-        }
-        return {{}, treffer, {}};
-    }
-    case Hilfeeinstieg::Kontext: {
-        const QList<QHelpLink> treffer = ausDerDatei(hilfe.documentsForIdentifier(kontextkennung(a.kontext)));
-        if (treffer.isEmpty()) {
-            return {{}, {},
-                    QStringLiteral("Zum Hilfekontext %1 gibt es in der Hilfedatei \u201e%2\u201c kein Thema.")
-                        .arg(a.kontext)
-                        .arg(QLatin1String(datei->name))};
-        }
-        return {treffer.front().url, {}, {}};
-    }
-    }
-    return {};
-}
-
 Hilfefenster& Hilfefenster::instanz() {
     if (fenster().isNull()) {
         fenster() = new Hilfefenster(hilfesammlung());
@@ -339,20 +242,7 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     setWindowTitle(QStringLiteral("Signalwerk \u2013 Hilfe"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    if (!sammlung.isEmpty() && QFileInfo::exists(sammlung)) {
-        engine_ = new QHelpEngine(beschreibbareSammlung(sammlung), this);
-        if (!engine_->setupData()) {
-            fehlendeSammlung_ = QStringLiteral("Die Hilfesammlung \u201e%1\u201c kann nicht gelesen werden: %2")
-                                    .arg(sammlung, engine_->error());
-            delete engine_;
-            engine_ = nullptr;
-        }
-    } else {
-        fehlendeSammlung_ = QStringLiteral("Die Hilfe ist nicht installiert: Die Hilfesammlung "
-                                           "\u201esignalwerk.qhc\u201c wurde nicht gefunden (gesucht: %1).")
-                                .arg((sammlung.isEmpty() ? sammlungsorte() : QStringList{sammlung})
-                                         .join(QStringLiteral(", ")));
-    }
+    engine_ = oeffneHilfe(sammlung, this, fehlendeSammlung_);
 
     seite_ = new Hilfeseite(engine_, this);
     reiter_ = new QTabWidget(this);
