@@ -228,6 +228,39 @@ TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
     }
 }
 
+// Set 1 switched off while the window is open: the layout hides pane 1 and
+// must stop its timer too, or the hidden pane's messages use up every
+// "Step" meant for set 2. Each message comes from a pane whose timer runs,
+// the hidden one first, as the event loop may deliver them.
+TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
+    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+        Fenster w(art, true, false);
+        ASSERT_TRUE(w.diagramm(1).timerLaeuft());
+        w.rahmen.satz(2).aktiv = 1;
+        w.inhalt().ungueltig();
+        w.neu();
+        w.rahmen.satz(1).aktiv = 0;
+        w.inhalt().ungueltig();
+        w.neu();
+        ASSERT_TRUE(w.diagramm(1).isHidden());
+        EXPECT_FALSE(w.diagramm(1).timerLaeuft());
+        EXPECT_TRUE(w.diagramm(2).timerLaeuft());
+
+        QStringList gezeigt;
+        for (int i = 0; i < 5; ++i) {
+            w.diagramm(2).knopf(Knopf::Step)->click();
+            for (int satz : {1, 2})
+                if (w.diagramm(satz).timerLaeuft())
+                    w.takt(w.diagramm(satz).scheibe());
+            gezeigt << w.diagramm(2).zeitanzeige();
+        }
+        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Komplexart::Zeigerdiagramm
+                                                      ? "0.0002 0.0004 0.0006 0.0008 0.0010"
+                                                      : "0.0020 0.0040 0.0060 0.0080 0.0100");
+    }
+}
+
 // At 1 ms a late timer message stands for the periods missed, at most
 // four; a longer pause is dropped, not raced through.
 TEST(Komplexfenster, SpaeteTimernachrichtHoltTakteNach) {
