@@ -1,5 +1,7 @@
 #include "dialogs/ParameterDlg.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -81,9 +83,15 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche) const {
     flaeche.setzeHintergrundmodus(Hintergrundmodus::Deckend);
     flaeche.setzeHintergrundfarbe(qfarbe(UEBERSICHT_HINTERGRUND));
     flaeche.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Oben);
+    // A unit keeps a blank's width from its value ("120.0 kHz", not "120.0kHz").
+    const int abstand = flaeche.textausdehnung(QStringLiteral(" ")).width();
+    int rechterRand = 0; // of the text drawn last
     for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
+        const QString text = QString::fromStdString(t.text);
+        const int x = t.einheit ? std::max(t.x, rechterRand + abstand) : t.x;
         flaeche.setzeTextfarbe(qfarbe(textfarbe(t.satz)));
-        flaeche.text(t.x, t.y, QString::fromStdString(t.text));
+        flaeche.text(x, t.y, text);
+        rechterRand = x + flaeche.textausdehnung(text).width();
     }
 }
 

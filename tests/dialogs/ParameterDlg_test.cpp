@@ -225,6 +225,40 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
     EXPECT_EQ(zweiter->textfarbe, ROT);
 }
 
+// A unit stands a blank's width behind its value however long the value
+// is; where the value is short it stays in its column.
+TEST_F(Uebersichtsfenster, EinheitStehtNichtAmWert) {
+    struct Fall {
+        const char* wert;
+        const char* einheit;
+        std::function<void(Parametersatz&)> setze;
+    };
+    const Fall faelle[] = {
+        {"120.0", "kHz", [](Parametersatz& p) { p.modulator.traegerfrequenz = 120.0F; }},
+        {"50.0", "kHz", [](Parametersatz&) {}},
+        {"123456", "V", [](Parametersatz& p) { p.modulator.konstante = 123456.0F; }},
+        {"-180", "Grad", [](Parametersatz& p) { p.modulator.traegerphase = -180; }},
+    };
+    Zeichenflaeche messen(QSize(10, 10));
+    messen.waehleSchrift(Schrift{18, 400, false, STANDARDSCHRIFTART});
+    const int blank = messen.textausdehnung(QStringLiteral(" ")).width();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        satz(1) = startwerte(1);
+        fall.setze(satz(1));
+        const auto aufzeichnung = dialog_->aufzeichnungEinesBildes();
+        const auto wert = std::find_if(aufzeichnung.begin(), aufzeichnung.end(),
+                                       [&](const Zeichenaufruf& a) { return a.text == fall.wert; });
+        ASSERT_NE(wert, aufzeichnung.end());
+        const auto einheit = std::next(wert);
+        ASSERT_NE(einheit, aufzeichnung.end());
+        EXPECT_EQ(einheit->text, fall.einheit);
+        EXPECT_EQ(einheit->punkte[0].y(), wert->punkte[0].y());
+        const int wertEnde = wert->punkte[0].x() + messen.textausdehnung(wert->text).width();
+        EXPECT_EQ(einheit->punkte[0].x(), std::max(wert->punkte[0].x() + 40, wertEnde + blank));
+    }
+}
+
 // The sets are read when painting, not when the window is made.
 TEST_F(Uebersichtsfenster, JedesBildLiestDieSaetzeNeu) {
     ASSERT_FALSE(dialog_->aufzeichnungEinesBildes().empty());
