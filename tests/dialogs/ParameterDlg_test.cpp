@@ -323,15 +323,36 @@ TEST_F(Uebersichtsfenster, JedesOeffnenZeigtDenAktuellenStand) {
     dialog_->hide();
 }
 
-// Its picture for a lab report is the overview as the window shows it;
-// Ctrl+C puts it on the clipboard.
-TEST_F(Uebersichtsfenster, BildWieImFensterUndKopieren) {
+// Its picture for a lab report is the overview as the window shows it,
+// on a white page instead of the dialog's grey face; Ctrl+C puts it on the
+// clipboard.
+TEST_F(Uebersichtsfenster, BildWieImFensterAufWeissUndKopieren) {
     satz(2).aktiv = 1;
     dialog_->show();
     QApplication::processEvents();
     const Bild bild = dialog_->bild();
     EXPECT_EQ(bild.titel, QStringLiteral("Parameter"));
-    EXPECT_EQ(rasterbild(bild, 1).convertToFormat(QImage::Format_RGB32), dialog_->bildflaeche().bild());
+    ASSERT_EQ(bild.teile.size(), 1U);
+    EXPECT_EQ(bild.hintergrund, QColor(Qt::white));
+    EXPECT_EQ(bild.teile[0].hintergrund, QColor(Qt::white));
+    Zeichenflaeche seite(bild.teile[0].platz.size());
+    seite.setzeAufzeichnung(true);
+    bild.teile[0].zeichne(seite);
+    const auto schirm = dialog_->aufzeichnungEinesBildes();
+    ASSERT_EQ(seite.aufzeichnung().size(), schirm.size());
+    for (std::size_t i = 0; i < schirm.size(); ++i) {
+        const Zeichenaufruf& a = seite.aufzeichnung()[i];
+        EXPECT_EQ(a.text, schirm[i].text);
+        EXPECT_EQ(a.punkte, schirm[i].punkte);
+        EXPECT_EQ(a.textfarbe, schirm[i].textfarbe);
+        EXPECT_EQ(a.hintergrundfarbe, QColor(Qt::white)) << a.text.toStdString();
+    }
+    const QImage seitenbild = rasterbild(bild, 1);
+    bool grau = false;
+    for (int y = 0; y < seitenbild.height() && !grau; ++y)
+        for (int x = 0; x < seitenbild.width() && !grau; ++x)
+            grau = QColor(seitenbild.pixel(x, y)) == GRAU;
+    EXPECT_FALSE(grau);
 
     QGuiApplication::clipboard()->clear();
     QKeyEvent kopieren(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
