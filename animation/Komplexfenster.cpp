@@ -79,8 +79,11 @@ void Komplexfenster::anordnen() {
     // A minimised window neither computes nor draws; showing it again lays it out.
     if (const QWidget* fenster = parentWidget(); fenster && fenster->isMinimized())
         return;
+    // Both timers stop: a pane the layout hides is not painted again, and its
+    // timer would go on delivering messages (and use up every "Step") for a
+    // set that is no longer shown. The pane that leads arms its own again.
+    stoppeTimer();
     if (art_ == Komplexart::Ortskurve) {
-        stoppeTimer();
         // Without modulation there is no low-pass signal: the window stays empty.
         if (ortskurveOhneModulation(rahmen_.saetze())) {
             for (int satz : {1, 2}) {
@@ -90,7 +93,6 @@ void Komplexfenster::anordnen() {
             return;
         }
     } else {
-        zustand_.timerGesetzt = 0;
         zustand_.takt1 = zustand_.takt2 = 0;
     }
     rahmen_.berechneAlles();

@@ -32,6 +32,11 @@ constexpr int KNOPFHOEHE = 25;
 constexpr double ANZEIGE_ZEIGER = 0.625;
 constexpr double ANZEIGE_ORT = 10.0 / 17.0;
 
+// The readout "t= ... ms": a cell of 18 client pixels, smoothed, on its
+// opaque white cell; as large as the overview's texts, and twice the image
+// pixels on a screen of twice the density.
+Schrift anzeigeschrift() { return Schrift{18, 400, false, {}, true}; }
+
 } // namespace
 
 Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, int satz)
@@ -117,6 +122,7 @@ int Zeigerscheibe::zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, cons
     f.setzeRasteroperation(Rasteroperation::Kopieren);
     f.setzeClientpixel();
     f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
+    f.waehleSchrift(anzeigeschrift());
     const int zeichenbreite = f.textmetrik().mittlereZeichenbreite;
     f.text(anzeigeX(), height(), QStringLiteral("t= "));
     if (!zeit.isEmpty())
@@ -172,6 +178,7 @@ void Zeigerscheibe::schritt() {
         Direktzeichnung d(*this);
         Zeichenflaeche& f = d.flaeche();
         f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);
+        f.waehleSchrift(anzeigeschrift());
         const int x = anzeigeX() + 3 * zeichenbreite_;
         zeitanzeige_ = QString::fromStdString(zeittext(k, taktMs));
         f.text(x, height(), QStringLiteral("       "));

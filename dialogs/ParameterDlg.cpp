@@ -1,5 +1,7 @@
 #include "dialogs/ParameterDlg.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -31,7 +33,9 @@ public:
     explicit Flaeche(CParameterDlg& dialog) : ZeichenflaechenWidget(&dialog), dialog_(dialog) {}
 
 protected:
-    void zeichne(Zeichenflaeche& flaeche) override { dialog_.zeichneUebersicht(flaeche); }
+    void zeichne(Zeichenflaeche& flaeche) override {
+        dialog_.zeichneUebersicht(flaeche, qfarbe(UEBERSICHT_HINTERGRUND));
+    }
 
 private:
     CParameterDlg& dialog_;
@@ -71,7 +75,7 @@ void CParameterDlg::anEcke(QWidget* ecke) {
     }
 }
 
-void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche) const {
+void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche, QColor hintergrund) const {
     Auswahlsicherung sicherung(flaeche);
     flaeche.setzeAbbildungsmodus(Abbildungsmodus::Text);
     // The columns are 165 and 40 pixels apart: room for the labels and values
@@ -79,11 +83,17 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche) const {
     // wider faces such as DejaVu Sans.
     flaeche.waehleSchrift(Schrift{18, 400, false, STANDARDSCHRIFTART});
     flaeche.setzeHintergrundmodus(Hintergrundmodus::Deckend);
-    flaeche.setzeHintergrundfarbe(qfarbe(UEBERSICHT_HINTERGRUND));
+    flaeche.setzeHintergrundfarbe(hintergrund);
     flaeche.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Oben);
+    // A unit keeps a blank's width from its value ("120.0 kHz", not "120.0kHz").
+    const int abstand = flaeche.textausdehnung(QStringLiteral(" ")).width();
+    int rechterRand = 0; // of the text drawn last
     for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
+        const QString text = QString::fromStdString(t.text);
+        const int x = t.einheit ? std::max(t.x, rechterRand + abstand) : t.x;
         flaeche.setzeTextfarbe(qfarbe(textfarbe(t.satz)));
-        flaeche.text(t.x, t.y, QString::fromStdString(t.text));
+        flaeche.text(x, t.y, text);
+        rechterRand = x + flaeche.textausdehnung(text).width();
     }
 }
 
@@ -101,10 +111,11 @@ std::vector<Zeichenaufruf> CParameterDlg::aufzeichnungEinesBildes() {
 
 const Zeichenflaeche& CParameterDlg::bildflaeche() const { return flaeche_->flaeche(); }
 
+// A lab report's page is white: the grey face is the dialog's, not the
+// overview's.
 Bild CParameterDlg::bild() {
-    Bild b{windowTitle(), flaeche_->size(), flaeche_->hintergrundfarbe(), {}};
-    b.teile.push_back({flaeche_->geometry(), flaeche_->hintergrundfarbe(),
-                       [this](Zeichenflaeche& f) { zeichneUebersicht(f); }});
+    Bild b{windowTitle(), flaeche_->size(), Qt::white, {}};
+    b.teile.push_back({flaeche_->geometry(), Qt::white, [this](Zeichenflaeche& f) { zeichneUebersicht(f, Qt::white); }});
     return b;
 }
 

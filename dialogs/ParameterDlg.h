@@ -36,7 +36,9 @@ public:
     QPushButton* okKnopf() const { return ok_; }
 
     // Draws the overview of the current sets onto a surface.
-    void zeichneUebersicht(Zeichenflaeche& flaeche) const;
+    // The texts on cells of `hintergrund`: the dialog's grey on the screen,
+    // white on an exported or printed page.
+    void zeichneUebersicht(Zeichenflaeche& flaeche, QColor hintergrund) const;
 
     // Renews the picture now and returns every drawing call of that paint;
     // the picture itself is then on bild() (tests).

@@ -7,6 +7,7 @@
 #include "frame/MainFrm.h"
 #include "frame/befehle.h"
 #include "platform/bildausgabe.h"
+#include "platform/dialogdienst.h"
 #include "plots/Plotanzeige.h"
 #include "resources/befehlsids.h"
 #include "resources/zeichenketten.h"
@@ -32,6 +33,21 @@ void mitBild(CMainFrame& rahmen, const std::function<void(const Bild&)>& tue) {
     }
 }
 
+// The table in the form the save dialog's file type names: as scripts read
+// it, or for a spreadsheet with German settings. A range without a sample
+// gives no file but a word.
+void datenAusgeben(CMainFrame& rahmen, const Datentabelle& tabelle) {
+    if (tabelle.zeilen.empty()) {
+        meldung(&rahmen, QStringLiteral("Im gezeigten Bereich liegen keine Werte."), QStringLiteral("Daten exportieren"),
+                Symbol::Information, Knoepfe::Ok);
+        return;
+    }
+    const auto form = [&tabelle](Csvform f) { return [&tabelle, f] { return QByteArray::fromStdString(csvText(tabelle, f)); }; };
+    datenExportieren(ziel(rahmen), QStringLiteral("Daten exportieren"),
+                     {{QStringLiteral("CSV-Dateien (*.csv)|*.csv"), form(Csvform::Komma)},
+                      {QString::fromUtf8("CSV für Tabellenkalkulation (;) (*.csv)|*.csv"), form(Csvform::Tabellenkalkulation)}});
+}
+
 } // namespace
 
 Bildgeber* aktiverBildgeber(CMainFrame& rahmen) { return dynamic_cast<Bildgeber*>(aktiverInhalt(rahmen)); }
@@ -49,10 +65,8 @@ void richteExportbefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle) {
     befehle.regel(BILD_EXPORTIEREN, bildDa);
 
     befehle.behandle(DATEN_EXPORTIEREN, [r] {
-        if (Plotanzeige* anzeige = aktiveDatenanzeige(*r)) {
-            const std::string csv = anzeige->csvDaten();
-            datenExportieren(ziel(*r), QStringLiteral("Daten exportieren"), QByteArray::fromStdString(csv));
-        }
+        if (Plotanzeige* anzeige = aktiveDatenanzeige(*r))
+            datenAusgeben(*r, anzeige->daten());
     });
     befehle.regel(DATEN_EXPORTIEREN, [r] { return Befehlszustand{aktiveDatenanzeige(*r) != nullptr}; });
 
@@ -62,14 +76,12 @@ void richteExportbefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle) {
 
     befehle.behandle(DRUCKEN, [r] {
         mitBild(*r, [r](const Bild& b) {
-            r->drucker().setDocName(b.titel);
             bildDrucken(ziel(*r), r->drucker(), b, r->modalAusfuehren);
         });
     });
     befehle.regel(DRUCKEN, bildDa);
     befehle.behandle(SEITENANSICHT, [r] {
         mitBild(*r, [r](const Bild& b) {
-            r->drucker().setDocName(b.titel);
             seitenansicht(ziel(*r), r->drucker(), b, r->modalAusfuehren);
         });
     });

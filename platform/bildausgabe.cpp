@@ -1,5 +1,7 @@
 #include "platform/bildausgabe.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,7 +16,6 @@ namespace signalwerk {
 namespace {
 
 constexpr int GROESSTER_MASSSTAB = 4;
-constexpr int VORGABE_MASSSTAB = 2; // sharp enough for a printed report
 
 void meldeSpeicherfehler(const Ausgabeziel& ziel) {
     meldung(ziel.eltern, QString::fromUtf8(SPEICHERFEHLER), ziel.fehlertitel, Symbol::Stop, Knoepfe::Ok);
@@ -64,12 +65,20 @@ QString bildExportieren(const Ausgabeziel& ziel, const Bild& bild) {
     return pfad;
 }
 
-QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const QByteArray& daten) {
-    QString pfad = dateiSpeichern(ziel.eltern, titel, QStringLiteral("CSV-Dateien (*.csv)|*.csv||"), ziel.ordner);
+QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const std::vector<Datenform>& formen) {
+    if (formen.empty())
+        return {};
+    QString filter;
+    for (const Datenform& form : formen)
+        filter += form.filter + u'|';
+    const Speicherwahl wahl = dateiSpeichernMitFilter(ziel.eltern, titel, filter + u'|', ziel.ordner);
+    QString pfad = wahl.pfad;
     if (pfad.isEmpty())
         return {};
     if (QFileInfo(pfad).suffix().isEmpty())
         pfad += QStringLiteral(".csv");
+    const std::size_t gewaehlt = wahl.filter >= 0 && std::size_t(wahl.filter) < formen.size() ? wahl.filter : 0;
+    const QByteArray daten = formen[gewaehlt].inhalt();
     const bool geschrieben =
         speichereAtomar(pfad, [&](QIODevice& d) { return d.write(daten) == daten.size(); });
     if (!geschrieben) {
@@ -80,10 +89,20 @@ QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const QB
 }
 
 void bildKopieren(const Bild& bild, double pixelverhaeltnis) {
-    QGuiApplication::clipboard()->setMimeData(zwischenablagedaten(bild, pixelverhaeltnis));
+    QGuiApplication::clipboard()->setMimeData(
+        zwischenablagedaten(bild, std::max<double>(VORGABE_MASSSTAB, pixelverhaeltnis)));
+}
+
+QString druckname(const QString& titel) {
+    QString name = titel;
+    name.replace(QStringLiteral(" : "), QStringLiteral(" - "));
+    for (const QChar zeichen : {u':', u'/', u'\\'})
+        name.replace(zeichen, u'-');
+    return name;
 }
 
 void bildDrucken(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, const Modalausfuehrung& ausfuehren) {
+    drucker.setDocName(druckname(bild.titel));
     QPrintDialog dialog(&drucker, ziel.eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     ausfuehren(dialog);
@@ -96,6 +115,7 @@ void bildDrucken(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, c
 }
 
 void seitenansicht(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, const Modalausfuehrung& ausfuehren) {
+    drucker.setDocName(druckname(bild.titel));
     QPrintPreviewDialog vorschau(&drucker, ziel.eltern);
     vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/bildexport.h"
 
@@ -33,12 +34,29 @@ struct Ausgabeziel {
 // written, or an empty string.
 QString bildExportieren(const Ausgabeziel& ziel, const Bild& bild);
 
-// Saves `daten` (a window's numbers) into a CSV file chosen in the save
-// dialog; a failed write is reported. Returns the path written or "".
-QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const QByteArray& daten);
+// One form a window's numbers can be saved in: its entry in the save
+// dialog's list of file types ("Label (*.csv)|*.csv") and the file's bytes.
+struct Datenform {
+    QString filter;
+    std::function<QByteArray()> inhalt;
+};
 
-// The picture onto the clipboard, sharp for `pixelverhaeltnis`.
+// Saves a window's numbers into a file chosen in the save dialog, in the
+// form whose file type the user left chosen (the first by default); a
+// failed write is reported. Returns the path written or "".
+QString datenExportieren(const Ausgabeziel& ziel, const QString& titel, const std::vector<Datenform>& formen);
+
+// The scale a picture is exported, copied and embedded at unless the user
+// chooses another: sharp enough for a printed report.
+inline constexpr int VORGABE_MASSSTAB = 2;
+
+// The picture onto the clipboard at the export's scale, or at
+// `pixelverhaeltnis` where the screen is finer still.
 void bildKopieren(const Bild& bild, double pixelverhaeltnis);
+
+// The name of a printed page's document (the print dialog's default file
+// name): the title without characters a file name should not hold.
+QString druckname(const QString& titel);
 
 // Qt's print dialog for `drucker`, then the page.
 void bildDrucken(const Ausgabeziel& ziel, QPrinter& drucker, const Bild& bild, const Modalausfuehrung& ausfuehren);

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/zeichenwiedergabe.h"
@@ -25,7 +26,25 @@ QSize skaliert(QSize s, double massstab) {
             std::max(1, static_cast<int>(std::lround(s.height() * massstab)))};
 }
 
+// A part drawn by exclusive-or (the phasors of windows 5 and 6) gets its
+// colours from what lies under each pixel: where two phasors or a phasor
+// and an axis cross, the screen shows a third colour. A vector replay
+// cannot combine colours so; such a part goes into SVG and PDF as its
+// picture, drawn at this scale.
+constexpr double EINBETTUNGSMASSSTAB = 4.0;
+
+bool mitXor(const std::vector<Zeichenaufruf>& aufrufe) {
+    return std::any_of(aufrufe.begin(), aufrufe.end(), [](const Zeichenaufruf& a) { return a.xorModus; });
+}
+
 } // namespace
+
+QImage teilbild(const Bildteil& teil, double massstab) {
+    Zeichenflaeche flaeche(teil.platz.size(), massstab);
+    flaeche.fuelleAlles(teil.hintergrund);
+    teil.zeichne(flaeche);
+    return flaeche.bild();
+}
 
 Bildformat bildformatAus(const QString& pfad) {
     const QString endung = QFileInfo(pfad).suffix().toLower();
@@ -44,12 +63,8 @@ QImage rasterbild(const Bild& bild, double massstab) {
     QImage ergebnis(skaliert(bild.groesse, massstab), QImage::Format_RGB32);
     ergebnis.fill(bild.hintergrund);
     QPainter maler(&ergebnis);
-    for (const Bildteil& teil : bild.teile) {
-        Zeichenflaeche flaeche(teil.platz.size(), massstab);
-        flaeche.fuelleAlles(teil.hintergrund);
-        teil.zeichne(flaeche);
-        maler.drawImage(QPointF(teil.platz.x() * massstab, teil.platz.y() * massstab), flaeche.bild());
-    }
+    for (const Bildteil& teil : bild.teile)
+        maler.drawImage(QPointF(teil.platz.x() * massstab, teil.platz.y() * massstab), teilbild(teil, massstab));
     maler.end();
     const int proMeter = static_cast<int>(std::lround(CLIENTPIXEL_JE_ZOLL * massstab / 0.0254));
     ergebnis.setDotsPerMeterX(proMeter);
@@ -68,11 +83,16 @@ void zeichneVektorbild(QPainter& maler, const Bild& bild) {
         Zeichenflaeche flaeche(teil.platz.size());
         flaeche.setzeAufzeichnung(true);
         teil.zeichne(flaeche);
+        const QRect platz(QPoint(0, 0), teil.platz.size());
         maler.save();
         maler.translate(teil.platz.topLeft());
-        maler.setClipRect(QRect(QPoint(0, 0), teil.platz.size()));
-        maler.fillRect(QRect(QPoint(0, 0), teil.platz.size()), teil.hintergrund);
-        spieleAb(maler, flaeche.aufzeichnung(), teil.hintergrund);
+        maler.setClipRect(platz);
+        if (mitXor(flaeche.aufzeichnung())) {
+            maler.drawImage(QRectF(platz), teilbild(teil, EINBETTUNGSMASSSTAB));
+        } else {
+            maler.fillRect(platz, teil.hintergrund);
+            spieleAb(maler, flaeche.aufzeichnung(), teil.hintergrund);
+        }
         maler.restore();
     }
     maler.restore();

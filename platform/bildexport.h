@@ -52,7 +52,10 @@ Bildformat bildformatAus(const QString& pfad);
 
 // The picture at `massstab` image pixels per client pixel.
 QImage rasterbild(const Bild& bild, double massstab);
-// The picture in client pixels onto a painter the caller has scaled.
+// One part alone at `massstab` image pixels per client pixel.
+QImage teilbild(const Bildteil& teil, double massstab);
+// The picture in client pixels onto a painter the caller has scaled; a
+// part drawn by exclusive-or as its picture (see bildexport.cpp).
 void zeichneVektorbild(QPainter& maler, const Bild& bild);
 QByteArray svgDaten(const Bild& bild);
 // One page the size of the picture; false when the writer failed.

@@ -76,7 +76,7 @@ Antwort zeigeMeldung(QWidget* eltern, const Meldungsanfrage& a) {
     return antwortAus(box.exec(), a.knoepfe);
 }
 
-QString zeigeDateidialog(QWidget* eltern, const Dateianfrage& a) {
+Speicherwahl zeigeDateidialog(QWidget* eltern, const Dateianfrage& a) {
     QFileDialog dialog(eltern, a.titel, a.ordner);
     // The desktop's own dialog would be neither German nor answerable.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -90,15 +90,22 @@ QString zeigeDateidialog(QWidget* eltern, const Dateianfrage& a) {
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const int filter = static_cast<int>(qtDateifilter(a.filter).indexOf(dialog.selectedNameFilter()));
+    return {dialog.selectedFiles().constFirst(), std::max(filter, 0)};
+}
+
+Speicherwahl dateiwahl(QWidget* eltern, const Dateianfrage& anfrage) {
+    if (!eingesetzterAntworter)
+        return zeigeDateidialog(eltern, anfrage);
+    Speicherwahl wahl{eingesetzterAntworter->beantworte(anfrage), 0};
+    if (!wahl.pfad.isEmpty())
+        wahl.filter = eingesetzterAntworter->filterwahl(anfrage);
+    return wahl;
 }
 
 QString dateidialog(QWidget* eltern, Dateidialogart art, const QString& titel, const QString& filter,
                     const QString& ordner) {
-    const Dateianfrage anfrage{art, titel, filter, ordner};
-    if (eingesetzterAntworter)
-        return eingesetzterAntworter->beantworte(anfrage);
-    return zeigeDateidialog(eltern, anfrage);
+    return dateiwahl(eltern, {art, titel, filter, ordner}).pfad;
 }
 
 // One old pattern list ("*.bmp;*.png") as Qt's blank-separated list; "*.*"
@@ -167,6 +174,11 @@ QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& fil
     return mitVorgabeendung(dateidialog(eltern, Dateidialogart::Speichern, titel, filter, ordner), filter);
 }
 
+Speicherwahl dateiSpeichernMitFilter(QWidget* eltern, const QString& titel, const QString& filter,
+                                     const QString& ordner) {
+    return dateiwahl(eltern, {Dateidialogart::Speichern, titel, filter, ordner});
+}
+
 int auswahl(QWidget* eltern, const QString& titel, const QString& text, const QStringList& eintraege, int vorgabe) {
     const Auswahlanfrage anfrage{titel, text, eintraege, vorgabe};
     if (eingesetzterAntworter)
@@ -219,6 +231,14 @@ int Antwortvorrat::beantworte(const Auswahlanfrage& anfrage) {
         return -1;
     const int index = auswahlantworten.front();
     auswahlantworten.pop_front();
+    return index;
+}
+
+int Antwortvorrat::filterwahl(const Dateianfrage&) {
+    if (filterantworten.empty())
+        return 0;
+    const int index = filterantworten.front();
+    filterantworten.pop_front();
     return index;
 }
 

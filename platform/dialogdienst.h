@@ -69,6 +69,15 @@ Antwort meldung(QWidget* eltern, const QString& text, const QString& titel,
 QString dateiOeffnen(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
 QString dateiSpeichern(QWidget* eltern, const QString& titel, const QString& filter, const QString& ordner);
 
+// A save dialog that also tells which entry of `filter` the user left
+// chosen (0 for the first): for formats that share one extension.
+struct Speicherwahl {
+    QString pfad; // "" when cancelled
+    int filter = 0;
+};
+Speicherwahl dateiSpeichernMitFilter(QWidget* eltern, const QString& titel, const QString& filter,
+                                     const QString& ordner);
+
 // Lets the user choose one of `eintraege` (`vorgabe` preselected); returns
 // its index, or -1 when cancelled.
 int auswahl(QWidget* eltern, const QString& titel, const QString& text, const QStringList& eintraege,
@@ -93,6 +102,8 @@ public:
     virtual QString beantworte(const Dateianfrage& anfrage) = 0;
     // The index chosen, or -1 for "cancelled".
     virtual int beantworte(const Auswahlanfrage& anfrage) { return anfrage.vorgabe; }
+    // The entry of the filter list chosen in a save dialog just answered.
+    virtual int filterwahl(const Dateianfrage&) { return 0; }
 };
 
 // nullptr puts the real dialogs back. Returns the one installed before.
@@ -123,14 +134,20 @@ public:
         auswahlantworten.push_back(index);
         return *this;
     }
+    Antwortvorrat& filterBeantworten(int index) {
+        filterantworten.push_back(index);
+        return *this;
+    }
 
     Antwort beantworte(const Meldungsanfrage& anfrage) override;
     QString beantworte(const Dateianfrage& anfrage) override;
     int beantworte(const Auswahlanfrage& anfrage) override;
+    int filterwahl(const Dateianfrage& anfrage) override; // 0 when none is queued
 
     std::deque<Antwort> meldungsantworten;
     std::deque<QString> dateiantworten;
     std::deque<int> auswahlantworten;
+    std::deque<int> filterantworten;
     std::vector<Meldungsanfrage> meldungen;  // every box asked for, in order
     std::vector<Dateianfrage> dateianfragen; // every file dialog asked for, in order
     std::vector<Auswahlanfrage> auswahlanfragen; // every choice asked for, in order

@@ -178,9 +178,12 @@ QRect xorBreiteLinie(QImage& bild, QPointF a, QPointF b, double breite, QRgb far
     if (!std::isfinite(huelle.left()) || !std::isfinite(huelle.bottom()) ||
         !huelle.intersects(QRectF(bild.rect())))
         return {};
+    // Cut to the image before the conversion: a far end point (1e12) has no
+    // int pixel.
+    const QRectF sichtbar = huelle.intersected(QRectF(bild.rect()));
     const QRect bereich =
-        QRect(QPoint(static_cast<int>(std::floor(huelle.left())), static_cast<int>(std::floor(huelle.top()))),
-              QPoint(static_cast<int>(std::ceil(huelle.right())), static_cast<int>(std::ceil(huelle.bottom()))))
+        QRect(QPoint(static_cast<int>(std::floor(sichtbar.left())), static_cast<int>(std::floor(sichtbar.top()))),
+              QPoint(static_cast<int>(std::ceil(sichtbar.right())), static_cast<int>(std::ceil(sichtbar.bottom()))))
             .intersected(bild.rect());
     const Pixelzugriff p(bild, farbe);
     const double dx = b.x() - a.x(), dy = b.y() - a.y();

@@ -62,13 +62,17 @@ inline constexpr QLatin1String STANDARDSCHRIFTART("Liberation Sans");
 //   = 0: the size of the default UI font (not mapped).
 // `gewicht` on GDI's scale 100..900 (400 normal, 700 bold). An empty `name`
 // means STANDARDSCHRIFTART, whatever the height.
-// Text is drawn without antialiasing, so every text pixel has exactly the
-// text colour (and XOR'd text can be removed by drawing it again).
+// Text is drawn without antialiasing unless `geglaettet`, so every text
+// pixel has exactly the text colour (and XOR'd text can be removed by
+// drawing it again).
 struct Schrift {
     int hoehe = 0;
     int gewicht = 400;
     bool kursiv = false;
     QString name{};
+    // Smoothed glyphs, for a readout on an opaque cell that no XOR drawing
+    // has to remove again.
+    bool geglaettet = false;
 
     friend bool operator==(const Schrift&, const Schrift&) = default;
 };

@@ -52,7 +52,7 @@ QFont grundschrift(const Schrift& s) {
     f.setItalic(s.kursiv);
     // Aliased text: every text pixel has the text colour, as on the old
     // screens, and tests can look for it.
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(s.geglaettet ? QFont::PreferAntialias : QFont::NoAntialias);
     return f;
 }
 
@@ -282,7 +282,8 @@ const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
     if (gemerkt.isEmpty())
         qAddPostRoutine(vergissSchriften);
     const QString schluessel =
-        f.key() + QLatin1Char('|') + QString::number(pixel) + (zellhoehe ? QLatin1Char('z') : QLatin1Char('e'));
+        f.key() + QLatin1Char('|') + QString::number(pixel) + (zellhoehe ? QLatin1Char('z') : QLatin1Char('e')) +
+        (s.geglaettet ? QLatin1Char('g') : QLatin1Char('a'));
     auto it = gemerkt.constFind(schluessel);
     if (it == gemerkt.cend()) {
         f.setPixelSize(zellhoehe ? pixelgroesseFuerZellhoehe(f, pixel) : pixel);
@@ -498,6 +499,7 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
         b.maler.fillRect(QRect(links, oben, breite, fm.height()), z_->hintergrundfarbe);
     }
     b.maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    b.maler.setRenderHint(QPainter::TextAntialiasing, z_->schrift.geglaettet);
     b.maler.setFont(schrift);
     b.maler.setPen(z_->textfarbe);
     b.maler.drawText(QPoint(links, oben + fm.ascent()), text);

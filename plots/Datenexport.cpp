@@ -1,5 +1,6 @@
 #include "plots/Datenexport.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -72,60 +73,88 @@ std::string spektrumname(const Ausgabeoptionen& o) {
 
 } // namespace
 
-std::string zeitsignalCsv(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
+Datentabelle zeitsignalDaten(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
     static const std::array<const char*, 5> namen = {"q(t)", "s(t)", "r(t)", "v(t)", "v(t)-q(t)"};
     const bool signalGewaehlt = o.signalwahl >= 0 && o.signalwahl < static_cast<int>(namen.size());
     const std::vector<int> aktiv = signalGewaehlt ? aktiveSaetze(saetze) : std::vector<int>{};
-    std::string csv = "t in ms";
+    Datentabelle tabelle;
+    tabelle.kopf.push_back("t in ms");
     for (int satz : aktiv)
-        csv += std::string(",") + namen[static_cast<std::size_t>(o.signalwahl)] + " " + satzname(satz) + " in V";
-    csv += '\n';
+        tabelle.kopf.push_back(std::string(namen[static_cast<std::size_t>(o.signalwahl)]) + " " + satzname(satz) + " in V");
     const Abtastsignal& zeiten = saetze[0].signale.q;
     const int n = zeitpunkteImBild(o.abszisseMax);
     for (int i = 0; i < n; ++i) {
-        csv += csvZahl(static_cast<float>(static_cast<double>(zeiten.t[i]) * 1000.0));
+        std::vector<float> zeile{static_cast<float>(static_cast<double>(zeiten.t[i]) * 1000.0)};
         for (int satz : aktiv)
-            csv += ',' + csvZahl(gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl)->wert[i]);
-        csv += '\n';
+            zeile.push_back(gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl)->wert[i]);
+        tabelle.zeilen.push_back(std::move(zeile));
     }
-    return csv;
+    return tabelle;
 }
 
-std::string spektrumCsv(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
+Datentabelle spektrumDaten(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
     const bool signalGewaehlt = o.signalwahl >= QUELLENSIGNAL && o.signalwahl <= DIFFERENZSIGNAL;
     const bool dargestellt = o.darstellungII >= DARSTELLUNG_KOMPLEX && o.darstellungII <= DARSTELLUNG_IMAGINAERTEIL;
     const std::vector<int> aktiv = signalGewaehlt && dargestellt ? aktiveSaetze(saetze) : std::vector<int>{};
 
-    std::string csv = "f in kHz";
+    Datentabelle tabelle;
+    tabelle.kopf.push_back("f in kHz");
     std::vector<std::vector<Zeile>> spalten;
     for (int satz : aktiv) {
         const std::string name = spektrumname(o) + " " + satzname(satz) + " in V";
         switch (o.darstellungII) {
-        case DARSTELLUNG_KOMPLEX: csv += ",Re " + name + ",Im " + name; break;
-        case DARSTELLUNG_BETRAG: csv += ",|" + spektrumname(o) + "| " + satzname(satz) + " in V"; break;
-        case DARSTELLUNG_REALTEIL: csv += ",Re " + name; break;
-        default: csv += ",Im " + name; break;
+        case DARSTELLUNG_KOMPLEX:
+            tabelle.kopf.push_back("Re " + name);
+            tabelle.kopf.push_back("Im " + name);
+            break;
+        case DARSTELLUNG_BETRAG: tabelle.kopf.push_back("|" + spektrumname(o) + "| " + satzname(satz) + " in V"); break;
+        case DARSTELLUNG_REALTEIL: tabelle.kopf.push_back("Re " + name); break;
+        default: tabelle.kopf.push_back("Im " + name); break;
         }
         spalten.push_back(spektrumzeilen(o, saetze[satz].signale));
     }
-    csv += '\n';
     // Without a set the rows are the grid of set 1's lines.
     const std::vector<Zeile> raster =
         spalten.empty() ? (signalGewaehlt ? spektrumzeilen(o, saetze[0].signale) : std::vector<Zeile>{}) : spalten[0];
     for (std::size_t i = 0; i < raster.size(); ++i) {
         if (!imBereich(o, raster[i].f))
             continue;
-        csv += csvZahl(raster[i].f);
+        std::vector<float> zeile{raster[i].f};
         for (const std::vector<Zeile>& spalte : spalten) {
             const Zeile& z = spalte[i];
             switch (o.darstellungII) {
-            case DARSTELLUNG_KOMPLEX: csv += ',' + csvZahl(z.re) + ',' + csvZahl(z.im); break;
-            case DARSTELLUNG_BETRAG:
-                csv += ',' + csvZahl(static_cast<float>(std::hypot(double(z.re), double(z.im))));
+            case DARSTELLUNG_KOMPLEX:
+                zeile.push_back(z.re);
+                zeile.push_back(z.im);
                 break;
-            case DARSTELLUNG_REALTEIL: csv += ',' + csvZahl(z.re); break;
-            default: csv += ',' + csvZahl(z.im); break;
+            case DARSTELLUNG_BETRAG: zeile.push_back(static_cast<float>(std::hypot(double(z.re), double(z.im)))); break;
+            case DARSTELLUNG_REALTEIL: zeile.push_back(z.re); break;
+            default: zeile.push_back(z.im); break;
             }
+        }
+        tabelle.zeilen.push_back(std::move(zeile));
+    }
+    return tabelle;
+}
+
+std::string csvText(const Datentabelle& tabelle, Csvform form) {
+    const char trenner = form == Csvform::Komma ? ',' : ';';
+    const auto zahl = [form](float wert) {
+        // The conjugated mirror lines carry -0 as imaginary part; a table shows 0.
+        std::string text = csvZahl(wert == 0.0F ? 0.0F : wert);
+        if (form == Csvform::Tabellenkalkulation)
+            std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::string csv;
+    for (std::size_t i = 0; i < tabelle.kopf.size(); ++i)
+        csv += (i > 0 ? std::string(1, trenner) : std::string()) + tabelle.kopf[i];
+    csv += '\n';
+    for (const std::vector<float>& zeile : tabelle.zeilen) {
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (i > 0)
+                csv += trenner;
+            csv += zahl(zeile[i]);
         }
         csv += '\n';
     }

@@ -8,6 +8,7 @@
 #include "platform/bildexport.h"
 #include "platform/zeichenflaechenwidget.h"
 #include "plots/Cursor.h"
+#include "plots/Datenexport.h"
 #include "plots/Rahmenzugriff.h"
 
 namespace signalwerk {
@@ -33,9 +34,9 @@ public:
     // The picture as the window shows it, without the measurement cursor,
     // titled as the window.
     Bild bild() override;
-    // The numbers the window shows as CSV (Datenexport.h); empty for a
-    // window that shows no chain signal.
-    virtual std::string csvDaten() { return {}; }
+    // The numbers the window shows (Datenexport.h); empty for a window
+    // that shows no chain signal.
+    virtual Datentabelle daten() { return {}; }
     virtual bool hatDaten() const { return false; }
 
 protected:

@@ -277,9 +277,9 @@ Ausgabeoptionen& Spektrumanzeige::optionen() {
     return rahmen().ausgabeoptionenVon(fensternummer_ == 3 ? SPEKTRALFENSTER_1 : SPEKTRALFENSTER_2);
 }
 
-std::string Spektrumanzeige::csvDaten() {
+Datentabelle Spektrumanzeige::daten() {
     rahmen().berechneAlles();
-    return spektrumCsv(optionen(), rahmen().saetze());
+    return spektrumDaten(optionen(), rahmen().saetze());
 }
 
 void Spektrumanzeige::knoepfeSetzen() {

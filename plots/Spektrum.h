@@ -82,7 +82,7 @@ public:
 
     int fensternummer() const { return fensternummer_; }
     Ausgabeoptionen& optionen() override;
-    std::string csvDaten() override;
+    Datentabelle daten() override;
     bool hatDaten() const override { return true; }
 
     QPushButton* besselknopf() const { return besselknopf_; }

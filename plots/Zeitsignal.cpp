@@ -89,9 +89,9 @@ Ausgabeoptionen& Zeitsignalanzeige::optionen() {
     return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? ZEITFENSTER_1 : ZEITFENSTER_2);
 }
 
-std::string Zeitsignalanzeige::csvDaten() {
+Datentabelle Zeitsignalanzeige::daten() {
     rahmen().berechneAlles();
-    return zeitsignalCsv(optionen(), rahmen().saetze());
+    return zeitsignalDaten(optionen(), rahmen().saetze());
 }
 
 void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {

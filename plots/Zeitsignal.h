@@ -43,7 +43,7 @@ public:
 
     int fensternummer() const { return fensternummer_; }
     Ausgabeoptionen& optionen() override;
-    std::string csvDaten() override;
+    Datentabelle daten() override;
     bool hatDaten() const override { return true; }
 
 protected:

@@ -1,8 +1,10 @@
 // What a test reads out of an SVG file: its title, its texts and how many
-// strokes (polyline or path elements) it draws in each colour.
+// strokes (polyline or path elements) it draws in each colour, and the
+// pictures it embeds.
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@ struct Svginhalt {
     QString titel;
     QStringList texte;
     QMap<QString, int> striche; // stroke colour ("#0000ff") -> elements
+    std::vector<QImage> bilder; // the embedded pictures, in order
 };
 
 inline Svginhalt liesSvg(const QByteArray& daten) {
@@ -33,6 +36,11 @@ inline Svginhalt liesSvg(const QByteArray& daten) {
             const QStringView name = xml.name();
             if (name == QLatin1String("polyline") || name == QLatin1String("path"))
                 ++inhalt.striche[strich.back()];
+            if (name == QLatin1String("image")) {
+                const QString quelle = xml.attributes().value(QStringLiteral("xlink:href")).toString();
+                const qsizetype komma = quelle.indexOf(u',');
+                inhalt.bilder.push_back(QImage::fromData(QByteArray::fromBase64(quelle.mid(komma + 1).toLatin1())));
+            }
             if (name == QLatin1String("title")) {
                 offenerText = &inhalt.titel;
             } else if (name == QLatin1String("text")) {

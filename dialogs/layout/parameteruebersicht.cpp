@@ -18,12 +18,14 @@ public:
         setze(spalten_.beschreibung, y, std::move(bezeichnung));
         setze(spalten_.wert, y, std::move(wert));
         if (!einheit.empty()) {
-            setze(spalten_.einheit, y, std::move(einheit));
+            setze(spalten_.einheit, y, std::move(einheit), true);
         }
     }
 
 private:
-    void setze(int x, int y, std::string text) { texte_.push_back({x, y, std::move(text), satz_}); }
+    void setze(int x, int y, std::string text, bool einheit = false) {
+        texte_.push_back({x, y, std::move(text), satz_, einheit});
+    }
 
     std::vector<Uebersichtstext>& texte_;
     int satz_;

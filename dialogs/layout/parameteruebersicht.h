@@ -19,6 +19,9 @@ struct Uebersichtstext {
     int y = 0;
     std::string text; // UTF-8
     int satz = 1;     // 1 or 2; decides the colour
+    // A unit: it stands in its column, or a blank behind the value before
+    // it where a long value reaches into that column.
+    bool einheit = false;
 
     friend bool operator==(const Uebersichtstext&, const Uebersichtstext&) = default;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QTest>
 
@@ -225,6 +226,82 @@ TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
         w.diagramm(2).knopf(Knopf::Step)->click();
         w.takt(3);
         EXPECT_EQ(w.diagramm(2).zeitanzeige(), "0.0020");
+    }
+}
+
+// Set 1 switched off while the window is open: the layout hides pane 1 and
+// must stop its timer too, or the hidden pane's messages use up every
+// "Step" meant for set 2. Each message comes from a pane whose timer runs,
+// the hidden one first, as the event loop may deliver them.
+TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
+    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+        Fenster w(art, true, false);
+        ASSERT_TRUE(w.diagramm(1).timerLaeuft());
+        w.rahmen.satz(2).aktiv = 1;
+        w.inhalt().ungueltig();
+        w.neu();
+        w.rahmen.satz(1).aktiv = 0;
+        w.inhalt().ungueltig();
+        w.neu();
+        ASSERT_TRUE(w.diagramm(1).isHidden());
+        EXPECT_FALSE(w.diagramm(1).timerLaeuft());
+        EXPECT_TRUE(w.diagramm(2).timerLaeuft());
+
+        QStringList gezeigt;
+        for (int i = 0; i < 5; ++i) {
+            w.diagramm(2).knopf(Knopf::Step)->click();
+            for (int satz : {1, 2})
+                if (w.diagramm(satz).timerLaeuft())
+                    w.takt(w.diagramm(satz).scheibe());
+            gezeigt << w.diagramm(2).zeitanzeige();
+        }
+        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Komplexart::Zeigerdiagramm
+                                                      ? "0.0002 0.0004 0.0006 0.0008 0.0010"
+                                                      : "0.0020 0.0040 0.0060 0.0080 0.0100");
+    }
+}
+
+// The readout "t= ... ms" is as legible as the overview's texts: a cell of
+// 18 client pixels (twice the image pixels at a pixel ratio of 2), with
+// smoothed glyphs, in both windows, at the paint and at every step.
+TEST(Komplexfenster, ZeitanzeigeLesbar) {
+    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+        Fenster w(art, true, false);
+        Zeigerscheibe& s = w.diagramm(1);
+        s.flaeche().setzeAufzeichnung(true);
+        s.neuZeichnen();
+        s.bildAktualisieren();
+        s.knopf(Knopf::Step)->click();
+        w.takt();
+        QStringList texte;
+        for (const Zeichenaufruf& a : s.flaeche().aufzeichnung()) {
+            if (a.art != Zeichenart::Text || a.abbildung != Abbildungsmodus::Text)
+                continue;
+            texte << a.text;
+            EXPECT_EQ(a.schrift.hoehe, 18) << a.text.toStdString();
+            EXPECT_TRUE(a.schrift.geglaettet) << a.text.toStdString();
+        }
+        EXPECT_TRUE(texte.contains("t= "));
+        EXPECT_TRUE(texte.contains("ms"));
+        EXPECT_FALSE(texte.filter(QStringLiteral("0.00")).isEmpty());
+
+        for (double dpr : {1.0, 2.0}) {
+            Zeichenflaeche f(QSize(200, 40), dpr);
+            f.waehleSchrift(s.flaeche().aufzeichnung().back().schrift);
+            EXPECT_GE(QFontMetrics(zeichenschrift(f.schrift(), 1.0, dpr)).height(),
+                      static_cast<int>(17 * dpr));
+            // Smoothed: the edges of the glyphs hold greys between black and white.
+            f.text(2, 2, QStringLiteral("t= 0.0010 ms"));
+            bool grau = false;
+            for (int y = 0; y < f.bild().height() && !grau; ++y)
+                for (int x = 0; x < f.bild().width() && !grau; ++x) {
+                    const QColor c = f.bild().pixelColor(x, y);
+                    grau = c != QColor(Qt::black) && c != QColor(Qt::white);
+                }
+            EXPECT_TRUE(grau) << dpr;
+        }
     }
 }
 

@@ -225,6 +225,40 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
     EXPECT_EQ(zweiter->textfarbe, ROT);
 }
 
+// A unit stands a blank's width behind its value however long the value
+// is; where the value is short it stays in its column.
+TEST_F(Uebersichtsfenster, EinheitStehtNichtAmWert) {
+    struct Fall {
+        const char* wert;
+        const char* einheit;
+        std::function<void(Parametersatz&)> setze;
+    };
+    const Fall faelle[] = {
+        {"120.0", "kHz", [](Parametersatz& p) { p.modulator.traegerfrequenz = 120.0F; }},
+        {"50.0", "kHz", [](Parametersatz&) {}},
+        {"123456", "V", [](Parametersatz& p) { p.modulator.konstante = 123456.0F; }},
+        {"-180", "Grad", [](Parametersatz& p) { p.modulator.traegerphase = -180; }},
+    };
+    Zeichenflaeche messen(QSize(10, 10));
+    messen.waehleSchrift(Schrift{18, 400, false, STANDARDSCHRIFTART});
+    const int blank = messen.textausdehnung(QStringLiteral(" ")).width();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        satz(1) = startwerte(1);
+        fall.setze(satz(1));
+        const auto aufzeichnung = dialog_->aufzeichnungEinesBildes();
+        const auto wert = std::find_if(aufzeichnung.begin(), aufzeichnung.end(),
+                                       [&](const Zeichenaufruf& a) { return a.text == fall.wert; });
+        ASSERT_NE(wert, aufzeichnung.end());
+        const auto einheit = std::next(wert);
+        ASSERT_NE(einheit, aufzeichnung.end());
+        EXPECT_EQ(einheit->text, fall.einheit);
+        EXPECT_EQ(einheit->punkte[0].y(), wert->punkte[0].y());
+        const int wertEnde = wert->punkte[0].x() + messen.textausdehnung(wert->text).width();
+        EXPECT_EQ(einheit->punkte[0].x(), std::max(wert->punkte[0].x() + 40, wertEnde + blank));
+    }
+}
+
 // The sets are read when painting, not when the window is made.
 TEST_F(Uebersichtsfenster, JedesBildLiestDieSaetzeNeu) {
     ASSERT_FALSE(dialog_->aufzeichnungEinesBildes().empty());
@@ -289,15 +323,36 @@ TEST_F(Uebersichtsfenster, JedesOeffnenZeigtDenAktuellenStand) {
     dialog_->hide();
 }
 
-// Its picture for a lab report is the overview as the window shows it;
-// Ctrl+C puts it on the clipboard.
-TEST_F(Uebersichtsfenster, BildWieImFensterUndKopieren) {
+// Its picture for a lab report is the overview as the window shows it,
+// on a white page instead of the dialog's grey face; Ctrl+C puts it on the
+// clipboard.
+TEST_F(Uebersichtsfenster, BildWieImFensterAufWeissUndKopieren) {
     satz(2).aktiv = 1;
     dialog_->show();
     QApplication::processEvents();
     const Bild bild = dialog_->bild();
     EXPECT_EQ(bild.titel, QStringLiteral("Parameter"));
-    EXPECT_EQ(rasterbild(bild, 1).convertToFormat(QImage::Format_RGB32), dialog_->bildflaeche().bild());
+    ASSERT_EQ(bild.teile.size(), 1U);
+    EXPECT_EQ(bild.hintergrund, QColor(Qt::white));
+    EXPECT_EQ(bild.teile[0].hintergrund, QColor(Qt::white));
+    Zeichenflaeche seite(bild.teile[0].platz.size());
+    seite.setzeAufzeichnung(true);
+    bild.teile[0].zeichne(seite);
+    const auto schirm = dialog_->aufzeichnungEinesBildes();
+    ASSERT_EQ(seite.aufzeichnung().size(), schirm.size());
+    for (std::size_t i = 0; i < schirm.size(); ++i) {
+        const Zeichenaufruf& a = seite.aufzeichnung()[i];
+        EXPECT_EQ(a.text, schirm[i].text);
+        EXPECT_EQ(a.punkte, schirm[i].punkte);
+        EXPECT_EQ(a.textfarbe, schirm[i].textfarbe);
+        EXPECT_EQ(a.hintergrundfarbe, QColor(Qt::white)) << a.text.toStdString();
+    }
+    const QImage seitenbild = rasterbild(bild, 1);
+    bool grau = false;
+    for (int y = 0; y < seitenbild.height() && !grau; ++y)
+        for (int x = 0; x < seitenbild.width() && !grau; ++x)
+            grau = QColor(seitenbild.pixel(x, y)) == GRAU;
+    EXPECT_FALSE(grau);
 
     QGuiApplication::clipboard()->clear();
     QKeyEvent kopieren(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);

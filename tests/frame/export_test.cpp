@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -95,18 +96,18 @@ const char* const NAMEN[] = {"Fenster 1", "Fenster 2", "Fenster 3", "Fenster 4",
                              "Bessel"};
 
 // Strokes each window draws per set: both sets in their colours (set 1
-// blue, set 2 red), the Bessel window its five functions, windows 5 and 6
-// each set's lower phasor chain in its pane (colour 20 shown on white) and
-// its trace.
+// blue, set 2 red), the Bessel window its five functions; windows 5 and 6
+// their trace panes' axes as lines, while their phasor panes are pictures
+// (see ZeigerscheibenWieAufDemSchirm).
 void pruefeStriche(int n, const Svginhalt& svg) {
     const auto striche = [&](const char* farbe) { return svg.striche.value(QString::fromLatin1(farbe)); };
     if (n < 4) {
         EXPECT_EQ(striche("#0000ff"), 1) << NAMEN[n];
         EXPECT_EQ(striche("#ff0000"), 1) << NAMEN[n];
     } else if (n < 6) {
-        EXPECT_EQ(striche("#009b00"), 2) << NAMEN[n];
-        EXPECT_GE(striche("#0000ff"), 1) << NAMEN[n];
-        EXPECT_GE(striche("#ff0000"), 1) << NAMEN[n];
+        EXPECT_EQ(striche("#009b00"), 0) << NAMEN[n]; // colour 20 on white: no phasor as a line
+        EXPECT_GE(striche("#000000"), 1) << NAMEN[n];
+        EXPECT_EQ(svg.bilder.size(), 2U) << NAMEN[n];
     } else {
         for (const char* farbe : {"#ff0000", "#0000ff", "#00c800", "#960096", "#009696"})
             EXPECT_EQ(striche(farbe), 1) << farbe;
@@ -138,6 +139,30 @@ TEST(Export, JedesFensterInJedemFormat) {
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << NAMEN[n];
         EXPECT_EQ(pdfSeiten(pdf), 1) << NAMEN[n];
         EXPECT_TRUE(r.meldungen.empty()) << NAMEN[n];
+    }
+}
+
+// Windows 5 and 6 draw their phasors by exclusive-or: where two cross, or a
+// phasor crosses an axis, the screen shows a third colour. SVG and PDF
+// carry each phasor pane as its picture, so that they show what the screen
+// shows.
+TEST(Export, ZeigerscheibenWieAufDemSchirm) {
+    QTemporaryDir ordner;
+    for (int n : {4, 5}) {
+        Rahmen r(n);
+        auto* k = qobject_cast<Komplexfenster*>(r.inhaltsflaeche());
+        ASSERT_NE(k, nullptr);
+        const Svginhalt svg = liesSvg(inhalt(r.exportiere(ordner.filePath(QStringLiteral("%1.svg").arg(n)))));
+        ASSERT_EQ(svg.bilder.size(), 2U) << NAMEN[n];
+        const Bild bild = k->bild();
+        for (int satz : {1, 2}) {
+            const auto teil = std::find_if(bild.teile.begin(), bild.teile.end(), [&](const Bildteil& t) {
+                return t.platz == k->diagramm(satz).geometry();
+            });
+            ASSERT_NE(teil, bild.teile.end());
+            const QImage schirm = teilbild(*teil, 4).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(svg.bilder[satz - 1].convertToFormat(QImage::Format_RGB32), schirm) << NAMEN[n] << " Satz " << satz;
+        }
     }
 }
 
@@ -192,10 +217,11 @@ std::vector<std::vector<double>> liesCsv(const QByteArray& daten, QStringList& k
     return zeilen;
 }
 
-QByteArray datenexport(Rahmen& r, const QString& pfad) {
+QByteArray datenexport(Rahmen& r, const QString& pfad, int filter = 0) {
     Antwortvorrat antworten;
-    antworten.dateiBeantworten(pfad);
+    antworten.dateiBeantworten(pfad).filterBeantworten(filter);
     r.rahmen.befehl(DATEN_EXPORTIEREN_ID);
+    r.meldungen = antworten.meldungen;
     return inhalt(pfad);
 }
 
@@ -266,6 +292,74 @@ TEST(Export, SpektrumfensterAlsCsv) {
     EXPECT_EQ(zeilen[100][0], 50.0);
 }
 
+// The save dialog offers the form scripts read and the form a spreadsheet
+// with German settings reads; neither writes a zero as "-0" (the imaginary
+// parts of the mirrored lines).
+TEST(Export, CsvFuerSkripteUndTabellenkalkulation) {
+    struct Form {
+        int filter;
+        char trenner;
+        char dezimal;
+    };
+    for (const Form form : {Form{0, ',', '.'}, Form{1, ';', ','}}) {
+        SCOPED_TRACE(form.trenner);
+        QTemporaryDir ordner;
+        Rahmen r(2);
+        Ausgabeoptionen& o = r.rahmen.ausgabeoptionen()[2];
+        o.signalwahl = 1;   // S(f)
+        o.darstellungI = 0; // normal, two-sided
+        o.darstellungII = 0;
+        o.abszisseMin = -60.0F;
+        o.abszisseMax = 60.0F;
+        Antwortvorrat antworten;
+        antworten.dateiBeantworten(ordner.filePath(QStringLiteral("s.csv"))).filterBeantworten(form.filter);
+        r.rahmen.befehl(DATEN_EXPORTIEREN_ID);
+        ASSERT_EQ(antworten.dateianfragen.size(), 1U);
+        EXPECT_EQ(antworten.dateianfragen[0].filter,
+                  QString::fromUtf8("CSV-Dateien (*.csv)|*.csv|CSV für Tabellenkalkulation (;) (*.csv)|*.csv||"));
+        const QList<QByteArray> zeilen = inhalt(ordner.filePath(QStringLiteral("s.csv"))).split('\n');
+        ASSERT_GT(zeilen.size(), 200);
+        EXPECT_EQ(zeilen[0].split(form.trenner).size(), 5);
+        const Linienspektrum& S = r.rahmen.saetze()[0].signale.S;
+        bool traegerGefunden = false;
+        for (qsizetype i = 1; i < zeilen.size(); ++i) {
+            if (zeilen[i].isEmpty())
+                continue;
+            const QList<QByteArray> felder = zeilen[i].split(form.trenner);
+            ASSERT_EQ(felder.size(), 5) << zeilen[i].toStdString();
+            for (const QByteArray& feld : felder) {
+                EXPECT_NE(feld, "-0") << zeilen[i].toStdString();
+                EXPECT_FALSE(feld.contains(form.dezimal == ',' ? '.' : ',')) << zeilen[i].toStdString();
+            }
+            const auto zahl = [&](int n) {
+                return std::strtod(QByteArray(felder[n]).replace(',', '.').constData(), nullptr);
+            };
+            if (zahl(0) == 50.0) {
+                ASSERT_EQ(S.re[100], 0.5F); // the carrier of the start-up values
+                EXPECT_EQ(felder[1], form.dezimal == ',' ? "0,5" : "0.5");
+                traegerGefunden = true;
+            }
+        }
+        EXPECT_TRUE(traegerGefunden);
+    }
+}
+
+// A range that holds no sample or line gives a word, not a file of a
+// header alone.
+TEST(Export, LeererBereichSagtEs) {
+    QTemporaryDir ordner;
+    Rahmen r(2);
+    Ausgabeoptionen& o = r.rahmen.ausgabeoptionen()[2];
+    o.darstellungI = 1; // one-sided: lines at 0, 0.5, 1, ... kHz
+    o.abszisseMin = 0.1F;
+    o.abszisseMax = 0.4F;
+    const QString pfad = ordner.filePath(QStringLiteral("leer.csv"));
+    datenexport(r, pfad);
+    ASSERT_EQ(r.meldungen.size(), 1U);
+    EXPECT_EQ(r.meldungen[0].text, QString::fromUtf8("Im gezeigten Bereich liegen keine Werte."));
+    EXPECT_FALSE(QFile::exists(pfad));
+}
+
 TEST(Export, DatenNurFuerZeitUndSpektrum) {
     for (int n : {0, 1, 2, 3, 4, 5, 6}) {
         Rahmen r(n);
@@ -284,7 +378,8 @@ TEST(Export, KopierenLegtBildUndSvgAb) {
     ASSERT_NE(daten, nullptr);
     ASSERT_TRUE(daten->hasImage());
     const QImage bild = qvariant_cast<QImage>(daten->imageData());
-    EXPECT_EQ(bild.size(), r.inhaltsflaeche()->size() * r.rahmen.devicePixelRatioF());
+    // At the export's scale, or the screen's where that is finer.
+    EXPECT_EQ(bild.size(), r.inhaltsflaeche()->size() * std::max(2.0, r.rahmen.devicePixelRatioF()));
     EXPECT_EQ(liesSvg(daten->data(QStringLiteral("image/svg+xml"))).titel, r.fenster()->windowTitle());
     EXPECT_EQ(r.rahmen.aktion(BILD_KOPIEREN_ID)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
@@ -303,6 +398,8 @@ TEST(Export, DruckenAufPdfDrucker) {
     };
     r.rahmen.befehl(DRUCKEN_ID);
     EXPECT_EQ(dialoge, std::vector<QString>{QStringLiteral("QPrintDialog")});
+    // The print dialog offers the document name as file name: no ':' in it.
+    EXPECT_EQ(drucker.docName(), QString::fromUtf8("Fenster 6 - Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));
     const QByteArray pdf = inhalt(drucker.outputFileName());
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdfSeiten(pdf), 1);

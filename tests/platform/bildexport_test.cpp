@@ -19,9 +19,9 @@ const QColor BLAU(0, 0, 255);
 const QColor ROT(255, 0, 0);
 const QColor XORSTIFT(255, 0, 255); // green on white: 255,0,255 ^ 255,255,255
 
-// A small window picture: a text, a blue curve, two red strokes, a line
-// drawn by exclusive-or, in pixels (text mapping).
-void zeichneProbe(Zeichenflaeche& f) {
+// A small window picture: a text, a blue curve, two red strokes, in pixels
+// (text mapping).
+void zeichneLinien(Zeichenflaeche& f) {
     f.text(10, 5, QStringLiteral("Achse"));
     const QPoint kurve[] = {{20, 50}, {100, 50}, {150, 80}};
     f.waehleStift(Stift{BLAU, 1});
@@ -29,14 +29,19 @@ void zeichneProbe(Zeichenflaeche& f) {
     f.waehleStift(Stift{ROT, 1});
     f.linie({30, 60}, {30, 90});
     f.linie({40, 60}, {40, 90});
+}
+
+// The same with a line drawn by exclusive-or across the red strokes.
+void zeichneProbe(Zeichenflaeche& f) {
+    zeichneLinien(f);
     f.setzeRasteroperation(Rasteroperation::Xor);
     f.waehleStift(Stift{XORSTIFT, 1});
     f.linie({0, 95}, {190, 95});
 }
 
-Bild probebild() {
+Bild probebild(bool mitXor = true) {
     Bild b{QStringLiteral("Fenster 9: Probe"), QSize(200, 100), Qt::white, {}};
-    b.teile.push_back({QRect(0, 0, 200, 100), Qt::white, zeichneProbe});
+    b.teile.push_back({QRect(0, 0, 200, 100), Qt::white, mitXor ? zeichneProbe : zeichneLinien});
     return b;
 }
 
@@ -70,14 +75,27 @@ TEST(Bildexport, RasterbildInJedemMassstab) {
 // Vector pictures keep lines as lines and texts as texts; strokes of one
 // pen in a row become one path; exclusive-or shows as on the background.
 TEST(Bildexport, SvgMitTitelTextUndEinemStrichJeFarbe) {
-    const Svginhalt svg = liesSvg(svgDaten(probebild()));
+    const Svginhalt svg = liesSvg(svgDaten(probebild(false)));
     ASSERT_TRUE(svg.gueltig);
     EXPECT_EQ(svg.titel, QStringLiteral("Fenster 9: Probe"));
     EXPECT_TRUE(svg.texte.contains(QStringLiteral("Achse"))) << svg.texte.join(u'|').toStdString();
     EXPECT_EQ(svg.striche.value(QStringLiteral("#0000ff")), 1);
     EXPECT_EQ(svg.striche.value(QStringLiteral("#ff0000")), 1);
-    EXPECT_EQ(svg.striche.value(QStringLiteral("#00ff00")), 1);
-    EXPECT_EQ(svg.striche.value(QStringLiteral("#ff00ff")), 0);
+    EXPECT_TRUE(svg.bilder.empty());
+}
+
+// A part drawn by exclusive-or takes its colours from what lies under each
+// pixel, which no vector replay gives where such lines cross: it goes into
+// SVG and PDF as its picture.
+TEST(Bildexport, XorTeilAlsSeinBild) {
+    const Bild bild = probebild();
+    const Svginhalt svg = liesSvg(svgDaten(bild));
+    ASSERT_TRUE(svg.gueltig);
+    EXPECT_TRUE(svg.striche.isEmpty());
+    ASSERT_EQ(svg.bilder.size(), 1U);
+    const QImage schirm = teilbild(bild.teile[0], 4);
+    EXPECT_EQ(svg.bilder[0].convertToFormat(QImage::Format_RGB32), schirm.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(schirm.pixelColor(100 * 4 + 1, 95 * 4 + 1), QColor(0, 255, 0)); // magenta ^ white
 }
 
 // Several parts (the panes of a window) each at their place.
