@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "dialogs/layout/stellgroessen.h"
 #include "frame/MainFrm.h"
 #include "frame/rueckgaengig.h"
@@ -97,6 +99,9 @@ void Reglerleiste::zeigeWert(const Zeile& z) {
     const Parametersatz& satz = rahmen_.saetze()[satzNummer() - 1];
     const float wert = z.groesse->wert(satz);
     const QSignalBlocker sperreFeld(z.feld);
+    // A value from elsewhere (a dialog, a file) may lie beyond the slider's
+    // span; the field shows it as it is.
+    z.feld->setRange(std::min(z.groesse->kleinster, wert), std::max(z.groesse->groesster, wert));
     z.feld->setValue(wert);
     // The slider under the mouse stays where the mouse has it.
     if (!z.schieber->isSliderDown()) {

@@ -282,6 +282,9 @@ TEST(Regler, ZeigtNurWasDieArtenNutzenUndFolgt) {
                                                      "obere Bandgrenze kHz"}));
     EXPECT_EQ(r.regler().zahlenfeld(groesse("Trägerfrequenz", "kHz"))->value(), 30.0);
     EXPECT_EQ(r.regler().zahlenfeld(groesse("Modulatorkonstante", "kHz/V"))->value(), 12.0);
+    // A value the dialog takes beyond the slider's span shows as it is.
+    ASSERT_TRUE(r.dialog(SATZ1_FM, {}, {{105, "150"}}));
+    EXPECT_EQ(r.regler().zahlenfeld(groesse("Modulatorkonstante", "kHz/V"))->value(), 150.0);
     // Set 2 still has its start-up kinds and values.
     r.regler().waehleSatz(2);
     EXPECT_EQ(r.regler().zahlenfeld(groesse("Trägerfrequenz", "kHz"))->value(), 50.0);
@@ -442,5 +445,33 @@ TEST(Regler, SichtbarkeitBleibtUeberDenNeustart) {
         Rahmen neu;
         EXPECT_EQ(neu.regler().isVisible(), sichtbar);
         EXPECT_EQ(neu.rahmen.aktion(REGLER)->isChecked(), sichtbar);
+    }
+}
+
+// After every experiment preset, a slider step changes its value and
+// nothing of the set's kinds and methods: the presets leave the dialogs'
+// stored records as the dialogs would.
+TEST(Regler, NachJedemVersuchAendertEinSchrittNurSeinenWert) {
+    const int versuche[] = {VERSUCH_1, VERSUCH_2, VERSUCH_3, VERSUCH_4, VERSUCH_5, VERSUCH_6,
+                            VERSUCH_7, VERSUCH_8, VERSUCH_9, VERSUCH_10, VERSUCH_11};
+    for (int versuch : versuche) {
+        Rahmen r;
+        r.rahmen.befehl(versuch);
+        for (const Stellgroesse& g : stellgroessen()) {
+            QSlider* schieber = r.regler().schieber(g);
+            if (!schieber) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "Versuch " << versuch << ", " << g.name << " " << g.einheit);
+            const Parametersatz& s = r.satz(1);
+            const auto arten = [&s] {
+                return std::array<std::int32_t, 6>{s.quellenart,        s.modulator.modulationsart,
+                                                   s.kanalart,          s.demodulator.demodulationsart,
+                                                   s.demodulator.synchron, s.demodulator.realerHuellkurvendemodulator};
+            };
+            const auto vorher = arten();
+            schieber->setValue(schieber->value() == 0 ? 1 : schieber->value() - 1);
+            EXPECT_EQ(arten(), vorher);
+        }
     }
 }
