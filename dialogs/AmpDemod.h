@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/Demodulatordialog.h"
+#include "dialogs/layout/dialogregeln.h"
 
 namespace signalwerk {
 
@@ -28,7 +29,11 @@ public:
         HILFE = 1000,
     };
     // `demodulatorwahl`
-    enum Wahl { IDEAL = 0, REAL = 1, SYNCHRONDEMODULATION = 2 };
+    enum Wahl {
+        IDEAL = signalwerk::IDEALE_HUELLKURVE,
+        REAL = signalwerk::REALE_HUELLKURVE,
+        SYNCHRONDEMODULATION = signalwerk::SYNCHRONDEMODULATION
+    };
 
     CAmpDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern = nullptr);
 

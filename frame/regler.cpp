@@ -125,6 +125,11 @@ void Reglerleiste::nachfuehren() {
     const Parametersatz& satz = rahmen_.saetze()[satzNummer() - 1];
     for (const Zeile& z : zeilen_) {
         const bool gilt = z.groesse->gilt(satz);
+        // A key that changes the kinds in the middle of a drag ends the drag
+        // (and with it its undo step) before its row goes.
+        if (!gilt && z.schieber->isSliderDown()) {
+            z.schieber->setSliderDown(false);
+        }
         z.name->setVisible(gilt);
         z.schieber->setVisible(gilt);
         z.feld->setVisible(gilt);

@@ -4,9 +4,6 @@ namespace signalwerk {
 
 namespace {
 
-// The choices of the AM demodulator dialog.
-enum : std::int32_t { IDEALE_HUELLKURVE = 0, REALE_HUELLKURVE = 1, SYNCHRON = 2 };
-
 void amFelderKopieren(const Modulatorsatz& von, Modulatorsatz& nach) {
     nach.esb = von.esb;
     nach.traegerfrequenz = von.traegerfrequenz;
@@ -125,7 +122,7 @@ void amDemodulatorUebernehmen(Parametersatz& s, const Demodulatorsatz& arbeit) {
         aktiv.synchron = 0;
         aktiv.realerHuellkurvendemodulator = 1;
         break;
-    case SYNCHRON: aktiv.synchron = 1; break;
+    case SYNCHRONDEMODULATION: aktiv.synchron = 1; break;
     default: break;
     }
     aktiv.geaendert = 1;

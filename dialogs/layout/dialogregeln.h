@@ -32,6 +32,9 @@ inline constexpr Bereich KOEFFIZIENT_AMPLITUDE{0.0F, 5.0F};  // V
 inline constexpr Bereich KOEFFIZIENT_FREQUENZ{0.0F, 10.0F};  // kHz
 inline constexpr Bereich KOEFFIZIENT_PHASE{-180.0F, 180.0F}; // degrees
 
+// The choices of the AM demodulator dialog (`demodulatorwahl`).
+enum Amdemodulatorwahl : std::int32_t { IDEALE_HUELLKURVE = 0, REALE_HUELLKURVE = 1, SYNCHRONDEMODULATION = 2 };
+
 // --- Conditions of OK ------------------------------------------------------
 
 // Carrier frequency and phase of any modulator.

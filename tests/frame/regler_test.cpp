@@ -318,14 +318,12 @@ TEST(Regler, ZiehenIstEinSchrittMitNamen) {
     QSlider* schieber = r.regler().schieber(g);
     const auto vorher = berechnet(r.rahmen);
     schieber->setSliderDown(true);
-    emit schieber->sliderPressed();
     for (float khz : {55.0F, 60.0F, 65.0F}) {
         schieber->setValue(stellung(g, khz));
         EXPECT_EQ(r.satz(1).modulator.traegerfrequenz, khz);
         EXPECT_TRUE(r.regler().aktualisierungAussteht());
     }
     schieber->setSliderDown(false);
-    emit schieber->sliderReleased();
     QApplication::processEvents();
     EXPECT_FALSE(r.regler().aktualisierungAussteht());
     EXPECT_EQ(r.rahmen.aktion(RUECKGAENGIG)->text(), QString::fromUtf8("&Rückgängig: Trägerfrequenz"));
@@ -367,11 +365,9 @@ TEST(Rueckgaengig, JedeArtVonAenderung) {
          [](Rahmen& r) {
              QSlider* s = r.regler().schieber(groesse("Gleichanteil", "V"));
              s->setSliderDown(true);
-             emit s->sliderPressed();
              s->setValue(s->value() + 7);
              s->setValue(s->value() + 3);
              s->setSliderDown(false);
-             emit s->sliderReleased();
          }},
         {"Zahlenfeld", nichts, [](Rahmen& r) { r.regler().zahlenfeld(groesse("untere Bandgrenze", "kHz"))->setValue(4); }},
         {"Versuch", nichts, [](Rahmen& r) { r.rahmen.befehl(VERSUCH_6); }},
@@ -474,4 +470,22 @@ TEST(Regler, NachJedemVersuchAendertEinSchrittNurSeinenWert) {
             EXPECT_EQ(arten(), vorher);
         }
     }
+}
+
+// A preset key in the middle of a drag that takes the dragged value away
+// ends the drag: undo then works step by step as before.
+TEST(Regler, VersuchMittenImZiehenBeendetDenZug) {
+    Rahmen r;
+    const auto start = berechnet(r.rahmen);
+    QSlider* schieber = r.regler().schieber(groesse("Gleichanteil", "V"));
+    schieber->setSliderDown(true);
+    schieber->setValue(schieber->value() + 10);
+    r.rahmen.befehl(VERSUCH_8); // FM: no "Gleichanteil"
+    EXPECT_FALSE(schieber->isSliderDown());
+    const auto nachVersuch = berechnet(r.rahmen);
+    r.rahmen.befehl(SATZ1_RAMPE);
+    r.rahmen.befehl(RUECKGAENGIG);
+    EXPECT_TRUE(bitgleich(*nachVersuch, *berechnet(r.rahmen)));
+    r.rahmen.befehl(RUECKGAENGIG);
+    EXPECT_TRUE(bitgleich(*start, *berechnet(r.rahmen)));
 }
