@@ -1,5 +1,7 @@
 #include "dialogs/AmpDemod.h"
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CAmpDemod::CAmpDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
@@ -46,29 +48,6 @@ void CAmpDemod::freigabe(int wahl) {
     abweichungenFreigeben(wahl == SYNCHRONDEMODULATION);
 }
 
-void CAmpDemod::uebernimm(Demodulatorsatz& ziel) const {
-    CDemodulatordialog::uebernimm(ziel);
-    ziel.zeitkonstante = arbeit_.zeitkonstante;
-}
-
-// Synchronous demodulation keeps the envelope method that was last chosen.
-void CAmpDemod::setzeArt(Demodulatorsatz& aktiv) const {
-    aktiv.demodulationsart = AM_DEMODULATION;
-    switch (arbeit_.demodulatorwahl) {
-    case IDEAL:
-        aktiv.synchron = 0;
-        aktiv.realerHuellkurvendemodulator = 0;
-        break;
-    case REAL:
-        aktiv.synchron = 0;
-        aktiv.realerHuellkurvendemodulator = 1;
-        break;
-    case SYNCHRONDEMODULATION:
-        aktiv.synchron = 1;
-        break;
-    default:
-        break;
-    }
-}
+void CAmpDemod::uebernehmen(Parametersatz& s) const { amDemodulatorUebernehmen(s, arbeit_); }
 
 } // namespace signalwerk

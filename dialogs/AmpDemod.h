@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/Demodulatordialog.h"
+#include "dialogs/layout/dialogregeln.h"
 
 namespace signalwerk {
 
@@ -28,7 +29,11 @@ public:
         HILFE = 1000,
     };
     // `demodulatorwahl`
-    enum Wahl { IDEAL = 0, REAL = 1, SYNCHRONDEMODULATION = 2 };
+    enum Wahl {
+        IDEAL = signalwerk::IDEALE_HUELLKURVE,
+        REAL = signalwerk::REALE_HUELLKURVE,
+        SYNCHRONDEMODULATION = signalwerk::SYNCHRONDEMODULATION
+    };
 
     CAmpDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern = nullptr);
 
@@ -39,8 +44,7 @@ protected:
     QString titel() const override;
     Demodulatorsatz& gespeicherterSatz() override;
     void freigabe(int wahl) override;
-    void uebernimm(Demodulatorsatz& ziel) const override;
-    void setzeArt(Demodulatorsatz& aktiv) const override;
+    void uebernehmen(Parametersatz& s) const override;
 };
 
 } // namespace signalwerk

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 namespace {
@@ -18,17 +20,6 @@ constexpr int BANDELEMENTE[] = {CAmpMod::VON_TEXT, CAmpMod::VON, CAmpMod::BIS_TE
 // The band the filter passes is the sideband's: 20 kHz beside the carrier,
 // within the spectrum's 0 to 120 kHz.
 constexpr float SEITENBANDBREITE = 20.0F;
-constexpr float SPEKTRUMENDE = 120.0F;
-
-// The fields this dialog edits, from one record into another.
-void amFelderKopieren(const Modulatorsatz& von, Modulatorsatz& nach) {
-    nach.esb = von.esb;
-    nach.traegerfrequenz = von.traegerfrequenz;
-    nach.traegerphase = von.traegerphase;
-    nach.konstante = von.konstante;
-    nach.bandpassVon = von.bandpassVon;
-    nach.bandpassBis = von.bandpassBis;
-}
 
 } // namespace
 
@@ -103,10 +94,10 @@ void CAmpMod::seitenband(bool oberes) {
     const float f = arbeit_.traegerfrequenz;
     if (oberes) {
         arbeit_.bandpassVon = f;
-        arbeit_.bandpassBis = std::min(f + SEITENBANDBREITE, SPEKTRUMENDE);
+        arbeit_.bandpassBis = std::min(f + SEITENBANDBREITE, SPEKTRUM.groesster);
     } else {
         arbeit_.bandpassBis = f;
-        arbeit_.bandpassVon = std::max(f - SEITENBANDBREITE, 0.0F);
+        arbeit_.bandpassVon = std::max(f - SEITENBANDBREITE, SPEKTRUM.kleinster);
     }
     arbeit_.esb = 1;
     zeigeFelder();
@@ -122,10 +113,7 @@ bool CAmpMod::lesen() {
 // The band is checked whether or not "ESB" is chosen. The Gleichanteil may
 // be any number.
 QString CAmpMod::pruefen() const {
-    const bool bandGueltig = arbeit_.bandpassVon >= 0 && arbeit_.bandpassVon <= SPEKTRUMENDE &&
-                             arbeit_.bandpassBis >= 0 && arbeit_.bandpassBis <= SPEKTRUMENDE &&
-                             arbeit_.bandpassVon <= arbeit_.bandpassBis;
-    if (traegerImBereich(arbeit_) && bandGueltig) {
+    if (amModulatorGueltig(arbeit_)) {
         return {};
     }
     return QStringLiteral("Trägerfrequenz nur zwischen 10 kHz und 100 kHz \n"
@@ -138,14 +126,7 @@ QString CAmpMod::pruefen() const {
 // from now on; the demodulators take the carrier (the AM demodulator's
 // record not the Gleichanteil, which only the active one follows).
 void CAmpMod::schreiben() {
-    Parametersatz& s = satz();
-    amFelderKopieren(arbeit_, s.amModulator);
-    amFelderKopieren(arbeit_, s.modulator);
-    s.modulator.modulationsart = AMPLITUDENMODULATION;
-    s.modulator.geaendert = 1;
-    traegerKopieren(arbeit_, s.demodulator);
-    s.demodulator.konstante = arbeit_.konstante;
-    traegerKopieren(arbeit_, s.amDemodulator);
+    amModulatorUebernehmen(satz(), arbeit_);
     alleFensterAktualisieren();
 }
 

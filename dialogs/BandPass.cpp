@@ -1,5 +1,7 @@
 #include "dialogs/BandPass.h"
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CBandPass::CBandPass(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
@@ -18,7 +20,7 @@ CBandPass::CBandPass(Parametersaetze& saetze, std::function<void()> alleFensterA
 // Only the band must fit below twice the centre; zero or negative values
 // pass when they keep to that.
 QString CBandPass::pruefen() const {
-    if (arbeit_.bandbreite <= 2 * arbeit_.mittenfrequenz) {
+    if (bandbegrenzungGueltig(arbeit_)) {
         return {};
     }
     return QStringLiteral("Bandbreite darf nicht größer als die \nDoppelte Mittenfrequenz sein");

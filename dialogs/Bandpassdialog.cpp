@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CBandpassdialog::CBandpassdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
@@ -49,12 +51,7 @@ bool CBandpassdialog::lesen() {
 }
 
 void CBandpassdialog::schreiben() {
-    Parametersatz& s = satz();
-    Bandpasssatz& band = s.*kanal_.satzteil;
-    band.bandbreite = arbeit_.bandbreite;
-    band.mittenfrequenz = arbeit_.mittenfrequenz;
-    band.geaendert = 1;
-    s.kanalart = kanal_.kanalart;
+    bandpassUebernehmen(satz(), kanal_.satzteil, kanal_.kanalart, arbeit_);
     alleFensterAktualisieren();
 }
 

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CDemodulatordialog::CDemodulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
@@ -72,11 +74,7 @@ bool CDemodulatordialog::lesen() {
 // The deviations count even while their fields are disabled; the bounds
 // themselves are allowed, whatever the message writes.
 QString CDemodulatordialog::pruefen() const {
-    const Demodulatorsatz& a = arbeit_;
-    const bool gueltig = a.frequenzabweichung >= -20 && a.frequenzabweichung <= 20 && a.phasenabweichung >= -90 &&
-                         a.phasenabweichung <= 90 && a.untereBandgrenze >= 0 && a.obereBandgrenze <= 120 &&
-                         a.untereBandgrenze <= a.obereBandgrenze;
-    if (gueltig) {
+    if (demodulatorGueltig(arbeit_)) {
         return {};
     }
     return QStringLiteral("Frequenzwerte für Bandpass zwischen 0 kHz und 120 kHz\n"
@@ -85,21 +83,8 @@ QString CDemodulatordialog::pruefen() const {
                           "-90 Grad < Phasenabweichung < 90 Grad");
 }
 
-void CDemodulatordialog::uebernimm(Demodulatorsatz& ziel) const {
-    ziel.demodulatorwahl = arbeit_.demodulatorwahl;
-    ziel.untereBandgrenze = arbeit_.untereBandgrenze;
-    ziel.obereBandgrenze = arbeit_.obereBandgrenze;
-    ziel.verstaerkungsfaktor = arbeit_.verstaerkungsfaktor;
-    ziel.frequenzabweichung = arbeit_.frequenzabweichung;
-    ziel.phasenabweichung = arbeit_.phasenabweichung;
-}
-
 void CDemodulatordialog::schreiben() {
-    Demodulatorsatz& aktiv = satz().demodulator;
-    uebernimm(gespeicherterSatz());
-    uebernimm(aktiv);
-    setzeArt(aktiv);
-    aktiv.geaendert = 1;
+    uebernehmen(satz());
     alleFensterAktualisieren();
 }
 

@@ -57,10 +57,9 @@ protected:
     virtual Demodulatorsatz& gespeicherterSatz() = 0;
     // The enabling rules for a choice of method.
     virtual void freigabe(int wahl) = 0;
-    // The working fields the dialog stores (in both records).
-    virtual void uebernimm(Demodulatorsatz& ziel) const;
-    // Kind and method flags of the active demodulator.
-    virtual void setzeArt(Demodulatorsatz& aktiv) const = 0;
+    // The working fields into the stored record and the active demodulator,
+    // with its kind and method flags.
+    virtual void uebernehmen(Parametersatz& s) const = 0;
 
     void abweichungenFreigeben(bool frei);
 

@@ -1,5 +1,7 @@
 #include "dialogs/GaussTp.h"
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CGaussTp::CGaussTp(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
@@ -17,7 +19,7 @@ CGaussTp::CGaussTp(Parametersaetze& saetze, std::function<void()> alleFensterAkt
 
 // The centre frequency may be anything; only the bandwidth has a range.
 QString CGaussTp::pruefen() const {
-    if (arbeit_.bandbreite >= 1 && arbeit_.bandbreite <= 200) {
+    if (gaussbandpassGueltig(arbeit_)) {
         return {};
     }
     return QStringLiteral("Werte für Bandbreite zwischen 1 kHz und 200 kHz");

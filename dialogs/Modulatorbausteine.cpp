@@ -73,13 +73,4 @@ QLayout* knopfzeile(QWidget* dialog, int hilfeId) {
     return zeile;
 }
 
-bool traegerImBereich(const Modulatorsatz& m) {
-    return m.traegerfrequenz >= 10 && m.traegerfrequenz <= 100 && m.traegerphase >= -180 && m.traegerphase <= 180;
-}
-
-void traegerKopieren(const Modulatorsatz& m, Demodulatorsatz& d) {
-    d.traegerfrequenz = m.traegerfrequenz;
-    d.traegerphase = m.traegerphase;
-}
-
 } // namespace signalwerk

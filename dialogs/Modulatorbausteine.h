@@ -1,7 +1,7 @@
 // What the two modulator dialogs (AM and FM/PM) have in common: the set
 // they edit and its selector, their rows of label, field and unit, the
-// radio pair of two choices, the button row, the carrier's ranges and the
-// carrier values the demodulators keep a copy of.
+// radio pair of two choices and the button row. What they accept and
+// write lives in dialogs/layout/dialogregeln.
 #pragma once
 
 #include <QString>
@@ -68,12 +68,5 @@ void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert
 
 // "OK" (1), "Abbruch" (2) and "Hilfe" (`hilfeId`) in one row.
 QLayout* knopfzeile(QWidget* dialog, int hilfeId);
-
-// 10 <= carrier frequency <= 100 kHz and -180 <= carrier phase <= 180 degrees.
-bool traegerImBereich(const Modulatorsatz& m);
-
-// Carrier frequency and phase of a confirmed modulator into a demodulator
-// record, which mixes with its own copy of the carrier.
-void traegerKopieren(const Modulatorsatz& m, Demodulatorsatz& d);
 
 } // namespace signalwerk

@@ -131,6 +131,8 @@ void CParameterDlg::contextMenuEvent(QContextMenuEvent* ereignis) {
     menue.exec(ereignis->globalPos());
 }
 
+void CParameterDlg::erneuern() { flaeche_->neuZeichnen(); }
+
 void CParameterDlg::showEvent(QShowEvent* ereignis) {
     // Each opening shows the sets as they are now.
     flaeche_->neuZeichnen();

@@ -33,6 +33,9 @@ public:
     // (the main window's client area) before the next opening.
     void anEcke(QWidget* ecke);
 
+    // Draws the sets anew while the window is open (they changed).
+    void erneuern();
+
     QPushButton* okKnopf() const { return ok_; }
 
     // Draws the overview of the current sets onto a surface.

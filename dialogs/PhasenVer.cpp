@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CPhasenVer::CPhasenVer(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
@@ -31,17 +33,14 @@ void CPhasenVer::laden() {
 bool CPhasenVer::lesen() { return lies(GRENZFREQUENZ, grenzfrequenz_); }
 
 QString CPhasenVer::pruefen() const {
-    if (grenzfrequenz_ >= 10 && grenzfrequenz_ <= 400) {
+    if (phasenverzerrungGueltig(grenzfrequenz_)) {
         return {};
     }
     return QStringLiteral("Gültige Eingabewerte zwischen 10 und 400");
 }
 
 void CPhasenVer::schreiben() {
-    Parametersatz& s = satz();
-    s.phasenverzerrung.grenzfrequenz = grenzfrequenz_;
-    s.phasenverzerrung.geaendert = 1;
-    s.kanalart = PHASENVERZERRUNGEN;
+    phasenverzerrungUebernehmen(satz(), grenzfrequenz_);
     alleFensterAktualisieren();
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/PmDemod.h"
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
 
 CPmDemod::CPmDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
@@ -19,16 +21,12 @@ QString CPmDemod::titel() const {
     return satztitel(artwahl == 1 ? "Optionen für FM-Demodulator" : "Optionen für PM-Demodulator");
 }
 
-Demodulatorsatz& CPmDemod::gespeicherterSatz() { return artwahl == 1 ? satz().fmDemodulator : satz().pmDemodulator; }
+Demodulatorsatz& CPmDemod::gespeicherterSatz() { return gespeicherterWinkeldemodulator(satz(), artwahl == 1); }
 
 // The local carrier, and with it its deviations, exists only in the real
 // demodulator.
 void CPmDemod::freigabe(int wahl) { abweichungenFreigeben(wahl == REAL); }
 
-// The real demodulator is the one that mixes with the local carrier.
-void CPmDemod::setzeArt(Demodulatorsatz& aktiv) const {
-    aktiv.demodulationsart = artwahl == 1 ? FM_DEMODULATION : PM_DEMODULATION;
-    aktiv.synchron = arbeit_.demodulatorwahl;
-}
+void CPmDemod::uebernehmen(Parametersatz& s) const { winkeldemodulatorUebernehmen(s, arbeit_, artwahl == 1); }
 
 } // namespace signalwerk

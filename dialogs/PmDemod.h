@@ -37,7 +37,7 @@ protected:
     QString titel() const override;
     Demodulatorsatz& gespeicherterSatz() override;
     void freigabe(int wahl) override;
-    void setzeArt(Demodulatorsatz& aktiv) const override;
+    void uebernehmen(Parametersatz& s) const override;
 };
 
 } // namespace signalwerk

@@ -3,19 +3,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "dialogs/layout/dialogregeln.h"
+
 namespace signalwerk {
-
-namespace {
-
-// The fields this dialog edits, from one record into another.
-void winkelFelderKopieren(const Modulatorsatz& von, Modulatorsatz& nach) {
-    nach.realerModulator = von.realerModulator;
-    nach.traegerfrequenz = von.traegerfrequenz;
-    nach.traegerphase = von.traegerphase;
-    nach.konstante = von.konstante;
-}
-
-} // namespace
 
 CPmmod::CPmmod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
     : CModulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
@@ -39,9 +29,7 @@ CPmmod::CPmmod(Parametersaetze& saetze, std::function<void()> alleFensterAktuali
     hilfekontext({TRAEGERHINWEIS, OK_KNOPF, ABBRUCH, HILFE}, -1);
 }
 
-Modulatorsatz& CPmmod::gespeicherterModulator() { return fm() ? satz().fmModulator : satz().pmModulator; }
-
-Demodulatorsatz& CPmmod::gespeicherterDemodulator() { return fm() ? satz().fmDemodulator : satz().pmDemodulator; }
+Modulatorsatz& CPmmod::gespeicherterModulator() { return gespeicherterWinkelmodulator(satz(), fm()); }
 
 void CPmmod::laden() {
     setWindowTitle(QStringLiteral("Optionen für %1-Modulator %2").arg(fm() ? "FM" : "PM").arg(satzNummer()));
@@ -62,7 +50,7 @@ bool CPmmod::lesen() {
 // A constant of 0 passes (the message asks for more, but 0 leaves the
 // carrier unmodulated, which is a fair thing to look at).
 QString CPmmod::pruefen() const {
-    if (traegerImBereich(arbeit_) && arbeit_.konstante >= 0) {
+    if (winkelmodulatorGueltig(arbeit_)) {
         return {};
     }
     return QStringLiteral("Trägerfrequenz nur zwischen 10kHz und 100kHz \n"
@@ -75,15 +63,7 @@ QString CPmmod::pruefen() const {
 // take carrier and constant. The AM band stays in the active record for a
 // later return to AM.
 void CPmmod::schreiben() {
-    Parametersatz& s = satz();
-    winkelFelderKopieren(arbeit_, gespeicherterModulator());
-    winkelFelderKopieren(arbeit_, s.modulator);
-    s.modulator.modulationsart = fm() ? FREQUENZMODULATION : PHASENMODULATION;
-    s.modulator.geaendert = 1;
-    for (Demodulatorsatz* d : {&s.demodulator, &gespeicherterDemodulator()}) {
-        traegerKopieren(arbeit_, *d);
-        d->konstante = arbeit_.konstante;
-    }
+    winkelmodulatorUebernehmen(satz(), arbeit_, fm());
     alleFensterAktualisieren();
 }
 

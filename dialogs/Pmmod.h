@@ -43,7 +43,6 @@ protected:
 private:
     bool fm() const { return artwahl == 1; }
     Modulatorsatz& gespeicherterModulator();
-    Demodulatorsatz& gespeicherterDemodulator();
 };
 
 } // namespace signalwerk

@@ -10,6 +10,7 @@
 #include <array>
 #include <utility>
 
+#include "dialogs/layout/dialogregeln.h"
 #include "platform/dialogdienst.h"
 #include "platform/zahleneingabe.h"
 
@@ -23,15 +24,14 @@ struct Spalte {
     const char* einheit;
     int ersteId;
     std::array<float, KOEFFIZIENTEN> Koeffizientenwerte::*werte;
-    float kleinster;
-    float groesster;
+    Bereich bereich;
 };
 
 // In the order the fields are read.
 const std::array<Spalte, 3> SPALTEN = {{
-    {"Amplitude", "Volt", CXysignal::AMPLITUDE_ID, &Koeffizientenwerte::amplitude, 0.0F, 5.0F},
-    {"Frequenz", "kHz", CXysignal::FREQUENZ_ID, &Koeffizientenwerte::frequenz, 0.0F, 10.0F},
-    {"Phase", "Grad", CXysignal::PHASE_ID, &Koeffizientenwerte::phase, -180.0F, 180.0F},
+    {"Amplitude", "Volt", CXysignal::AMPLITUDE_ID, &Koeffizientenwerte::amplitude, KOEFFIZIENT_AMPLITUDE},
+    {"Frequenz", "kHz", CXysignal::FREQUENZ_ID, &Koeffizientenwerte::frequenz, KOEFFIZIENT_FREQUENZ},
+    {"Phase", "Grad", CXysignal::PHASE_ID, &Koeffizientenwerte::phase, KOEFFIZIENT_PHASE},
 }};
 
 template <class T>
@@ -134,7 +134,7 @@ bool CXysignal::lesen() {
     Koeffizientenwerte& werte = eingabe_.arbeitskopie();
     for (const Spalte& s : SPALTEN) {
         for (int n = 0; n < KOEFFIZIENTEN; ++n) {
-            if (!liesImBereich(s.ersteId + n, (werte.*s.werte)[n], s.kleinster, s.groesster)) {
+            if (!liesImBereich(s.ersteId + n, (werte.*s.werte)[n], s.bereich)) {
                 return false;
             }
         }
@@ -144,12 +144,12 @@ bool CXysignal::lesen() {
 
 // A number outside its range is reported at once, so that only the first
 // failing field is named; the user corrects it and the next OK goes on.
-bool CXysignal::liesImBereich(int id, float& feld, float kleinster, float groesster) {
+bool CXysignal::liesImBereich(int id, float& feld, const Bereich& bereich) {
     float wert = 0.0F;
     if (!lies(id, wert)) {
         return false;
     }
-    if (wert < kleinster || wert > groesster) {
+    if (!bereich.enthaelt(wert)) {
         meldung(this, QString::fromUtf8(BEREICHSMELDUNG), QString::fromUtf8(FEHLEINGABE_TITEL),
                 Symbol::Ausrufezeichen, Knoepfe::Ok);
         auto* e = element<QLineEdit>(id);

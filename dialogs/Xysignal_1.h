@@ -15,6 +15,7 @@
 #include "core/quelle.h"
 #include "core/simulation.h"
 #include "dialogs/Optionsdialog.h"
+#include "dialogs/layout/dialogregeln.h"
 
 namespace signalwerk {
 
@@ -57,7 +58,7 @@ protected:
 private:
     void baueAuf();
     void zeigeArbeitskopie();
-    bool liesImBereich(int id, float& feld, float kleinster, float groesster);
+    bool liesImBereich(int id, float& feld, const Bereich& bereich);
     Koeffizientensatz& koeffizienten();
 
     Parametersaetze& saetze_;

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +24,8 @@
 #include "frame/fensteranordnung.h"
 #include "frame/menue.h"
 #include "frame/multimedia.h"
+#include "frame/regler.h"
+#include "frame/rueckgaengig.h"
 #include "frame/symbolleisten.h"
 #include "frame/versuche.h"
 #include "platform/hilfe/hilfe.h"
@@ -59,6 +63,20 @@ CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     }
 }
 
+// A command as an undo step: its menu text without mnemonic, shortcut and
+// the padded "(&1)" at the end; its tooltip when it has no menu text.
+QString befehlsname(const QAction& a) {
+    QString text = a.text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\s*\\(&?\\d\\)\\s*$")));
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    return text.isEmpty() ? a.toolTip() : text;
+}
+
+// The user's settings of the program itself (~/.config/Signalwerk).
+QSettings benutzereinstellungen() { return QSettings(QStringLiteral("Signalwerk"), QStringLiteral("Signalwerk")); }
+const QString REGLER_SICHTBAR = QStringLiteral("Regler/sichtbar");
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* eltern)
@@ -70,7 +88,8 @@ CMainFrame::CMainFrame(QWidget* eltern)
       ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
       startVerzeichnis_(QDir::currentPath()),
       befehle_(this, Zeichenketten::programm()),
-      drucker_(std::make_unique<QPrinter>()) {
+      drucker_(std::make_unique<QPrinter>()),
+      protokoll_(std::make_unique<Aenderungsprotokoll>(*this)) {
     setWindowIcon(programmsymbol());
     baueOberflaeche();
     richteFensterbefehleEin();
@@ -83,6 +102,8 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteVersuchsbefehleEin(*this, befehle_);
     richteDateibefehleEin(*this, befehle_);
     richteVideobefehleEin(*this, befehle_);
+    richteBearbeitenbefehleEin();
+    richteReglerEin();
     befehle_.aktualisiere();
 }
 
@@ -218,6 +239,55 @@ void CMainFrame::richteHilfebefehleEin() {
     }
 }
 
+// Undo and redo; every command and every dialog is one step when it changed
+// something (the protocol sees that).
+void CMainFrame::richteBearbeitenbefehleEin() {
+    QUndoStack& stapel = protokoll_->stapel();
+    befehle_.behandle(RUECKGAENGIG, [&stapel] { stapel.undo(); });
+    befehle_.regel(RUECKGAENGIG, [&stapel] { return Befehlszustand{stapel.canUndo()}; });
+    befehle_.behandle(WIEDERHOLEN, [&stapel] { stapel.redo(); });
+    befehle_.regel(WIEDERHOLEN, [&stapel] { return Befehlszustand{stapel.canRedo()}; });
+    aktion(RUECKGAENGIG)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    aktion(WIEDERHOLEN)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    const auto benennen = [](QAction* a, const QString& stamm, const QString& schritt) {
+        a->setText(schritt.isEmpty() ? stamm : stamm + QStringLiteral(": ") + schritt);
+    };
+    connect(&stapel, &QUndoStack::undoTextChanged, this,
+            [=, this](const QString& t) { benennen(aktion(RUECKGAENGIG), QStringLiteral("&Rückgängig"), t); });
+    connect(&stapel, &QUndoStack::redoTextChanged, this,
+            [=, this](const QString& t) { benennen(aktion(WIEDERHOLEN), QStringLiteral("&Wiederholen"), t); });
+    befehle_.umhuelle([this](int id, const std::function<void()>& handler) {
+        if (id == RUECKGAENGIG || id == WIEDERHOLEN) {
+            handler();
+        } else {
+            protokoll_->erfasse(befehlsname(*aktion(id)), handler);
+        }
+    });
+    protokoll_->nachAenderung = [this] {
+        regler_->nachfuehren();
+        befehle_.aktualisiere();
+    };
+}
+
+// The dock on the right, shown or hidden as the user left it last time.
+void CMainFrame::richteReglerEin() {
+    regler_ = new Reglerleiste(*this);
+    addDockWidget(Qt::RightDockWidgetArea, regler_);
+    regler_->setHidden(!benutzereinstellungen().value(REGLER_SICHTBAR, false).toBool());
+    const auto merken = [](bool sichtbar) { benutzereinstellungen().setValue(REGLER_SICHTBAR, sichtbar); };
+    befehle_.behandle(REGLER, [this, merken] {
+        const bool sichtbar = regler_->isHidden();
+        regler_->setVisible(sichtbar);
+        merken(sichtbar);
+    });
+    befehle_.regel(REGLER, [this] { return Befehlszustand{true, !regler_->isHidden()}; }, true);
+    connect(regler_, &Reglerleiste::sichtbarkeitGewaehlt, this, [this, merken](bool sichtbar) {
+        merken(sichtbar);
+        befehle_.aktualisiere();
+    });
+}
+
 void CMainFrame::erzeugeFenster(int n) {
     CKindfenster* f = neuesFenster(n, fenster_, *this);
     fenster_.zeiger[n] = f;
@@ -309,7 +379,11 @@ void CMainFrame::ordneAn(Kachelung art) {
 void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
     dialogaufrufe.push_back({welcher, wahl, artwahl});
     if (QDialog* dialog = dialoge_->vorbereitet(dialogaufrufe.back())) {
+        // The dialog's title, which names set and kind, names the step.
+        protokoll_->beginne(dialog->windowTitle());
         modalAusfuehren(*dialog);
+        protokoll_->benenne(dialog->windowTitle());
+        protokoll_->beende();
     }
 }
 
@@ -341,6 +415,12 @@ void CMainFrame::alleFensterAktualisieren() {
     }
     for (Ausgabeoptionen& o : ausgabeoptionen_) {
         o.cursorSichtbar = 0;
+    }
+    if (regler_) {
+        regler_->nachfuehren();
+    }
+    if (parameterDlg_->isVisible()) {
+        parameterDlg_->erneuern();
     }
 }
 

@@ -25,9 +25,11 @@ class QToolBar;
 
 namespace signalwerk {
 
+class Aenderungsprotokoll;
 class CParameterDlg;
 class Dialogsammlung;
 class Multimedia;
+class Reglerleiste;
 
 class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
@@ -64,6 +66,9 @@ public:
     QLabel* versuchsanzeige() const { return versuchsanzeige_; }
     // The printer the set-up prepares and the printing commands use.
     QPrinter& drucker() { return *drucker_; }
+    // Undo and redo of parameter changes, and the "Regler" dock.
+    Aenderungsprotokoll& protokoll() { return *protokoll_; }
+    Reglerleiste& regler() { return *regler_; }
 
     // --- Windows (n = 0..5 for windows 1 to 6, 6 for the Bessel window) --
     void oeffneFenster(int n);
@@ -101,6 +106,8 @@ private:
     void richteFensterbefehleEin();
     void richteRahmenbefehleEin();
     void richteHilfebefehleEin();
+    void richteBearbeitenbefehleEin();
+    void richteReglerEin();
     QRect platzFuerNeuesFenster(const QMdiSubWindow& neu) const;
     void verkleinereAlle();
     void stelleAlleWiederHer();
@@ -125,6 +132,8 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<Dialogsammlung> dialoge_;
     std::unique_ptr<Multimedia> multimedia_;
+    std::unique_ptr<Aenderungsprotokoll> protokoll_;
+    Reglerleiste* regler_ = nullptr;
 };
 
 } // namespace signalwerk

@@ -42,7 +42,11 @@ void Befehlstabelle::ausfuehren(int id) {
         // A checkable action toggles itself when triggered; while the
         // handler's dialog is open the marks must still show the sets.
         aktualisiere();
-        handler();
+        if (huelle_) {
+            huelle_(id, handler);
+        } else {
+            handler();
+        }
     }
     aktualisiere();
 }

@@ -36,6 +36,11 @@ public:
     // Ids without handler do nothing.
     void ausfuehren(int id);
 
+    // Every handler runs inside `huelle` from now on (with its id), so that
+    // the frame can see what a command changed.
+    using Huelle = std::function<void(int id, const std::function<void()>& handler)>;
+    void umhuelle(Huelle huelle) { huelle_ = std::move(huelle); }
+
     // Enabled state and check mark of every action from its rule.
     void aktualisiere();
 
@@ -47,6 +52,7 @@ private:
     QHash<int, QAction*> aktionen_;
     QHash<int, std::function<void()>> handler_;
     QHash<int, std::function<Befehlszustand()>> regeln_;
+    Huelle huelle_;
 };
 
 } // namespace signalwerk

@@ -86,6 +86,11 @@ enum Befehlsid : int {
     SYMBOLLEISTE_1 = 32794,
     SYMBOLLEISTE_2 = 32827,
     STATUSLEISTE = 59393,
+    REGLER = 32972,
+
+    // --- Bearbeiten --------------------------------------------------------------
+    RUECKGAENGIG = 32970,
+    WIEDERHOLEN = 32971,
 
     // --- Theorie, Versuch ------------------------------------------------------
     THEORIE = 32828,

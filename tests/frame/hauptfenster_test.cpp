@@ -100,13 +100,15 @@ TEST(Start, MenueleisteMitAllenEintraegen) {
     for (QAction* a : r.rahmen.menuBar()->actions()) {
         titel << a->text();
     }
-    EXPECT_EQ(titel, QStringList({"&Datei", "&Parameterwahl", "&Optionen", "&Ansicht", "&Theorie", "&Versuch",
+    EXPECT_EQ(titel, QStringList({"&Datei", "&Bearbeiten", "&Parameterwahl", "&Optionen", "&Ansicht", "&Theorie", "&Versuch",
                                   "V&ideos", "&Fenster", "&?"}));
     EXPECT_EQ(eintraege(hauptmenue(r.rahmen, "&Datei")),
               QStringList({"&Laden|57601", "S&peichern|57603", "-", "Bild e&xportieren...|32950",
                            "D&aten exportieren...|32951", "Bild &kopieren\tStrg+C|32952", "-",
                            "&Drucken...\tStrg+P|57607",
                            "Sei&tenansicht|57609", "Drucker&einrichtung...|57606", "-", "&Beenden|57665"}));
+    EXPECT_EQ(eintraege(hauptmenue(r.rahmen, "&Bearbeiten")),
+              QStringList({QString::fromUtf8("&Rückgängig|32970"), "&Wiederholen|32971"}));
     QMenu* fenster = hauptmenue(r.rahmen, "&Fenster");
     EXPECT_EQ(eintraege(fenster),
               QStringList({QString::fromUtf8(">&Öffnen"), QString::fromUtf8(">&Schließen"), "-",
