@@ -271,6 +271,10 @@ void CMainFrame::oeffneAlle() {
 }
 
 void CMainFrame::zeigeParameter() {
+    // Made on first use: the first picture does not need it.
+    if (!parameterDlg_) {
+        parameterDlg_ = new CParameterDlg(*saetze_, this);
+    }
     parameterDlg_->anEcke(arbeitsflaeche_);
     modalAusfuehren(*parameterDlg_);
 }
@@ -313,7 +317,7 @@ void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
     }
 }
 
-int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizienten().satzwahl; }
+int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizientenSatzwahl; }
 
 void CMainFrame::optionenZeigen(int fenster) {
     const Dialogaufruf a = optionsdialogVon(fenster);
