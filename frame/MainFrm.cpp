@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -24,6 +25,7 @@
 #include "frame/multimedia.h"
 #include "frame/symbolleisten.h"
 #include "frame/versuche.h"
+#include "frame/zuletzt.h"
 #include "platform/hilfe.h"
 #include "platform/hilfedateien.h"
 #include "resources/befehlsids.h"
@@ -59,6 +61,16 @@ CKindfenster* neuesFenster(int n, Fenstertabelle& t, Rahmenzugriff& r) {
     }
 }
 
+// The menu an item stands in.
+QMenu* menueVon(QAction* eintrag) {
+    for (QObject* o : eintrag->associatedObjects()) {
+        if (auto* menue = qobject_cast<QMenu*>(o)) {
+            return menue;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* eltern)
@@ -77,11 +89,12 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteRahmenbefehleEin();
     richteParameterbefehleEin(*this, befehle_);
     richteExportbefehleEin(*this, befehle_);
-    parameterDlg_ = new CParameterDlg(*saetze_, this);
     dialoge_ = std::make_unique<Dialogsammlung>(*this);
     multimedia_ = std::make_unique<Multimedia>(*this);
     richteVersuchsbefehleEin(*this, befehle_);
     richteDateibefehleEin(*this, befehle_);
+    zuletzt_ = new ZuletztGeoeffnet(*menueVon(befehle_.aktion(BEENDEN)), befehle_.aktion(BEENDEN),
+                                    [this](const QString& pfad) { return einstellungenLaden(*this, pfad); });
     richteVideobefehleEin(*this, befehle_);
     befehle_.aktualisiere();
 }

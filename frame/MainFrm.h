@@ -28,6 +28,7 @@ namespace signalwerk {
 class CParameterDlg;
 class Dialogsammlung;
 class Multimedia;
+class ZuletztGeoeffnet;
 
 class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     // The file chosen in the last load or save dialog.
     QString& letzteDatei() { return letzteDatei_; }
     Multimedia& multimedia() { return *multimedia_; }
+    // The settings files used last, in "&Datei".
+    ZuletztGeoeffnet& zuletzt() { return *zuletzt_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }
     QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<Dialogsammlung> dialoge_;
     std::unique_ptr<Multimedia> multimedia_;
+    ZuletztGeoeffnet* zuletzt_ = nullptr;
 };
 
 } // namespace signalwerk

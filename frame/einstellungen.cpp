@@ -4,6 +4,7 @@
 
 #include "datei/einstellungsdatei.h"
 #include "frame/MainFrm.h"
+#include "frame/zuletzt.h"
 #include "frame/befehle.h"
 #include "frame/fensteranordnung.h"
 #include "platform/dialogdienst.h"
@@ -38,15 +39,20 @@ void einstellungenSpeichern(CMainFrame& rahmen) {
         {rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), rahmen.fenster().offen});
     if (!ganzSchreiben(pfad, daten)) {
         dateifehler(rahmen, "Fehler beim Speichern der Datei");
+        return;
     }
+    rahmen.zuletzt().benutzt(pfad);
 }
 
 void einstellungenLaden(CMainFrame& rahmen) {
     const QString pfad = dateiOeffnen(&rahmen, QStringLiteral("Laden"), QString::fromUtf8(EINSTELLUNGSFILTER),
                                       rahmen.startVerzeichnis());
-    if (pfad.isEmpty()) {
-        return;
+    if (!pfad.isEmpty()) {
+        einstellungenLaden(rahmen, pfad);
     }
+}
+
+bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad) {
     rahmen.letzteDatei() = pfad;
     // The windows are all closed before the file's values count, so a short
     // file leaves the window flags it does not reach at 0.
@@ -54,8 +60,9 @@ void einstellungenLaden(CMainFrame& rahmen) {
     Programmzustand zustand{rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), offen};
     if (!ladeEinstellungsdatei(QFile::encodeName(pfad).toStdString(), zustand)) {
         dateifehler(rahmen, "Datei nicht gefunden");
-        return;
+        return false;
     }
+    rahmen.zuletzt().benutzt(pfad);
     rahmen.schliesseAlleFenster();
     for (Parametersatz& satz : rahmen.saetze()) {
         alleFlagsSetzen(satz);
@@ -70,6 +77,7 @@ void einstellungenLaden(CMainFrame& rahmen) {
     }
     rahmen.ordneAn(Kachelung::Untereinander);
     rahmen.zeigeParameter();
+    return true;
 }
 
 } // namespace signalwerk

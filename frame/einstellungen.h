@@ -10,6 +10,8 @@
 // above the other in their fixed order and shows the parameter overview.
 #pragma once
 
+class QString;
+
 namespace signalwerk {
 
 class Befehlstabelle;
@@ -21,6 +23,10 @@ inline constexpr const char* EINSTELLUNGSFILTER = "Qor-Dateien (*.qor)|*.qor|All
 void richteDateibefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle);
 
 void einstellungenLaden(CMainFrame& rahmen);
+// Loads one file as "&Laden" does after its dialog (also for the files in
+// the list of files used last); false when the file cannot be read, which
+// the user has been told.
+bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad);
 void einstellungenSpeichern(CMainFrame& rahmen);
 
 } // namespace signalwerk
