@@ -81,8 +81,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
       komplexoptionen_(komplexoptionenStartwerte()),
       ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
       startVerzeichnis_(QDir::currentPath()),
-      befehle_(this, Zeichenketten::programm()),
-      drucker_(std::make_unique<QPrinter>()) {
+      befehle_(this, Zeichenketten::programm()) {
     setWindowIcon(programmsymbol());
     baueOberflaeche();
     richteFensterbefehleEin();
@@ -97,6 +96,15 @@ CMainFrame::CMainFrame(QWidget* eltern)
                                     [this](const QString& pfad) { return einstellungenLaden(*this, pfad); });
     richteVideobefehleEin(*this, befehle_);
     befehle_.aktualisiere();
+}
+
+// Made on first use: setting up a printer asks the print system for its
+// printers, which the first picture does not need.
+QPrinter& CMainFrame::drucker() {
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>();
+    }
+    return *drucker_;
 }
 
 void CMainFrame::setzeVersuchNummer(int nummer) {
@@ -196,7 +204,7 @@ void CMainFrame::richteRahmenbefehleEin() {
     // The printer set-up only sets up the printer (page, orientation,
     // margins) for the printing commands; it prints nothing.
     befehle_.behandle(DRUCKEREINRICHTUNG, [this] {
-        QPageSetupDialog dialog(drucker_.get(), this);
+        QPageSetupDialog dialog(&drucker(), this);
         modalAusfuehren(dialog);
     });
     befehle_.behandle(INFO, [this] {

@@ -66,7 +66,7 @@ public:
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
     QLabel* versuchsanzeige() const { return versuchsanzeige_; }
     // The printer the set-up prepares and the printing commands use.
-    QPrinter& drucker() { return *drucker_; }
+    QPrinter& drucker();
 
     // --- Windows (n = 0..5 for windows 1 to 6, 6 for the Bessel window) --
     void oeffneFenster(int n);
