@@ -383,7 +383,11 @@ int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
 std::optional<Cursorablesung> Spektrumanzeige::ablesung() {
     const Ausgabeoptionen& o = optionen();
     const Cursorgedaechtnis& g = tiefpassdarstellung(o) ? tiefpassCursorGedaechtnis() : spektrumCursorGedaechtnis();
-    if (g.index < -(SPEKTRALLINIEN - 1) || g.index > SPEKTRALLINIEN - 1) {
+    const Frequenzskala skala = frequenzskala(o);
+    // Only a line the cursor stands on: beyond the shown range it stayed
+    // behind and kept its old values.
+    if (g.index < -(SPEKTRALLINIEN - 1) || g.index > SPEKTRALLINIEN - 1 || !skala.gueltig ||
+        g.x != logisch(g.frequenz / skala.halbeSpanne * 16000 + skala.null) || g.x < -16000 || g.x > 16000) {
         return std::nullopt;
     }
     return Cursorablesung{g.index, g.x, g.frequenz, gezeigterSpektralwert(o.darstellungII, g.re1, g.im1),

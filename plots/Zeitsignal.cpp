@@ -141,6 +141,12 @@ std::optional<Cursorablesung> Zeitsignalanzeige::ablesung() {
         return std::nullopt;
     }
     const int i = g.index;
+    // Only a sample the line stands on: beyond the shown time the line
+    // stayed behind and the readout shows nothing.
+    const Zeitskala s = zeitskala(optionen());
+    if (!s.gueltig || g.x != s.x(signal1->t[i]) || g.x < 0 || g.x > 30000) {
+        return std::nullopt;
+    }
     return Cursorablesung{i, g.x, signal1->t[i] * 1000.0, signal1->wert[i], signal2->wert[i]};
 }
 

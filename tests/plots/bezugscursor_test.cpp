@@ -109,6 +109,25 @@ TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     EXPECT_FALSE(z.anzeige->bezug().has_value());
 }
 
+// Beyond the shown time the measurement line stays behind with no readout:
+// no differences are shown there and no reference is set there.
+TEST(Bezugscursor, AusserhalbDesBereichsKeineDifferenzUndKeinBezug) {
+    Zeitfenster z;
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    const Cursorablesung bezug = *z.anzeige->bezug();
+    z.anzeige->bildAktualisieren();
+    z.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(z.anzeige, z.pixelBei(31500));
+    for (const Zeichenaufruf& a : z.anzeige->flaeche().aufzeichnung()) {
+        EXPECT_FALSE(a.art == Zeichenart::Text && a.text.contains(QString::fromUtf8("\u0394"))) << a.text.toStdString();
+    }
+    umschaltKlick(z.anzeige, z.pixelBei(31500));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    EXPECT_EQ(*z.anzeige->bezug(), bezug);
+}
+
 // A parameter change renews every window: the reference read values that
 // are gone, so it goes as well.
 TEST(Bezugscursor, AktualisierenEntferntDenBezug) {
