@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -28,6 +29,7 @@
 #include "frame/rueckgaengig.h"
 #include "frame/symbolleisten.h"
 #include "frame/versuche.h"
+#include "frame/zuletzt.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfedateien.h"
 #include "resources/befehlsids.h"
@@ -77,6 +79,16 @@ QString befehlsname(const QAction& a) {
 QSettings benutzereinstellungen() { return QSettings(QStringLiteral("Signalwerk"), QStringLiteral("Signalwerk")); }
 const QString REGLER_SICHTBAR = QStringLiteral("Regler/sichtbar");
 
+// The menu an item stands in.
+QMenu* menueVon(QAction* eintrag) {
+    for (QObject* o : eintrag->associatedObjects()) {
+        if (auto* menue = qobject_cast<QMenu*>(o)) {
+            return menue;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* eltern)
@@ -88,7 +100,6 @@ CMainFrame::CMainFrame(QWidget* eltern)
       ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
       startVerzeichnis_(QDir::currentPath()),
       befehle_(this, Zeichenketten::programm()),
-      drucker_(std::make_unique<QPrinter>()),
       protokoll_(std::make_unique<Aenderungsprotokoll>(*this)) {
     setWindowIcon(programmsymbol());
     baueOberflaeche();
@@ -96,15 +107,31 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteRahmenbefehleEin();
     richteParameterbefehleEin(*this, befehle_);
     richteExportbefehleEin(*this, befehle_);
-    parameterDlg_ = new CParameterDlg(*saetze_, this);
     dialoge_ = std::make_unique<Dialogsammlung>(*this);
     multimedia_ = std::make_unique<Multimedia>(*this);
     richteVersuchsbefehleEin(*this, befehle_);
     richteDateibefehleEin(*this, befehle_);
+    zuletzt_ = new ZuletztGeoeffnet(*menueVon(befehle_.aktion(BEENDEN)), befehle_.aktion(BEENDEN),
+                                    [this](const QString& pfad) {
+                                        // loading from the list is one undo step, as "&Laden" is
+                                        bool geladen = false;
+                                        protokoll_->erfasse(QStringLiteral("Laden"),
+                                                            [&] { geladen = einstellungenLaden(*this, pfad); });
+                                        return geladen;
+                                    });
     richteVideobefehleEin(*this, befehle_);
     richteBearbeitenbefehleEin();
     richteReglerEin();
     befehle_.aktualisiere();
+}
+
+// Made on first use: setting up a printer asks the print system for its
+// printers, which the first picture does not need.
+QPrinter& CMainFrame::drucker() {
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>();
+    }
+    return *drucker_;
 }
 
 void CMainFrame::setzeVersuchNummer(int nummer) {
@@ -204,7 +231,7 @@ void CMainFrame::richteRahmenbefehleEin() {
     // The printer set-up only sets up the printer (page, orientation,
     // margins) for the printing commands; it prints nothing.
     befehle_.behandle(DRUCKEREINRICHTUNG, [this] {
-        QPageSetupDialog dialog(drucker_.get(), this);
+        QPageSetupDialog dialog(&drucker(), this);
         modalAusfuehren(dialog);
     });
     befehle_.behandle(INFO, [this] {
@@ -341,6 +368,10 @@ void CMainFrame::oeffneAlle() {
 }
 
 void CMainFrame::zeigeParameter() {
+    // Made on first use: the first picture does not need it.
+    if (!parameterDlg_) {
+        parameterDlg_ = new CParameterDlg(*saetze_, this);
+    }
     parameterDlg_->anEcke(arbeitsflaeche_);
     modalAusfuehren(*parameterDlg_);
 }
@@ -387,7 +418,7 @@ void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
     }
 }
 
-int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizienten().satzwahl; }
+int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizientenSatzwahl; }
 
 void CMainFrame::optionenZeigen(int fenster) {
     const Dialogaufruf a = optionsdialogVon(fenster);

@@ -30,6 +30,7 @@ class CParameterDlg;
 class Dialogsammlung;
 class Multimedia;
 class Reglerleiste;
+class ZuletztGeoeffnet;
 
 class CMainFrame : public QMainWindow, public Rahmenzugriff {
     Q_OBJECT
@@ -60,15 +61,18 @@ public:
     // The file chosen in the last load or save dialog.
     QString& letzteDatei() { return letzteDatei_; }
     Multimedia& multimedia() { return *multimedia_; }
+    // The settings files used last, in "&Datei".
+    ZuletztGeoeffnet& zuletzt() { return *zuletzt_; }
     const QString& startVerzeichnis() const { return startVerzeichnis_; }
     QMdiArea* arbeitsflaeche() const { return arbeitsflaeche_; }
     QToolBar* symbolleiste(int satz) const { return satz == 1 ? leiste1_ : leiste2_; }
     QLabel* versuchsanzeige() const { return versuchsanzeige_; }
     // The printer the set-up prepares and the printing commands use.
-    QPrinter& drucker() { return *drucker_; }
+    QPrinter& drucker();
     // Undo and redo of parameter changes, and the "Regler" dock.
     Aenderungsprotokoll& protokoll() { return *protokoll_; }
     Reglerleiste& regler() { return *regler_; }
+    QPrinter& drucker();
 
     // --- Windows (n = 0..5 for windows 1 to 6, 6 for the Bessel window) --
     void oeffneFenster(int n);
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<Multimedia> multimedia_;
     std::unique_ptr<Aenderungsprotokoll> protokoll_;
     Reglerleiste* regler_ = nullptr;
+    ZuletztGeoeffnet* zuletzt_ = nullptr;
 };
 
 } // namespace signalwerk

@@ -43,7 +43,7 @@ std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString&
     rahmen->setWindowTitle(QStringLiteral("Signalwerk"));
     meldung(rahmen.get(), kurzanleitung(), QStringLiteral("Kurzanleitung QOR"), Symbol::Keines, Knoepfe::Ok);
     if (!datei.isEmpty()) {
-        einstellungenLadenAus(*rahmen, datei);
+        einstellungenLaden(*rahmen, datei);
     }
     return rahmen;
 }

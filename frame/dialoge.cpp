@@ -18,11 +18,22 @@ namespace signalwerk {
 
 namespace {
 
+// The dialog kept in `dialog`, created by `neu` on first use.
+template <class Dialog, class Erzeugung>
+Dialog* einmal(Dialog*& dialog, Erzeugung neu) {
+    if (!dialog) {
+        dialog = neu();
+    }
+    return dialog;
+}
+
 // A parameter dialog of the frame: it edits the frame's sets and refreshes
 // all windows on OK.
 template <class Dialog>
-Dialog* parameterdialog(CMainFrame& rahmen) {
-    return new Dialog(rahmen.saetze(), [&rahmen] { rahmen.alleFensterAktualisieren(); }, &rahmen);
+Dialog* parameterdialog(Dialog*& dialog, CMainFrame& rahmen) {
+    return einmal(dialog, [&rahmen] {
+        return new Dialog(rahmen.saetze(), [&rahmen] { rahmen.alleFensterAktualisieren(); }, &rahmen);
+    });
 }
 
 template <class Dialog>
@@ -38,40 +49,43 @@ Dialog* mitArt(Dialog* dialog, const Dialogaufruf& aufruf) {
     return mitSatz(dialog, aufruf);
 }
 
-} // namespace
-
-Dialogsammlung::Dialogsammlung(CMainFrame& rahmen)
-    : ampMod_(parameterdialog<CAmpMod>(rahmen)),
-      pmmod_(parameterdialog<CPmmod>(rahmen)),
-      koeffizienten_(parameterdialog<CXysignal>(rahmen)),
-      bandPass_(parameterdialog<CBandPass>(rahmen)),
-      gaussTp_(parameterdialog<CGaussTp>(rahmen)),
-      phasenVer_(parameterdialog<CPhasenVer>(rahmen)),
-      ampDemod_(parameterdialog<CAmpDemod>(rahmen)),
-      pmDemod_(parameterdialog<CPmDemod>(rahmen)) {
-    // The display dialogs redraw only the windows whose records they changed.
-    auto neuZeichnen = [&rahmen](int fenster) { rahmen.fensterNeuZeichnen(fenster); };
-    ausgabeZeit_ = new CAusgoptzeit(rahmen.ausgabeoptionen(), neuZeichnen, &rahmen);
-    ausgabeSpektrum_ = new CAusgoptspektrum(rahmen.ausgabeoptionen(), neuZeichnen, &rahmen);
-    ausgabeKomplex_ = new CAusgoptkomplex(rahmen.komplexoptionen(), neuZeichnen, &rahmen);
-    ort_ = new CDlgOrt(rahmen.komplexoptionen(), rahmen.ortsverlaufsachsen(), neuZeichnen, &rahmen);
+// The display dialogs redraw only the windows whose records they changed.
+template <class Dialog, class... Records>
+Dialog* anzeigedialog(Dialog*& dialog, CMainFrame& rahmen, Records&... records) {
+    return einmal(dialog, [&] {
+        return new Dialog(records..., [&rahmen](int fenster) { rahmen.fensterNeuZeichnen(fenster); }, &rahmen);
+    });
 }
 
+} // namespace
+
 QDialog* Dialogsammlung::vorbereitet(const Dialogaufruf& aufruf) {
+    CMainFrame& r = rahmen_;
     switch (aufruf.welcher) {
-    case Dialogwahl::AmModulator: return mitSatz(ampMod_, aufruf);
-    case Dialogwahl::PmModulator: return mitArt(pmmod_, aufruf);
-    case Dialogwahl::Koeffizienten: return mitSatz(koeffizienten_, aufruf);
-    case Dialogwahl::BandPass: return mitSatz(bandPass_, aufruf);
-    case Dialogwahl::GaussTp: return mitSatz(gaussTp_, aufruf);
-    case Dialogwahl::PhasenVer: return mitSatz(phasenVer_, aufruf);
-    case Dialogwahl::AmDemodulator: return mitSatz(ampDemod_, aufruf);
-    case Dialogwahl::PmDemodulator: return mitArt(pmDemod_, aufruf);
-    case Dialogwahl::AusgabeZeit: ausgabeZeit_->fensterwahl = aufruf.wahl; return ausgabeZeit_;
-    case Dialogwahl::AusgabeSpektrum: ausgabeSpektrum_->fensterwahl = aufruf.wahl; return ausgabeSpektrum_;
-    case Dialogwahl::AusgabeKomplex: return ausgabeKomplex_;
-    case Dialogwahl::Ort: return ort_;
+    case Dialogwahl::AmModulator: return mitSatz(parameterdialog(ampMod_, r), aufruf);
+    case Dialogwahl::PmModulator: return mitArt(parameterdialog(pmmod_, r), aufruf);
+    case Dialogwahl::Koeffizienten:
+        koeffizientenSatzwahl = aufruf.wahl;
+        return mitSatz(parameterdialog(koeffizienten_, r), aufruf);
+    case Dialogwahl::BandPass: return mitSatz(parameterdialog(bandPass_, r), aufruf);
+    case Dialogwahl::GaussTp: return mitSatz(parameterdialog(gaussTp_, r), aufruf);
+    case Dialogwahl::PhasenVer: return mitSatz(parameterdialog(phasenVer_, r), aufruf);
+    case Dialogwahl::AmDemodulator: return mitSatz(parameterdialog(ampDemod_, r), aufruf);
+    case Dialogwahl::PmDemodulator: return mitArt(parameterdialog(pmDemod_, r), aufruf);
+    case Dialogwahl::AusgabeZeit: {
+        CAusgoptzeit* d = anzeigedialog(ausgabeZeit_, r, r.ausgabeoptionen());
+        d->fensterwahl = aufruf.wahl;
+        return d;
     }
+    case Dialogwahl::AusgabeSpektrum: {
+        CAusgoptspektrum* d = anzeigedialog(ausgabeSpektrum_, r, r.ausgabeoptionen());
+        d->fensterwahl = aufruf.wahl;
+        return d;
+    }
+    case Dialogwahl::AusgabeKomplex: return anzeigedialog(ausgabeKomplex_, r, r.komplexoptionen());
+    case Dialogwahl::Ort: return anzeigedialog(ort_, r, r.komplexoptionen(), r.ortsverlaufsachsen());
+    }
+    return nullptr;
 }
 
 } // namespace signalwerk

@@ -1,7 +1,7 @@
-// The option dialogs of the program: one instance each, created with the
-// main frame and kept for the whole run, so that every dialog keeps its
-// selectors between openings. They are children of the frame, which
-// deletes them with itself.
+// The option dialogs of the program: one instance each, created when it is
+// first needed (none of them is part of the first picture) and kept for the
+// whole run, so that every dialog keeps its selectors between openings.
+// They are children of the frame, which deletes them with itself.
 #pragma once
 
 #include "frame/parameterbefehle.h"
@@ -26,27 +26,31 @@ class CPmDemod;
 
 class Dialogsammlung {
 public:
-    explicit Dialogsammlung(CMainFrame& rahmen);
+    explicit Dialogsammlung(CMainFrame& rahmen) : rahmen_(rahmen) {}
 
     // The dialog of a request with its selectors set, ready to run;
     // nullptr for a dialog the program does not have.
     QDialog* vorbereitet(const Dialogaufruf& aufruf);
 
-    CXysignal& koeffizienten() { return *koeffizienten_; }
+    // The set the coefficient dialog and the pattern signals work on
+    // (1 = set 1, 0 = set 2), kept here so that it is there before the
+    // dialog is first shown.
+    int koeffizientenSatzwahl = 1;
 
 private:
-    CAmpMod* ampMod_;
-    CPmmod* pmmod_;
-    CXysignal* koeffizienten_;
-    CBandPass* bandPass_;
-    CGaussTp* gaussTp_;
-    CPhasenVer* phasenVer_;
-    CAmpDemod* ampDemod_;
-    CPmDemod* pmDemod_;
-    CAusgoptzeit* ausgabeZeit_;
-    CAusgoptspektrum* ausgabeSpektrum_;
-    CAusgoptkomplex* ausgabeKomplex_;
-    CDlgOrt* ort_;
+    CMainFrame& rahmen_;
+    CAmpMod* ampMod_ = nullptr;
+    CPmmod* pmmod_ = nullptr;
+    CXysignal* koeffizienten_ = nullptr;
+    CBandPass* bandPass_ = nullptr;
+    CGaussTp* gaussTp_ = nullptr;
+    CPhasenVer* phasenVer_ = nullptr;
+    CAmpDemod* ampDemod_ = nullptr;
+    CPmDemod* pmDemod_ = nullptr;
+    CAusgoptzeit* ausgabeZeit_ = nullptr;
+    CAusgoptspektrum* ausgabeSpektrum_ = nullptr;
+    CAusgoptkomplex* ausgabeKomplex_ = nullptr;
+    CDlgOrt* ort_ = nullptr;
 };
 
 } // namespace signalwerk

@@ -4,6 +4,7 @@
 
 #include "datei/einstellungsdatei.h"
 #include "frame/MainFrm.h"
+#include "frame/zuletzt.h"
 #include "frame/befehle.h"
 #include "frame/fensteranordnung.h"
 #include "platform/dialogdienst.h"
@@ -38,18 +39,20 @@ void einstellungenSpeichern(CMainFrame& rahmen) {
         {rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), rahmen.fenster().offen});
     if (!ganzSchreiben(pfad, daten)) {
         dateifehler(rahmen, "Fehler beim Speichern der Datei");
+        return;
     }
+    rahmen.zuletzt().benutzt(pfad);
 }
 
 void einstellungenLaden(CMainFrame& rahmen) {
     const QString pfad = dateiOeffnen(&rahmen, QStringLiteral("Laden"), QString::fromUtf8(EINSTELLUNGSFILTER),
                                       rahmen.startVerzeichnis());
     if (!pfad.isEmpty()) {
-        einstellungenLadenAus(rahmen, pfad);
+        einstellungenLaden(rahmen, pfad);
     }
 }
 
-void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad) {
+bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad) {
     rahmen.letzteDatei() = pfad;
     // The windows are all closed before the file's values count, so a short
     // file leaves the window flags it does not reach at 0.
@@ -57,8 +60,9 @@ void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad) {
     Programmzustand zustand{rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), offen};
     if (!ladeEinstellungsdatei(QFile::encodeName(pfad).toStdString(), zustand)) {
         dateifehler(rahmen, "Datei nicht gefunden");
-        return;
+        return false;
     }
+    rahmen.zuletzt().benutzt(pfad);
     rahmen.schliesseAlleFenster();
     for (Parametersatz& satz : rahmen.saetze()) {
         alleFlagsSetzen(satz);
@@ -73,6 +77,7 @@ void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad) {
     }
     rahmen.ordneAn(Kachelung::Untereinander);
     rahmen.zeigeParameter();
+    return true;
 }
 
 } // namespace signalwerk

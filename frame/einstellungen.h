@@ -23,9 +23,10 @@ inline constexpr const char* EINSTELLUNGSFILTER = "Qor-Dateien (*.qor)|*.qor|All
 void richteDateibefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle);
 
 void einstellungenLaden(CMainFrame& rahmen);
-// What "&Laden" does once the file is chosen; also for a file named on the
-// command line.
-void einstellungenLadenAus(CMainFrame& rahmen, const QString& pfad);
+// Loads one file as "&Laden" does after its dialog (also for the files in
+// the list of files used last); false when the file cannot be read, which
+// the user has been told.
+bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad);
 void einstellungenSpeichern(CMainFrame& rahmen);
 
 } // namespace signalwerk

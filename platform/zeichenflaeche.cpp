@@ -36,7 +36,7 @@ struct Zeichenflaeche::Zustand {
 namespace {
 
 // Pixel sizes and image points round as mapped points do.
-int runde(double v) { return rundeHalbAufwaerts(v); }
+int runde(double v) { return static_cast<int>(std::floor(v + 0.5)); } // as rundeHalbAufwaerts, inlined
 
 QFont::Weight qtGewicht(int gewicht) {
     if (gewicht <= 0)
@@ -378,23 +378,51 @@ void Zeichenflaeche::linie(QPoint von, QPoint bis) {
     linieZu(bis.x(), bis.y());
 }
 
+namespace {
+
+// The bounding box of a stroke's image points.
+QRect huelle(const QPoint* punkte, qsizetype n) {
+    int links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
+    for (qsizetype i = 1; i < n; ++i) {
+        links = std::min(links, punkte[i].x());
+        rechts = std::max(rechts, punkte[i].x());
+        oben = std::min(oben, punkte[i].y());
+        unten = std::max(unten, punkte[i].y());
+    }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
+} // namespace
+
+// Each point exactly as bildpunkt(zuGeraetF(p)) maps it, the scales and
+// origins looked up once: a curve has thousands of points, and the lookups
+// cost more than the arithmetic.
+void Zeichenflaeche::bildpunkteVon(std::span<const QPoint> punkte, QPoint* ziel) const {
+    const Abbildung& a = abbildung();
+    const double mx = a.massstabX();
+    const double my = a.massstabY();
+    const QPoint fo = a.fensterursprung();
+    const QPoint vo = a.viewportursprung();
+    for (const QPoint& p : punkte) {
+        const double x = (double(p.x()) - fo.x()) * mx + vo.x();
+        const double y = (double(p.y()) - fo.y()) * my + vo.y();
+        *ziel++ = QPoint(runde(x * dpr_), runde(y * dpr_));
+    }
+}
+
 void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
     if (aufzeichnen_)
         aufzeichnung_.push_back(aufruf(Zeichenart::Linienzug, {punkte.begin(), punkte.end()}, *z_));
     if (bild_.isNull() || punkte.size() < 2 || z_->stift.art == Linienart::Unsichtbar)
         return;
-    QVarLengthArray<QPoint, 64> bildpunkte;
-    for (const QPoint& p : punkte)
-        bildpunkte.append(bildpunkt(zuGeraetF(p), dpr_));
+    QVarLengthArray<QPoint, 64> bildpunkte(static_cast<qsizetype>(punkte.size()));
+    bildpunkteVon(punkte, bildpunkte.data());
     if (xorDurchgezogen(*z_) && stiftbreitePixel(z_->stift, massstabX(), dpr_) == 1) {
         merke(rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb()));
         return;
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    QRect huelle(bildpunkte[0], bildpunkte[0]);
-    for (const QPoint& p : bildpunkte)
-        huelle |= QRect(p, p);
-    merke(strichbereich(huelle, pen));
+    merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
     Bildpinsel b(bild_);
     b.maler.setCompositionMode(verknuepfung(z_->rop));
     b.maler.setPen(pen);

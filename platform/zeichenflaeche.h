@@ -208,6 +208,9 @@ public:
     struct Zustand; // the drawing state (defined in the .cpp)
 
 private:
+    // The image pixels of logical points under the current mapping.
+    void bildpunkteVon(std::span<const QPoint> punkte, QPoint* ziel) const;
+
     QSize client_;
     double dpr_ = 1.0;
     QImage bild_;

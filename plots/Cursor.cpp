@@ -53,6 +53,7 @@ constexpr int ZEITACHSE_ENDE = 30000;
 constexpr int FREQUENZACHSE_ENDE = 16000;
 
 const QColor CURSORGRAU(200, 200, 200);
+const QColor BEZUGSGRAU(90, 90, 90);
 const QColor SCHWARZ(0, 0, 0);
 const QColor WEISS(255, 255, 255);
 
@@ -261,6 +262,12 @@ int zeichneCursorlinie(Zeichenflaeche& f, int x, int xAlt, int cursorSichtbar) {
     return 1;
 }
 
+void zeichneBezugslinie(Zeichenflaeche& f, int x) {
+    Auswahlsicherung sicherung(f);
+    f.waehleStift(Stift{BEZUGSGRAU, 0, Linienart::Gestrichelt});
+    f.linie(QPoint(x, 8100), QPoint(x, -8100));
+}
+
 // --- Cursor routines ----------------------------------------------------------------
 
 int aktualisiereZeitCursor(const Cursoranfrage& a, const float* t, const float* wert1, const float* wert2,
@@ -332,6 +339,22 @@ void zeigeSpektrumWerte(Zeichenflaeche& f, QSize client, double frequenz, double
     if (aktiv2) {
         // With both sets the lower diagram is set 2's: its values go next to it.
         block(1, aktiv1 ? H / 2 : 0, re2, im2);
+    }
+}
+
+void zeigeDifferenzen(Zeichenflaeche& f, QSize client, const Differenzanzeige& d, bool spektrum, bool aktiv1) {
+    Anzeige z(f);
+    const int a = z.a();
+    const int h = z.h();
+    const int H = client.height();
+    z.wert(spektrum ? 22 * a : 2 * a, spektrum ? H - h : 2 * h, 36, SCHWARZ, d.kopf);
+    for (int satz = 0; satz < 2; ++satz) {
+        if (d.saetze[satz].empty()) {
+            continue;
+        }
+        // Beside the set's own values (set 2's block is lower when both show).
+        const int y = spektrum ? (satz == 1 && aktiv1 ? H / 2 : 0) : satz * h;
+        z.wert(spektrum ? 38 * a : 42 * a, y, 18, satzfarbe(satz), d.saetze[satz]);
     }
 }
 

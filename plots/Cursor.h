@@ -11,6 +11,7 @@
 #include "core/simulation.h"
 #include "platform/zeichenflaeche.h"
 #include "core/optionen.h"
+#include "plots/layout/bezugscursor.h"
 
 namespace signalwerk {
 
@@ -58,10 +59,17 @@ int aktualisiereTiefpassCursor(const Cursoranfrage& a, const Linienspektrum& plu
 // by exclusive-or; returns 1, the new cursorSichtbar.
 int zeichneCursorlinie(Zeichenflaeche& f, int x, int xAlt, int cursorSichtbar);
 
+// The reference cursor: a thin dashed line at x, in the window's cursor
+// mapping, drawn into the picture (not by exclusive-or).
+void zeichneBezugslinie(Zeichenflaeche& f, int x);
+
 // The readouts, in client pixels.
 void zeigeZeitWerte(Zeichenflaeche& f, double tMs, double w1, double w2, bool aktiv1, bool aktiv2);
 void zeigeSpektrumWerte(Zeichenflaeche& f, QSize client, double frequenz, double re1, double im1, double re2,
                         double im2, bool aktiv1, bool aktiv2);
+// The differences to the reference cursor: in time windows below the
+// measurement readout, in spectrum windows beside it.
+void zeigeDifferenzen(Zeichenflaeche& f, QSize client, const Differenzanzeige& d, bool spektrum, bool aktiv1);
 void zeigeBesselWerte(Zeichenflaeche& f, double eta, const std::array<double, 5>& j);
 
 } // namespace signalwerk

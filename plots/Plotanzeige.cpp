@@ -12,7 +12,12 @@ Plotanzeige::Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern) : Zeichenflaech
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Plotanzeige::aktualisieren() { bildErneuern(true); }
+// A changed parameter or display option changes what the reference read,
+// so it goes with the rest of the cursor state.
+void Plotanzeige::aktualisieren() {
+    bezug_.reset();
+    bildErneuern(true);
+}
 
 void Plotanzeige::bildErneuern(bool cursorRuht) {
     if (cursorRuht) {
@@ -42,6 +47,9 @@ void Plotanzeige::zeichne(Zeichenflaeche& f) {
     // A minimised window neither computes nor draws.
     if (const QWidget* fenster = parentWidget(); !fenster || !fenster->isMinimized()) {
         zeichnePlot(f);
+        if (bezug_) {
+            zeichneBezug(f, *bezug_);
+        }
     }
     cursorAktiv_ = optionen().cursorSetzen != 0;
 }
@@ -59,16 +67,57 @@ void Plotanzeige::contextMenuEvent(QContextMenuEvent* ereignis) {
 void Plotanzeige::mouseMoveEvent(QMouseEvent* ereignis) {
     letzterMauspunkt_ = ereignis->position().toPoint();
     if (cursorAktiv_) {
-        letzteCursorposition_ = bewegeCursor(Cursorereignis::Maus, 0);
+        cursorBewegt(bewegeCursor(Cursorereignis::Maus, 0));
     }
     ZeichenflaechenWidget::mouseMoveEvent(ereignis);
 }
 
+void Plotanzeige::cursorBewegt(int x) {
+    letzteCursorposition_ = x;
+    if (bezug_) {
+        if (const std::optional<Cursorablesung> mess = ablesung()) {
+            zeigeDifferenzen(*mess, *bezug_);
+        }
+    }
+}
+
+// Shift + left click: the reference cursor where the measurement cursor
+// snapped to, or away when the click is on it.
+void Plotanzeige::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton && (ereignis->modifiers() & Qt::ShiftModifier) && cursorAktiv_) {
+        letzterMauspunkt_ = ereignis->position().toPoint();
+        letzteCursorposition_ = bewegeCursor(Cursorereignis::Maus, 0);
+        bezugUmschalten();
+        ereignis->accept();
+        return;
+    }
+    ZeichenflaechenWidget::mousePressEvent(ereignis);
+}
+
+void Plotanzeige::bezugUmschalten() {
+    const std::optional<Cursorablesung> mess = ablesung();
+    if (!mess) {
+        return;
+    }
+    if (bezug_ && trifftBezug(mess->index, bezug_->index, indizesProPixel())) {
+        bezug_.reset();
+    } else {
+        bezug_ = mess;
+    }
+    bildErneuern(false);
+}
+
 void Plotanzeige::keyPressEvent(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
+    if (taste == Qt::Key_Escape && bezug_) {
+        bezug_.reset();
+        bildErneuern(false);
+        ereignis->accept();
+        return;
+    }
     const bool pfeil = taste == Qt::Key_Left || taste == Qt::Key_Right;
     if (cursorAktiv_ && (pfeil || !nurPfeiltasten())) {
-        letzteCursorposition_ = bewegeCursor(Cursorereignis::Taste, taste);
+        cursorBewegt(bewegeCursor(Cursorereignis::Taste, taste));
     }
     ZeichenflaechenWidget::keyPressEvent(ereignis);
 }

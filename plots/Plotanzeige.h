@@ -3,6 +3,7 @@
 // renew the picture.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/bildexport.h"
@@ -23,6 +24,8 @@ public:
     QPoint letzterMauspunkt() const { return letzterMauspunkt_; }
     int letzteCursorposition() const { return letzteCursorposition_; }
     bool cursorAktiv() const { return cursorAktiv_; }
+    // The reference cursor, while one is set (Shift + left click).
+    const std::optional<Cursorablesung>& bezug() const { return bezug_; }
 
     // The refresh of all windows, or the window moved inside the frame: the
     // picture is renewed, the cursor rests until the next paint.
@@ -51,6 +54,16 @@ protected:
     // Whether losing the focus also stops the cursor (the Bessel window).
     virtual bool fokusverlustStopptCursor() const { return false; }
 
+    // --- Reference cursor (windows with a reading; not the Bessel window) ----
+    // What the measurement cursor reads now; none where the window has no
+    // reference cursor or the cursor stands on nothing.
+    virtual std::optional<Cursorablesung> ablesung() { return std::nullopt; }
+    // How many samples or lines one pixel of the plot spans.
+    virtual double indizesProPixel() { return 0; }
+    // The dashed line into the picture, and the readout of the differences.
+    virtual void zeichneBezug(Zeichenflaeche&, const Cursorablesung&) {}
+    virtual void zeigeDifferenzen(const Cursorablesung&, const Cursorablesung&) {}
+
     Rahmenzugriff& rahmen() { return rahmen_; }
     // The cursor call's common part.
     Cursoranfrage cursoranfrage(Cursorereignis ereignis, int taste);
@@ -63,6 +76,7 @@ protected:
     void zeichne(Zeichenflaeche& f) final;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
@@ -71,11 +85,15 @@ protected:
 private:
     // The picture is renewed; any cursor line in it is gone.
     void bildErneuern(bool cursorRuht);
+    // The measurement cursor moved: the differences follow.
+    void cursorBewegt(int x);
+    void bezugUmschalten();
 
     Rahmenzugriff& rahmen_;
     QPoint letzterMauspunkt_;
     int letzteCursorposition_ = 0;
     bool cursorAktiv_ = false;
+    std::optional<Cursorablesung> bezug_;
 };
 
 } // namespace signalwerk

@@ -379,6 +379,42 @@ int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
     return aktualisiereSpektrumCursor(cursoranfrage(ereignis, taste), *b1, *b2, aktiv1, aktiv2);
 }
 
+// The line the spectrum cursor stands on, as its readout shows it.
+std::optional<Cursorablesung> Spektrumanzeige::ablesung() {
+    const Ausgabeoptionen& o = optionen();
+    const Cursorgedaechtnis& g = tiefpassdarstellung(o) ? tiefpassCursorGedaechtnis() : spektrumCursorGedaechtnis();
+    const Frequenzskala skala = frequenzskala(o);
+    // Only a line the cursor stands on: beyond the shown range it stayed
+    // behind and kept its old values.
+    if (g.index < -(SPEKTRALLINIEN - 1) || g.index > SPEKTRALLINIEN - 1 || !skala.gueltig ||
+        g.x != logisch(g.frequenz / skala.halbeSpanne * 16000 + skala.null) || g.x < -16000 || g.x > 16000) {
+        return std::nullopt;
+    }
+    return Cursorablesung{g.index, g.x, g.frequenz, gezeigterSpektralwert(o.darstellungII, g.re1, g.im1),
+                          gezeigterSpektralwert(o.darstellungII, g.re2, g.im2)};
+}
+
+// Lines are 0.5 kHz apart; the frequency axis spans 32000 of 36000 units.
+double Spektrumanzeige::indizesProPixel() {
+    const Ausgabeoptionen& o = optionen();
+    const double breite = width() * 32000.0 / 36000.0;
+    return breite > 0 ? 2.0 * (double(o.abszisseMax) - double(o.abszisseMin)) / breite : 0;
+}
+
+void Spektrumanzeige::zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) {
+    abbildungMitte(f, f.clientgroesse(), 18000, 11000);
+    f.setzeFensterursprung(0, 0);
+    zeichneBezugslinie(f, bezug.x);
+}
+
+void Spektrumanzeige::zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) {
+    const Parametersaetze& saetze = rahmen().saetze();
+    const bool aktiv1 = istAktiv(saetze[0]);
+    signalwerk::zeigeDifferenzen(
+        direkteFlaeche(), size(),
+        spektrumdifferenzen(mess, bezug, optionen().darstellungII, aktiv1, istAktiv(saetze[1])), true, aktiv1);
+}
+
 // --- Windows 3 and 4 ------------------------------------------------------------
 
 CSpektrum1::CSpektrum1(Fenstertabelle& t, Rahmenzugriff& r)

@@ -130,6 +130,44 @@ int Zeitsignalanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
                                   signal2->wert.data(), istAktiv(saetze[0]), istAktiv(saetze[1]));
 }
 
+// The sample the time cursor stands on, with the values of both sets.
+std::optional<Cursorablesung> Zeitsignalanzeige::ablesung() {
+    const Parametersaetze& saetze = rahmen().saetze();
+    const int wahl = optionen().signalwahl;
+    const Abtastsignal* signal1 = gewaehltesZeitsignal(saetze[0].signale, wahl);
+    const Abtastsignal* signal2 = gewaehltesZeitsignal(saetze[1].signale, wahl);
+    const Cursorgedaechtnis& g = zeitCursorGedaechtnis();
+    if (!signal1 || !signal2 || g.index < 0 || g.index >= ZEITPUNKTE) {
+        return std::nullopt;
+    }
+    const int i = g.index;
+    // Only a sample the line stands on: beyond the shown time the line
+    // stayed behind and the readout shows nothing.
+    const Zeitskala s = zeitskala(optionen());
+    if (!s.gueltig || g.x != s.x(signal1->t[i]) || g.x < 0 || g.x > 30000) {
+        return std::nullopt;
+    }
+    return Cursorablesung{i, g.x, signal1->t[i] * 1000.0, signal1->wert[i], signal2->wert[i]};
+}
+
+// The shown samples over the plot's width (30000 of 36000 logical units).
+double Zeitsignalanzeige::indizesProPixel() {
+    const double breite = width() * 30000.0 / 36000.0;
+    return breite > 0 ? zeitpunkteImBild(optionen().abszisseMax) / breite : 0;
+}
+
+void Zeitsignalanzeige::zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) {
+    abbildungZeit(f, f.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
+    zeichneBezugslinie(f, bezug.x);
+}
+
+void Zeitsignalanzeige::zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) {
+    const Parametersaetze& saetze = rahmen().saetze();
+    signalwerk::zeigeDifferenzen(direkteFlaeche(), size(),
+                                 zeitdifferenzen(mess, bezug, istAktiv(saetze[0]), istAktiv(saetze[1])), false,
+                                 istAktiv(saetze[0]));
+}
+
 // --- The windows ---------------------------------------------------------------
 
 CZeitsignal1::CZeitsignal1(Fenstertabelle& t, Rahmenzugriff& r)

@@ -49,6 +49,10 @@ public:
 protected:
     void zeichnePlot(Zeichenflaeche& f) override;
     int bewegeCursor(Cursorereignis ereignis, int taste) override;
+    std::optional<Cursorablesung> ablesung() override;
+    double indizesProPixel() override;
+    void zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) override;
+    void zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) override;
     bool nurPfeiltasten() const override { return true; }
     int optionsfenster() const override { return fensternummer_ - 1; }
 

@@ -1,6 +1,8 @@
 // One QApplication for all tests of a test program that needs Qt's widgets,
 // on the offscreen platform unless the caller chose another.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,11 @@ public:
         static char name[] = "signalwerk_test";
         static char* argv[] = {name, nullptr};
         anwendung_ = std::make_unique<QApplication>(argc, argv);
+        // Each test program starts with an empty user configuration of its
+        // own (the files used last, say), never the user's.
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, konfiguration_.path());
+        }
     }
     void TearDown() override {
         // The help window goes before the application, as it does when the
@@ -28,6 +35,7 @@ public:
     }
 
 private:
+    QTemporaryDir konfiguration_;
     std::unique_ptr<QApplication> anwendung_;
 };
 

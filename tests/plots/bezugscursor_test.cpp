@@ -1,0 +1,181 @@
+// The reference cursor in a real time window and spectrum window: Shift +
+// left click sets it where the measurement cursor snapped to, the readout
+// adds the differences, Shift + click on it or Escape removes it, and the
+// exported picture never holds it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "plots/Spektrum.h"
+#include "plots/Zeitsignal.h"
+#include "tests/plots/sichtbaresfenster.h"
+
+namespace signalwerk {
+namespace {
+
+// Whether the picture holds the reference cursor's dashed line at x.
+bool bezugslinieBei(const Zeichenflaeche& f, int x) {
+    for (const Zeichenaufruf& a : f.aufzeichnung()) {
+        if (a.art == Zeichenart::Linie && a.stift.art == Linienart::Gestrichelt && a.punkte.size() == 2 &&
+            a.punkte[0] == QPoint(x, 8100) && a.punkte[1] == QPoint(x, -8100)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool irgendeineBezugslinie(const Zeichenflaeche& f) {
+    for (const Zeichenaufruf& a : f.aufzeichnung()) {
+        if (a.art == Zeichenart::Linie && a.stift.art == Linienart::Gestrichelt && a.punkte.size() == 2 &&
+            a.punkte[0].y() == 8100 && a.punkte[1].y() == -8100) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void umschaltKlick(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::ShiftModifier, p); }
+
+// The picture renewed and recorded afresh.
+template <typename Anzeige>
+const Zeichenflaeche& neuesBild(Anzeige* a) {
+    a->flaeche().leereAufzeichnung();
+    a->bildAktualisieren();
+    return a->flaeche();
+}
+
+// The picture as exported, recorded.
+bool exportHatBezugslinie(Plotanzeige& a) {
+    Zeichenflaeche f(a.size());
+    f.setzeAufzeichnung(true);
+    a.bild().teile.at(0).zeichne(f);
+    return irgendeineBezugslinie(f);
+}
+
+struct Zeitfenster : SichtbaresFenster<CZeitsignal1> {
+    Zeitfenster() {
+        rahmen.saetze()[1].aktiv = 1;
+        zeige({900, 600}, {700, 450});
+    }
+};
+
+TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
+    Zeitfenster z;
+    ASSERT_TRUE(z.anzeige->cursorAktiv());
+    const Abtastsignal& q1 = z.rahmen.saetze()[0].signale.q;
+    const Abtastsignal& q2 = z.rahmen.saetze()[1].signale.q;
+
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    const Cursorablesung bezug = *z.anzeige->bezug();
+    const int i = bezug.index;
+    EXPECT_EQ(bezug.x, z.anzeige->letzteCursorposition());
+    EXPECT_EQ(bezug.wert1, q1.wert[i]);
+    EXPECT_EQ(bezug.wert2, q2.wert[i]);
+    EXPECT_TRUE(bezugslinieBei(neuesBild(z.anzeige), bezug.x));
+    EXPECT_FALSE(exportHatBezugslinie(*z.anzeige));
+
+    // The measurement cursor elsewhere: the readout holds both the values
+    // and their differences to the reference.
+    z.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(z.anzeige, z.pixelBei(15000));
+    const int j = z.anzeige->letzteCursorposition() / 15;
+    ASSERT_NE(i, j);
+    const Differenzanzeige d =
+        zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, bezug, true, true);
+    EXPECT_NE(d.kopf.find("1/\u0394t"), std::string::npos);
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.kopf)));
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.saetze[0])));
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.saetze[1])));
+
+    // Shift + click elsewhere moves it; on it, it goes.
+    umschaltKlick(z.anzeige, z.pixelBei(15000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    EXPECT_EQ(z.anzeige->bezug()->index, j);
+    QTest::mouseMove(z.anzeige, z.pixelBei(15000));
+    umschaltKlick(z.anzeige, z.pixelBei(15000));
+    EXPECT_FALSE(z.anzeige->bezug().has_value());
+    EXPECT_FALSE(irgendeineBezugslinie(neuesBild(z.anzeige)));
+
+    // Escape removes it too; a plain click sets nothing.
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    QTest::keyClick(z.anzeige, Qt::Key_Escape);
+    EXPECT_FALSE(z.anzeige->bezug().has_value());
+    QTest::mouseClick(z.anzeige, Qt::LeftButton, Qt::NoModifier, z.pixelBei(6000));
+    EXPECT_FALSE(z.anzeige->bezug().has_value());
+}
+
+// Beyond the shown time the measurement line stays behind with no readout:
+// no differences are shown there and no reference is set there.
+TEST(Bezugscursor, AusserhalbDesBereichsKeineDifferenzUndKeinBezug) {
+    Zeitfenster z;
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    const Cursorablesung bezug = *z.anzeige->bezug();
+    z.anzeige->bildAktualisieren();
+    z.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(z.anzeige, z.pixelBei(31500));
+    for (const Zeichenaufruf& a : z.anzeige->flaeche().aufzeichnung()) {
+        EXPECT_FALSE(a.art == Zeichenart::Text && a.text.contains(QString::fromUtf8("\u0394"))) << a.text.toStdString();
+    }
+    umschaltKlick(z.anzeige, z.pixelBei(31500));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    EXPECT_EQ(*z.anzeige->bezug(), bezug);
+}
+
+// A parameter change renews every window: the reference read values that
+// are gone, so it goes as well.
+TEST(Bezugscursor, AktualisierenEntferntDenBezug) {
+    Zeitfenster z;
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    z.anzeige->aktualisieren();
+    EXPECT_FALSE(z.anzeige->bezug().has_value());
+}
+
+struct Spektralfenster : SichtbaresFenster<CSpektrum1> {
+    Spektralfenster() {
+        rahmen.saetze()[1].aktiv = 1;
+        zeige({900, 600}, {700, 450});
+    }
+    // The client pixel at frequency f (kHz) of the spectrum cursor's mapping.
+    QPoint pixelBeiFrequenz(double f) const {
+        Zeichenflaeche m(anzeige->size());
+        abbildungMitte(m, m.clientgroesse(), 18000, 11000);
+        m.setzeFensterursprung(0, 0);
+        const Frequenzskala s = frequenzskala(anzeige->optionen());
+        return m.zuGeraet(QPoint(static_cast<int>(f / s.halbeSpanne * 16000 + s.null), 0));
+    }
+};
+
+// The start-up S(f) of set 1: the carrier 0.5 at 50 kHz, a sideband 0.2 at
+// 55 kHz.
+TEST(Bezugscursor, SpektrumfensterDifferenzDerGezeigtenWerte) {
+    Spektralfenster s;
+    ASSERT_TRUE(s.anzeige->cursorAktiv());
+    s.anzeige->optionen().signalwahl = SENDESIGNAL;
+    s.anzeige->optionen().darstellungII = 1; // magnitude
+    s.anzeige->aktualisieren();
+    s.anzeige->bildAktualisieren();
+    QTest::mouseMove(s.anzeige, s.pixelBeiFrequenz(50.2));
+    umschaltKlick(s.anzeige, s.pixelBeiFrequenz(50.2));
+    ASSERT_TRUE(s.anzeige->bezug().has_value());
+    EXPECT_EQ(s.anzeige->bezug()->position, 50.0);
+    EXPECT_NEAR(s.anzeige->bezug()->wert1, 0.5, 1e-6);
+    EXPECT_TRUE(bezugslinieBei(neuesBild(s.anzeige), s.anzeige->bezug()->x));
+    EXPECT_FALSE(exportHatBezugslinie(*s.anzeige));
+
+    s.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(s.anzeige, s.pixelBeiFrequenz(55.2));
+    EXPECT_TRUE(enthaeltText(s.anzeige->flaeche(), QString::fromUtf8("\u0394f = 5.0 kHz")));
+    EXPECT_TRUE(enthaeltText(s.anzeige->flaeche(), QString::fromUtf8("\u0394Betrag1 = -0.300")));
+}
+
+} // namespace
+} // namespace signalwerk
