@@ -35,7 +35,7 @@ bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && C
 // while its field is disabled).
 QString CAmpDemod::pruefen() const {
     const QString gemeinsam = CDemodulatordialog::pruefen();
-    if (!gemeinsam.isEmpty() || arbeit_.zeitkonstante >= 0) {
+    if (!gemeinsam.isEmpty() || zeitkonstanteGueltig(arbeit_.zeitkonstante)) {
         return gemeinsam;
     }
     return QStringLiteral("Zeitkonstante >= 0");

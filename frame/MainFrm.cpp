@@ -450,7 +450,7 @@ void CMainFrame::alleFensterAktualisieren() {
     if (regler_) {
         regler_->nachfuehren();
     }
-    if (parameterDlg_->isVisible()) {
+    if (parameterDlg_ && parameterDlg_->isVisible()) {
         parameterDlg_->erneuern();
     }
 }

@@ -72,7 +72,6 @@ public:
     // Undo and redo of parameter changes, and the "Regler" dock.
     Aenderungsprotokoll& protokoll() { return *protokoll_; }
     Reglerleiste& regler() { return *regler_; }
-    QPrinter& drucker();
 
     // --- Windows (n = 0..5 for windows 1 to 6, 6 for the Bessel window) --
     void oeffneFenster(int n);

@@ -68,6 +68,12 @@ bool demodulatorGueltig(const Demodulatorsatz& d) {
            d.untereBandgrenze <= d.obereBandgrenze;
 }
 
+bool zeitkonstanteGueltig(float zeitkonstante) { return zeitkonstante >= 0; }
+
+bool amDemodulatorGueltig(const Demodulatorsatz& d) {
+    return demodulatorGueltig(d) && zeitkonstanteGueltig(d.zeitkonstante);
+}
+
 void amModulatorUebernehmen(Parametersatz& s, const Modulatorsatz& arbeit) {
     amFelderKopieren(arbeit, s.amModulator);
     amFelderKopieren(arbeit, s.modulator);

@@ -52,6 +52,9 @@ bool phasenverzerrungGueltig(float grenzfrequenz);
 // Both demodulator dialogs: deviations (also while their fields are
 // disabled) and the output band.
 bool demodulatorGueltig(const Demodulatorsatz& d);
+// The AM demodulator dialog besides: no time constant below 0.
+bool zeitkonstanteGueltig(float zeitkonstante);
+bool amDemodulatorGueltig(const Demodulatorsatz& d);
 
 // --- Write-back of a confirmed working record --------------------------------
 

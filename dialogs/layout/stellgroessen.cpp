@@ -178,7 +178,10 @@ Stellgroesse demodulatorwert(const char* name, const char* einheit, Bereich b, f
             stellen,
             gilt,
             [](const Parametersatz& s) { return static_cast<float>(gespeicherterDemodulator(s).*Feld); },
-            [](const Parametersatz& s, float w) { return demodulatorGueltig(demodulatorMit<Feld>(s, w)); },
+            [](const Parametersatz& s, float w) {
+                const Demodulatorsatz d = demodulatorMit<Feld>(s, w);
+                return amDemodulation(s) ? amDemodulatorGueltig(d) : demodulatorGueltig(d);
+            },
             [](Parametersatz& s, float w) {
                 const Demodulatorsatz d = demodulatorMit<Feld>(s, w);
                 if (amDemodulation(s)) {

@@ -16,7 +16,7 @@
 
 #include "core/berechnung.h"
 #include "frame/MainFrm.h"
-#include "platform/hilfe.h"
+#include "platform/hilfe/hilfe.h"
 #include "resources/befehlsids.h"
 
 using namespace signalwerk;
