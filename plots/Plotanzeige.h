@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/bildexport.h"
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/bildexport.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "plots/Cursor.h"
 #include "plots/Rahmenzugriff.h"
 

@@ -1,11 +1,11 @@
-#include "platform/zeichenwiedergabe.h"
+#include "platform/zeichnen/zeichenwiedergabe.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 #include <algorithm>
 #include <cmath>

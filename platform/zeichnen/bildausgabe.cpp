@@ -1,4 +1,4 @@
-#include "platform/bildausgabe.h"
+#include "platform/zeichnen/bildausgabe.h"
 
 #include <QClipboard>
 #include <QFileInfo>

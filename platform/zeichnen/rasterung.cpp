@@ -1,4 +1,4 @@
-#include "platform/rasterung.h"
+#include "platform/zeichnen/rasterung.h"
 
 #include <algorithm>
 #include <cmath>

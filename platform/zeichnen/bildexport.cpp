@@ -1,4 +1,4 @@
-#include "platform/bildexport.h"
+#include "platform/zeichnen/bildexport.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "platform/zeichenwiedergabe.h"
+#include "platform/zeichnen/zeichenwiedergabe.h"
 
 namespace signalwerk {
 

@@ -22,7 +22,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 namespace signalwerk {
 

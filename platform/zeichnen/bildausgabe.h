@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/bildexport.h"
+#include "platform/zeichnen/bildexport.h"
 
 class QDialog;
 class QPrinter;

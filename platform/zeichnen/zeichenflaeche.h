@@ -49,8 +49,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/abbildung.h"
-#include "platform/zeichenaufruf.h"
+#include "platform/zeichnen/abbildung.h"
+#include "platform/zeichnen/zeichenaufruf.h"
 
 class QFont;
 class QPainter;

@@ -18,7 +18,7 @@
 #include <QColor>
 #include <span>
 
-#include "platform/zeichenaufruf.h"
+#include "platform/zeichnen/zeichenaufruf.h"
 
 class QPainter;
 

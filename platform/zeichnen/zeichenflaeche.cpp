@@ -1,6 +1,6 @@
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
-#include "platform/rasterung.h"
+#include "platform/zeichnen/rasterung.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "platform/abbildung.h"
+#include "platform/zeichnen/abbildung.h"
 
 namespace signalwerk {
 

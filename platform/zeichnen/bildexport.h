@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 class QIODevice;
 class QMimeData;
