@@ -3,7 +3,7 @@
 // synchronously with a local carrier.
 #pragma once
 
-#include "dialogs/Demodulatordialog.h"
+#include "dialogs/basis/Demodulatordialog.h"
 
 namespace signalwerk {
 

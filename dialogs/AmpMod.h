@@ -6,7 +6,7 @@
 // carrier.
 #pragma once
 
-#include "dialogs/Modulatorbausteine.h"
+#include "dialogs/basis/Modulatordialog.h"
 
 namespace signalwerk {
 

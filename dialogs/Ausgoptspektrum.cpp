@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/Ausgabeoptionsdialog.h"
+#include "dialogs/basis/Ausgabeoptionsdialog.h"
 
 namespace signalwerk {
 

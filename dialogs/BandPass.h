@@ -2,7 +2,7 @@
 // a rectangular band-pass given by its bandwidth and centre frequency.
 #pragma once
 
-#include "dialogs/Bandpassdialog.h"
+#include "dialogs/basis/Bandpassdialog.h"
 
 namespace signalwerk {
 

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/Komplexoptionsdialog.h"
+#include "dialogs/basis/Komplexoptionsdialog.h"
 
 namespace signalwerk {
 

@@ -3,7 +3,7 @@
 // context help work as everywhere.
 #pragma once
 
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Satzdialog.h"
 
 namespace signalwerk {
 

@@ -4,7 +4,7 @@
 // the opening command beside `satzwahl`.
 #pragma once
 
-#include "dialogs/Demodulatordialog.h"
+#include "dialogs/basis/Demodulatordialog.h"
 
 namespace signalwerk {
 

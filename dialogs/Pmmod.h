@@ -5,7 +5,7 @@
 // demodulators. The constant is in kHz/V for FM and 1/V for PM.
 #pragma once
 
-#include "dialogs/Modulatorbausteine.h"
+#include "dialogs/basis/Modulatordialog.h"
 
 namespace signalwerk {
 

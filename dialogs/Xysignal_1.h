@@ -14,7 +14,7 @@
 
 #include "core/quelle.h"
 #include "core/simulation.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 
 namespace signalwerk {
 

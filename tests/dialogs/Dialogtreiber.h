@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/simulation.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe.h"
 #include "platform/zahleneingabe.h"

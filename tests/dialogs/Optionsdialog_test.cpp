@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/optionen.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe.h"
 

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "frame/MainFrm.h"
 #include "platform/hilfe.h"
 #include "platform/hilfedateien.h"

@@ -1,8 +1,8 @@
-#include "dialogs/Komplexoptionsdialog.h"
+#include "dialogs/basis/Komplexoptionsdialog.h"
 
 #include <QGridLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 

@@ -1,4 +1,4 @@
-#include "dialogs/Ausgabeoptionsdialog.h"
+#include "dialogs/basis/Ausgabeoptionsdialog.h"
 
 namespace signalwerk {
 

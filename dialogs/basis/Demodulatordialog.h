@@ -7,7 +7,7 @@
 // dialogs' business and stay untouched here.
 #pragma once
 
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Satzdialog.h"
 
 class QGridLayout;
 

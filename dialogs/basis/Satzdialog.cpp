@@ -1,4 +1,4 @@
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Satzdialog.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

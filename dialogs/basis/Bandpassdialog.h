@@ -3,7 +3,7 @@
 // kHz) and on OK make their channel model the set's active one.
 #pragma once
 
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Satzdialog.h"
 
 namespace signalwerk {
 

@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "core/simulation.h"
-#include "dialogs/Anzeigebausteine.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Anzeigebausteine.h"
+#include "dialogs/basis/Optionsdialog.h"
 
 class QBoxLayout;
 class QButtonGroup;

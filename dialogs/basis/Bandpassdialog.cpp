@@ -1,4 +1,4 @@
-#include "dialogs/Bandpassdialog.h"
+#include "dialogs/basis/Bandpassdialog.h"
 
 #include <QGridLayout>
 #include <QLabel>

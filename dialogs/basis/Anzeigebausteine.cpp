@@ -1,4 +1,4 @@
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 #include <QHBoxLayout>
 

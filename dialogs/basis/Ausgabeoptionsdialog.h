@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/optionen.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 
 namespace signalwerk {
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "core/simulation.h"
-#include "dialogs/Anzeigebausteine.h"
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Anzeigebausteine.h"
+#include "dialogs/basis/Satzdialog.h"
 
 class QLabel;
 class QLayout;

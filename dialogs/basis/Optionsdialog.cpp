@@ -1,4 +1,4 @@
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 class QGridLayout;
 
 #include "core/optionen.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 
 namespace signalwerk {
 

@@ -1,4 +1,4 @@
-#include "dialogs/Modulatorbausteine.h"
+#include "dialogs/basis/Modulatordialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

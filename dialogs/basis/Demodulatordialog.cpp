@@ -1,4 +1,4 @@
-#include "dialogs/Demodulatordialog.h"
+#include "dialogs/basis/Demodulatordialog.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
