@@ -3,7 +3,7 @@
 namespace signalwerk {
 
 CAmpDemod::CAmpDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CDemodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "Amplitudendenod",
+    : Demodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "Amplitudendenod",
                          "Amplitudendemodulator",
                          {FREQUENZABWEICHUNG_TEXT, FREQUENZABWEICHUNG_EINHEIT, PHASENABWEICHUNG_TEXT,
                           PHASENABWEICHUNG_EINHEIT, UNTERE_BANDGRENZE_TEXT, UNTERE_BANDGRENZE_EINHEIT,
@@ -21,12 +21,12 @@ QString CAmpDemod::titel() const { return satztitel("Optionen für AM-Demodulato
 Demodulatorsatz& CAmpDemod::gespeicherterSatz() { return satz().amDemodulator; }
 
 void CAmpDemod::laden() {
-    CDemodulatordialog::laden();
+    Demodulatordialog::laden();
     zeige(ZEITKONSTANTE, arbeit_.zeitkonstante);
 }
 
 // The time constant stands above the deviations, so it is read first.
-bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && CDemodulatordialog::lesen(); }
+bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && Demodulatordialog::lesen(); }
 
 // The time constant belongs to the real envelope demodulator, the
 // deviations of the local carrier to synchronous demodulation.
@@ -36,7 +36,7 @@ void CAmpDemod::freigabe(int wahl) {
 }
 
 void CAmpDemod::uebernimm(Demodulatorsatz& ziel) const {
-    CDemodulatordialog::uebernimm(ziel);
+    Demodulatordialog::uebernimm(ziel);
     ziel.zeitkonstante = arbeit_.zeitkonstante;
 }
 

@@ -7,7 +7,7 @@
 
 namespace signalwerk {
 
-class CAmpDemod : public CDemodulatordialog {
+class CAmpDemod : public Demodulatordialog {
     Q_OBJECT
 public:
     enum Id {

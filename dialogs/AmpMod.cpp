@@ -33,7 +33,7 @@ void amFelderKopieren(const Modulatorsatz& von, Modulatorsatz& nach) {
 } // namespace
 
 CAmpMod::CAmpMod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CModulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
+    : Modulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
                        {QStringLiteral("Amplitudenmodulator"), false}) {
     setWindowTitle(QStringLiteral("Amplitudenmodulation"));
     aufbauen();

@@ -10,7 +10,7 @@
 
 namespace signalwerk {
 
-class CAmpMod : public CModulatordialog {
+class CAmpMod : public Modulatordialog {
     Q_OBJECT
 public:
     // Control ids (OK and Abbruch: OK_KNOPF, ABBRUCH).

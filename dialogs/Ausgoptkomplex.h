@@ -8,7 +8,7 @@
 
 namespace signalwerk {
 
-class CAusgoptkomplex : public CKomplexoptionsdialog {
+class CAusgoptkomplex : public Komplexoptionsdialog {
     Q_OBJECT
 public:
     // Edits `komplexoptionen[0]`; `fensterNeuZeichnen(4)` asks window 5 to

@@ -9,7 +9,7 @@
 
 namespace signalwerk {
 
-class CAusgoptzeit : public CAusgabeoptionsdialog {
+class CAusgoptzeit : public Ausgabeoptionsdialog {
     Q_OBJECT
 public:
     // `fensterNeuZeichnen(n)` asks window n + 1 to redraw if it is open.

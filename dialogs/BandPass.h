@@ -6,7 +6,7 @@
 
 namespace signalwerk {
 
-class CBandPass : public CBandpassdialog {
+class CBandPass : public Bandpassdialog {
     Q_OBJECT
 public:
     enum Id {

@@ -6,7 +6,7 @@
 
 namespace signalwerk {
 
-class CGaussTp : public CBandpassdialog {
+class CGaussTp : public Bandpassdialog {
     Q_OBJECT
 public:
     enum Id {

@@ -7,7 +7,7 @@
 
 namespace signalwerk {
 
-class CPhasenVer : public CSatzdialog {
+class CPhasenVer : public Satzdialog {
     Q_OBJECT
 public:
     enum Id {

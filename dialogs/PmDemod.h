@@ -8,7 +8,7 @@
 
 namespace signalwerk {
 
-class CPmDemod : public CDemodulatordialog {
+class CPmDemod : public Demodulatordialog {
     Q_OBJECT
 public:
     enum Id {

@@ -18,7 +18,7 @@ void winkelFelderKopieren(const Modulatorsatz& von, Modulatorsatz& nach) {
 } // namespace
 
 CPmmod::CPmmod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CModulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
+    : Modulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
                        {QStringLiteral("Winkelmodulatoren"), false}) {
     setWindowTitle(QStringLiteral("Phasenmodulation"));
     auto* spalte = new QVBoxLayout(this);

@@ -9,7 +9,7 @@
 
 namespace signalwerk {
 
-class CPmmod : public CModulatordialog {
+class CPmmod : public Modulatordialog {
     Q_OBJECT
 public:
     // Control ids (OK and Abbruch: OK_KNOPF, ABBRUCH).

@@ -18,7 +18,7 @@
 
 namespace signalwerk {
 
-class CXysignal : public COptionsdialog {
+class CXysignal : public Optionsdialog {
     Q_OBJECT
 public:
     // Control ids: the first of each column of ten (row n adds n - 1).

@@ -2,13 +2,13 @@
 
 namespace signalwerk {
 
-CAusgabeoptionsdialog::CAusgabeoptionsdialog(QWidget* eltern, const char* schluesselwort,
+Ausgabeoptionsdialog::Ausgabeoptionsdialog(QWidget* eltern, const char* schluesselwort,
                                              std::array<Ausgabeoptionen, 4>& optionen,
                                              std::function<void(int)> fensterNeuZeichnen, int erstesFenster)
-    : COptionsdialog(eltern, {QString::fromUtf8(schluesselwort), true}), optionen_(optionen),
+    : Optionsdialog(eltern, {QString::fromUtf8(schluesselwort), true}), optionen_(optionen),
       fensterNeuZeichnen_(std::move(fensterNeuZeichnen)), erstesFenster_(erstesFenster) {}
 
-Ausgabeoptionen& CAusgabeoptionsdialog::gemeinsameSchreiben() {
+Ausgabeoptionen& Ausgabeoptionsdialog::gemeinsameSchreiben() {
     Ausgabeoptionen& o = optionen_[fenster()];
     o.signalwahl = arbeit_.signalwahl;
     o.cursorSetzen = arbeit_.cursorSetzen;
@@ -18,7 +18,7 @@ Ausgabeoptionen& CAusgabeoptionsdialog::gemeinsameSchreiben() {
     return o;
 }
 
-void CAusgabeoptionsdialog::neuZeichnen(int fenster) const {
+void Ausgabeoptionsdialog::neuZeichnen(int fenster) const {
     if (fensterNeuZeichnen_) {
         fensterNeuZeichnen_(fenster);
     }

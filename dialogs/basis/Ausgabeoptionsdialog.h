@@ -14,7 +14,7 @@
 
 namespace signalwerk {
 
-class CAusgabeoptionsdialog : public COptionsdialog {
+class Ausgabeoptionsdialog : public Optionsdialog {
     Q_OBJECT
 public:
     // Which window of the pair the next opening edits: 1 the first, 0 the
@@ -23,7 +23,7 @@ public:
 
 protected:
     // `erstesFenster`: the index of the pair's first window in `optionen`.
-    CAusgabeoptionsdialog(QWidget* eltern, const char* schluesselwort, std::array<Ausgabeoptionen, 4>& optionen,
+    Ausgabeoptionsdialog(QWidget* eltern, const char* schluesselwort, std::array<Ausgabeoptionen, 4>& optionen,
                           std::function<void(int)> fensterNeuZeichnen, int erstesFenster);
 
     int fenster() const { return fensterwahl == 1 ? erstesFenster_ : erstesFenster_ + 1; }

@@ -6,15 +6,15 @@
 
 namespace signalwerk {
 
-CBandpassdialog::CBandpassdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
+Bandpassdialog::Bandpassdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
                                  QWidget* eltern, const Kanal& kanal)
-    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString::fromUtf8(kanal.hilfeSchluesselwort)),
+    : Satzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString::fromUtf8(kanal.hilfeSchluesselwort)),
       kanal_(kanal) {
     setWindowTitle(QString::fromUtf8(kanal_.vorlagentitel));
     baueFormular();
 }
 
-void CBandpassdialog::baueFormular() {
+void Bandpassdialog::baueFormular() {
     auto* layout = new QVBoxLayout(this);
     if (kanal_.ueberschriftId != 0) {
         auto* ueberschrift = new QLabel(QString::fromUtf8(kanal_.ueberschrift), this);
@@ -36,19 +36,19 @@ void CBandpassdialog::baueFormular() {
     hilfekontext({1, 2, kanal_.hilfeknopfId}, -1);
 }
 
-void CBandpassdialog::laden() {
+void Bandpassdialog::laden() {
     setWindowTitle(satztitel(kanal_.titel));
     arbeit_ = satz().*kanal_.satzteil;
     zeige(kanal_.bandbreite.feldId, arbeit_.bandbreite);
     zeige(kanal_.mittenfrequenz.feldId, arbeit_.mittenfrequenz);
 }
 
-bool CBandpassdialog::lesen() {
+bool Bandpassdialog::lesen() {
     return lies(kanal_.bandbreite.feldId, arbeit_.bandbreite) &&
            lies(kanal_.mittenfrequenz.feldId, arbeit_.mittenfrequenz);
 }
 
-void CBandpassdialog::schreiben() {
+void Bandpassdialog::schreiben() {
     Parametersatz& s = satz();
     Bandpasssatz& band = s.*kanal_.satzteil;
     band.bandbreite = arbeit_.bandbreite;

@@ -7,7 +7,7 @@
 
 namespace signalwerk {
 
-class CBandpassdialog : public CSatzdialog {
+class Bandpassdialog : public Satzdialog {
     Q_OBJECT
 protected:
     // One entry "label, field, unit" with its help context.
@@ -26,7 +26,7 @@ protected:
         int hilfeknopfId;
     };
 
-    CBandpassdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+    Bandpassdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                     const Kanal& kanal);
 
     void laden() override;

@@ -7,10 +7,10 @@
 
 namespace signalwerk {
 
-CDemodulatordialog::CDemodulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
+Demodulatordialog::Demodulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
                                        QWidget* eltern, const char* vorlagentitel, const char* hilfeSchluesselwort,
                                        const Beschriftung& beschriftung)
-    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString::fromUtf8(hilfeSchluesselwort)),
+    : Satzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString::fromUtf8(hilfeSchluesselwort)),
       beschriftung_(beschriftung), gitter_(new QGridLayout), wahl_(new QButtonGroup(this)) {
     setWindowTitle(QString::fromUtf8(vorlagentitel));
     auto* layout = new QVBoxLayout(this);
@@ -18,12 +18,12 @@ CDemodulatordialog::CDemodulatordialog(Parametersaetze& saetze, std::function<vo
     connect(wahl_, &QButtonGroup::idClicked, this, [this](int wahl) { freigabe(wahl); });
 }
 
-void CDemodulatordialog::auswahlzeile(int id, const char* text, int wert, int kontext) {
+void Demodulatordialog::auswahlzeile(int id, const char* text, int wert, int kontext) {
     gitter_->addWidget(auswahlknopf(wahl_, id, text, wert), gitter_->rowCount(), 0, 1, 3);
     hilfekontext({id}, kontext);
 }
 
-void CDemodulatordialog::baueRest() {
+void Demodulatordialog::baueRest() {
     const Beschriftung& b = beschriftung_;
     eingabezeile(gitter_, b.frequenzText, "Frequenzabweichung:", FREQUENZABWEICHUNG, b.frequenzEinheit, "kHz");
     eingabezeile(gitter_, b.phaseText, "Phasenabweichnung:", PHASENABWEICHUNG, b.phaseEinheit, "Grad");
@@ -41,13 +41,13 @@ void CDemodulatordialog::baueRest() {
     hilfekontext({OK, ABBRUCH, b.hilfeknopf}, -1);
 }
 
-void CDemodulatordialog::abweichungenFreigeben(bool frei) {
+void Demodulatordialog::abweichungenFreigeben(bool frei) {
     const Beschriftung& b = beschriftung_;
     freigeben({FREQUENZABWEICHUNG, PHASENABWEICHUNG, b.frequenzText, b.frequenzEinheit, b.phaseText, b.phaseEinheit},
               frei);
 }
 
-void CDemodulatordialog::laden() {
+void Demodulatordialog::laden() {
     setWindowTitle(titel());
     arbeit_ = gespeicherterSatz();
     waehle(wahl_, arbeit_.demodulatorwahl);
@@ -60,7 +60,7 @@ void CDemodulatordialog::laden() {
 }
 
 // A stored choice that no button stands for stays as it was.
-bool CDemodulatordialog::lesen() {
+bool Demodulatordialog::lesen() {
     if (wahl_->checkedId() >= 0) {
         arbeit_.demodulatorwahl = wahl_->checkedId();
     }
@@ -71,7 +71,7 @@ bool CDemodulatordialog::lesen() {
 
 // The deviations count even while their fields are disabled; the bounds
 // themselves are allowed, whatever the message writes.
-QString CDemodulatordialog::pruefen() const {
+QString Demodulatordialog::pruefen() const {
     const Demodulatorsatz& a = arbeit_;
     const bool gueltig = a.frequenzabweichung >= -20 && a.frequenzabweichung <= 20 && a.phasenabweichung >= -90 &&
                          a.phasenabweichung <= 90 && a.untereBandgrenze >= 0 && a.obereBandgrenze <= 120 &&
@@ -85,7 +85,7 @@ QString CDemodulatordialog::pruefen() const {
                           "-90 Grad < Phasenabweichung < 90 Grad");
 }
 
-void CDemodulatordialog::uebernimm(Demodulatorsatz& ziel) const {
+void Demodulatordialog::uebernimm(Demodulatorsatz& ziel) const {
     ziel.demodulatorwahl = arbeit_.demodulatorwahl;
     ziel.untereBandgrenze = arbeit_.untereBandgrenze;
     ziel.obereBandgrenze = arbeit_.obereBandgrenze;
@@ -94,7 +94,7 @@ void CDemodulatordialog::uebernimm(Demodulatorsatz& ziel) const {
     ziel.phasenabweichung = arbeit_.phasenabweichung;
 }
 
-void CDemodulatordialog::schreiben() {
+void Demodulatordialog::schreiben() {
     Demodulatorsatz& aktiv = satz().demodulator;
     uebernimm(gespeicherterSatz());
     uebernimm(aktiv);

@@ -13,7 +13,7 @@ class QGridLayout;
 
 namespace signalwerk {
 
-class CDemodulatordialog : public CSatzdialog {
+class Demodulatordialog : public Satzdialog {
     Q_OBJECT
 public:
     // The edits both dialogs have, under the same ids.
@@ -38,7 +38,7 @@ protected:
         int hilfeknopf;
     };
 
-    CDemodulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+    Demodulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                        const char* vorlagentitel, const char* hilfeSchluesselwort, const Beschriftung& beschriftung);
 
     // Building, top to bottom: the subclass adds its radio buttons (and

@@ -7,15 +7,15 @@
 namespace signalwerk {
 
 // The help keyword is the title the dialog gets on opening.
-CKomplexoptionsdialog::CKomplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente,
+Komplexoptionsdialog::Komplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente,
                                              Komplexoptionen& satz, std::function<void(int)> neuZeichnen, int fenster)
-    : COptionsdialog(eltern, {QString::fromUtf8(titel), true}), satz_(satz), titel_(QString::fromUtf8(titel)),
+    : Optionsdialog(eltern, {QString::fromUtf8(titel), true}), satz_(satz), titel_(QString::fromUtf8(titel)),
       elemente_(elemente),
       neuZeichnen_(std::move(neuZeichnen)), fenster_(fenster) {
     setWindowTitle(QStringLiteral("Komplexes Signal"));
 }
 
-QGridLayout* CKomplexoptionsdialog::gemeinsameElemente(int betragText, int tempoText) {
+QGridLayout* Komplexoptionsdialog::gemeinsameElemente(int betragText, int tempoText) {
     auto* raster = new QGridLayout;
     raster->addWidget(beschriftung(this, betragText, "Maximaler Betrag:"), 0, 0);
     raster->addWidget(zahlenfeld(this, elemente_.maxBetrag), 0, 1);
@@ -34,7 +34,7 @@ QGridLayout* CKomplexoptionsdialog::gemeinsameElemente(int betragText, int tempo
     return raster;
 }
 
-void CKomplexoptionsdialog::laden() {
+void Komplexoptionsdialog::laden() {
     setWindowTitle(titel_);
     arbeit_ = satz_;
     zeige(elemente_.maxBetrag, arbeit_.maxBetrag);
@@ -45,18 +45,18 @@ void CKomplexoptionsdialog::laden() {
     zusatzLaden();
 }
 
-bool CKomplexoptionsdialog::lesen() {
+bool Komplexoptionsdialog::lesen() {
     arbeit_.spur = element<QCheckBox>(elemente_.spur)->isChecked() ? 1 : 0;
     arbeit_.zeitverlauf = element<QCheckBox>(elemente_.zeitverlauf)->isChecked() ? 1 : 0;
     zusatzLesen();
     return lies(elemente_.maxBetrag, arbeit_.maxBetrag) && lies(elemente_.geschwindigkeit, arbeit_.geschwindigkeit);
 }
 
-QString CKomplexoptionsdialog::pruefen() const {
+QString Komplexoptionsdialog::pruefen() const {
     return arbeit_.maxBetrag > 0 ? QString() : QStringLiteral("Maximaler Betrag größer 0.");
 }
 
-void CKomplexoptionsdialog::schreiben() {
+void Komplexoptionsdialog::schreiben() {
     satz_.zeitverlauf = arbeit_.zeitverlauf;
     satz_.maxBetrag = arbeit_.maxBetrag;
     satz_.geschwindigkeit = arbeit_.geschwindigkeit;

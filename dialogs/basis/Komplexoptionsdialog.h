@@ -12,7 +12,7 @@ class QGridLayout;
 
 namespace signalwerk {
 
-class CKomplexoptionsdialog : public COptionsdialog {
+class Komplexoptionsdialog : public Optionsdialog {
     Q_OBJECT
 public:
     // The ids of the shared controls.
@@ -24,7 +24,7 @@ protected:
     // `fenster` (4 or 5) is the index of the window that `neuZeichnen` is
     // asked to redraw after OK.
     // `titel` replaces the template title "Komplexes Signal" on opening.
-    CKomplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente, Komplexoptionen& satz,
+    Komplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente, Komplexoptionen& satz,
                           std::function<void(int)> neuZeichnen, int fenster);
 
     // The shared controls from the top: magnitude, speed field and slider,

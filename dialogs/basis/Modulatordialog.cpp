@@ -14,9 +14,9 @@ QRadioButton* knopf(const QWidget* dialog, int id) { return dialog->findChild<QR
 
 } // namespace
 
-CModulatordialog::CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
+Modulatordialog::Modulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren,
                                    QWidget* eltern, Hilfe hilfe)
-    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, std::move(hilfe)) {}
+    : Satzdialog(saetze, std::move(alleFensterAktualisieren), eltern, std::move(hilfe)) {}
 
 QPushButton* schaltknopf(QWidget* dialog, int id, const char* text) {
     auto* k = mitId<QPushButton>(dialog, id, QString::fromUtf8(text));
@@ -62,8 +62,8 @@ void liesWahl(const QWidget* dialog, int erster, int zweiter, std::int32_t& wert
 QLayout* knopfzeile(QWidget* dialog, int hilfeId) {
     auto* zeile = new QHBoxLayout;
     zeile->addStretch();
-    zeile->addWidget(schaltknopf(dialog, CModulatordialog::OK_KNOPF, "OK"));
-    zeile->addWidget(schaltknopf(dialog, CModulatordialog::ABBRUCH, "Abbruch"));
+    zeile->addWidget(schaltknopf(dialog, Modulatordialog::OK_KNOPF, "OK"));
+    zeile->addWidget(schaltknopf(dialog, Modulatordialog::ABBRUCH, "Abbruch"));
     zeile->addWidget(schaltknopf(dialog, hilfeId, "Hilfe"));
     return zeile;
 }

@@ -24,7 +24,7 @@ namespace signalwerk {
 // A modulator dialog of one parameter set: edits a working record of its
 // own and, after a valid OK, writes it into the selected set and refreshes
 // all windows.
-class CModulatordialog : public CSatzdialog {
+class Modulatordialog : public Satzdialog {
     Q_OBJECT
 public:
     // Ids of the buttons both dialogs have.
@@ -33,7 +33,7 @@ public:
 protected:
     // `saetze` belongs to the main frame; `alleFensterAktualisieren` is
     // called after a confirmed change. No context-help button.
-    CModulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+    Modulatordialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                      Hilfe hilfe);
 
     Modulatorsatz arbeit_;

@@ -12,19 +12,19 @@
 
 namespace signalwerk {
 
-COptionsdialog::COptionsdialog(QWidget* eltern, Hilfe hilfe) : QDialog(eltern), hilfe_(std::move(hilfe)) {
+Optionsdialog::Optionsdialog(QWidget* eltern, Hilfe hilfe) : QDialog(eltern), hilfe_(std::move(hilfe)) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, hilfe_.kontexthilfeKnopf);
 }
 
-void COptionsdialog::initialisieren() { laden(); }
+void Optionsdialog::initialisieren() { laden(); }
 
-void COptionsdialog::showEvent(QShowEvent* ereignis) {
+void Optionsdialog::showEvent(QShowEvent* ereignis) {
     initialisieren();
     QDialog::showEvent(ereignis);
 }
 
-void COptionsdialog::accept() {
+void Optionsdialog::accept() {
     if (!lesen()) {
         return;
     }
@@ -40,17 +40,17 @@ void COptionsdialog::accept() {
     QDialog::accept();
 }
 
-QString COptionsdialog::pruefTitel() const { return QString::fromUtf8(FEHLEINGABE_TITEL); }
+QString Optionsdialog::pruefTitel() const { return QString::fromUtf8(FEHLEINGABE_TITEL); }
 
 // --- Number fields ----------------------------------------------------------------
 
-void COptionsdialog::keineZahl(QLineEdit* feld, const char* text) {
+void Optionsdialog::keineZahl(QLineEdit* feld, const char* text) {
     meldung(this, QString::fromUtf8(text), QString::fromUtf8(FEHLEINGABE_TITEL), Symbol::Ausrufezeichen, Knoepfe::Ok);
     feld->setFocus();
     feld->selectAll();
 }
 
-bool COptionsdialog::lies(int id, float& feld) {
+bool Optionsdialog::lies(int id, float& feld) {
     QLineEdit* e = element<QLineEdit>(id);
     const std::optional<float> wert = leseGleitzahl(e->text());
     if (!wert) {
@@ -61,7 +61,7 @@ bool COptionsdialog::lies(int id, float& feld) {
     return true;
 }
 
-bool COptionsdialog::lies(int id, std::int32_t& feld) {
+bool Optionsdialog::lies(int id, std::int32_t& feld) {
     QLineEdit* e = element<QLineEdit>(id);
     const std::optional<std::int32_t> wert = leseGanzzahl(e->text());
     if (!wert) {
@@ -72,19 +72,19 @@ bool COptionsdialog::lies(int id, std::int32_t& feld) {
     return true;
 }
 
-void COptionsdialog::zeige(int id, float wert) { element<QLineEdit>(id)->setText(gleitzahlText(wert)); }
-void COptionsdialog::zeige(int id, std::int32_t wert) { element<QLineEdit>(id)->setText(ganzzahlText(wert)); }
+void Optionsdialog::zeige(int id, float wert) { element<QLineEdit>(id)->setText(gleitzahlText(wert)); }
+void Optionsdialog::zeige(int id, std::int32_t wert) { element<QLineEdit>(id)->setText(ganzzahlText(wert)); }
 
 // --- Buttons and help -------------------------------------------------------------
 
-void COptionsdialog::verbindeKnoepfe(int ok, int abbruch, int hilfeknopf) {
+void Optionsdialog::verbindeKnoepfe(int ok, int abbruch, int hilfeknopf) {
     connect(element<QPushButton>(ok), &QPushButton::clicked, this, &QDialog::accept);
     connect(element<QPushButton>(abbruch), &QPushButton::clicked, this, &QDialog::reject);
-    connect(element<QPushButton>(hilfeknopf), &QPushButton::clicked, this, &COptionsdialog::schluesselworthilfe);
+    connect(element<QPushButton>(hilfeknopf), &QPushButton::clicked, this, &Optionsdialog::schluesselworthilfe);
     element<QPushButton>(ok)->setDefault(true);
 }
 
-void COptionsdialog::hilfekontext(std::initializer_list<int> ids, int kontext) {
+void Optionsdialog::hilfekontext(std::initializer_list<int> ids, int kontext) {
     for (int id : ids) {
         kontexte_[id] = kontext;
         if (QWidget* w = element<QWidget>(id)) {
@@ -93,7 +93,7 @@ void COptionsdialog::hilfekontext(std::initializer_list<int> ids, int kontext) {
     }
 }
 
-int COptionsdialog::kontextVon(const QObject* objekt) const {
+int Optionsdialog::kontextVon(const QObject* objekt) const {
     for (; objekt != nullptr && objekt != this; objekt = objekt->parent()) {
         bool zahl = false;
         const int id = objekt->objectName().toInt(&zahl);
@@ -105,22 +105,22 @@ int COptionsdialog::kontextVon(const QObject* objekt) const {
     return -1;
 }
 
-void COptionsdialog::kontexthilfe(int id) {
+void Optionsdialog::kontexthilfe(int id) {
     const auto it = kontexte_.find(id);
     zeigeKontext(it != kontexte_.end() ? it->second : -1);
 }
 
-void COptionsdialog::zeigeKontext(int kontext) {
+void Optionsdialog::zeigeKontext(int kontext) {
     if (kontext >= 0) {
         hilfe(this, Hilfeanfrage{QString::fromUtf8(PROGRAMMHILFE), Hilfeeinstieg::Kontext, QString(), kontext});
     }
 }
 
-void COptionsdialog::schluesselworthilfe() {
+void Optionsdialog::schluesselworthilfe() {
     hilfe(this, Hilfeanfrage{QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort, hilfe_.schluesselwort, -1});
 }
 
-void COptionsdialog::keyPressEvent(QKeyEvent* ereignis) {
+void Optionsdialog::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_F1) {
         zeigeKontext(kontextVon(focusWidget()));
         return;
@@ -130,7 +130,7 @@ void COptionsdialog::keyPressEvent(QKeyEvent* ereignis) {
 
 // Context help of a control: asked for in the caption's help mode, or
 // chosen from its context menu.
-bool COptionsdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool Optionsdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     const int kontext = kontextVon(objekt);
     if (kontext < 0) {
         return QDialog::eventFilter(objekt, ereignis);

@@ -39,7 +39,7 @@ class QLineEdit;
 
 namespace signalwerk {
 
-class COptionsdialog : public QDialog {
+class Optionsdialog : public QDialog {
     Q_OBJECT
 public:
     struct Hilfe {
@@ -47,7 +47,7 @@ public:
         bool kontexthilfeKnopf = false; // the context-help button in the caption
     };
 
-    COptionsdialog(QWidget* eltern, Hilfe hilfe);
+    Optionsdialog(QWidget* eltern, Hilfe hilfe);
 
     template <class T>
     T* element(int id) const {

@@ -10,26 +10,26 @@
 
 namespace signalwerk {
 
-CSatzdialog::CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+Satzdialog::Satzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                          const QString& hilfeSchluesselwort)
-    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, Hilfe{hilfeSchluesselwort, true}) {}
+    : Satzdialog(saetze, std::move(alleFensterAktualisieren), eltern, Hilfe{hilfeSchluesselwort, true}) {}
 
-CSatzdialog::CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+Satzdialog::Satzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                          Hilfe hilfe)
-    : COptionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
+    : Optionsdialog(eltern, std::move(hilfe)), saetze_(saetze),
       alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
 
-QString CSatzdialog::satztitel(const char* stamm) const {
+QString Satzdialog::satztitel(const char* stamm) const {
     return QString::fromUtf8(stamm) + (satzwahl == 1 ? QStringLiteral(" 1") : QStringLiteral(" 2"));
 }
 
-void CSatzdialog::alleFensterAktualisieren() const {
+void Satzdialog::alleFensterAktualisieren() const {
     if (alleFensterAktualisieren_) {
         alleFensterAktualisieren_();
     }
 }
 
-void CSatzdialog::eingabezeile(QGridLayout* gitter, int textId, const char* text, int feldId, int einheitId,
+void Satzdialog::eingabezeile(QGridLayout* gitter, int textId, const char* text, int feldId, int einheitId,
                                const char* einheit) {
     const int zeile = gitter->rowCount();
     gitter->addWidget(beschriftung(this, textId, text), zeile, 0);
@@ -39,13 +39,13 @@ void CSatzdialog::eingabezeile(QGridLayout* gitter, int textId, const char* text
     }
 }
 
-QRadioButton* CSatzdialog::auswahlknopf(QButtonGroup* gruppe, int id, const char* text, int wert) {
+QRadioButton* Satzdialog::auswahlknopf(QButtonGroup* gruppe, int id, const char* text, int wert) {
     auto* knopf = mitId<QRadioButton>(this, id, QString::fromUtf8(text));
     gruppe->addButton(knopf, wert);
     return knopf;
 }
 
-void CSatzdialog::knopfleiste(QBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> knoepfe) {
+void Satzdialog::knopfleiste(QBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> knoepfe) {
     auto* leiste = new QHBoxLayout;
     for (const auto& [id, text] : knoepfe) {
         leiste->addWidget(mitId<QPushButton>(this, id, QString::fromUtf8(text)));
@@ -53,7 +53,7 @@ void CSatzdialog::knopfleiste(QBoxLayout* layout, std::initializer_list<std::pai
     layout->addLayout(leiste);
 }
 
-void CSatzdialog::freigeben(std::initializer_list<int> ids, bool frei) {
+void Satzdialog::freigeben(std::initializer_list<int> ids, bool frei) {
     for (int id : ids) {
         element<QWidget>(id)->setEnabled(frei);
     }

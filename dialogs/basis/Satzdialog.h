@@ -24,14 +24,14 @@ class QRadioButton;
 
 namespace signalwerk {
 
-class CSatzdialog : public COptionsdialog {
+class Satzdialog : public Optionsdialog {
     Q_OBJECT
 public:
     // The channel and demodulator dialogs carry the context-help button in
     // their caption.
-    CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+    Satzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                 const QString& hilfeSchluesselwort);
-    CSatzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
+    Satzdialog(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                 Hilfe hilfe);
 
     int satzwahl = 1;

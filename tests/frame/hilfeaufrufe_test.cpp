@@ -85,7 +85,7 @@ TEST(Hilfeaufrufe, JederKontextUndJederHilfeknopfAllerDialoge) {
     std::vector<Hilfeanfrage> anfragen;
     std::set<int> kontexte;
     rahmen.modalAusfuehren = [&](QDialog& d) {
-        auto* dialog = dynamic_cast<COptionsdialog*>(&d);
+        auto* dialog = dynamic_cast<Optionsdialog*>(&d);
         ASSERT_NE(dialog, nullptr) << d.windowTitle().toStdString();
         d.show();
         QApplication::processEvents();
