@@ -215,7 +215,7 @@ std::pair<const Linienspektrum*, const Linienspektrum*> tiefpasshaelften(const S
 
 // --- Line drawing -----------------------------------------------------------------
 
-void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool, bool aktiv2) {
+void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv2) {
     const auto d = einzeldiagramm(o);
     if (!d) {
         return;
@@ -237,7 +237,7 @@ void zeichneSpektrenDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
 }
 
 void zeichneTiefpass(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus, const Linienspektrum& minus,
-                     bool, bool aktiv2) {
+                     bool aktiv2) {
     const auto d = einzeldiagramm(o);
     if (!d) {
         return;
@@ -351,9 +351,9 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
         const Signalsatz& s = aktiv1 ? s1 : s2;
         if (tiefpass) {
             const auto [plus, minus] = tiefpasshaelften(s, o.signalwahl);
-            zeichneTiefpass(f, o, *plus, *minus, aktiv1, aktiv2);
+            zeichneTiefpass(f, o, *plus, *minus, aktiv2);
         } else {
-            zeichneSpektrum(f, o, *gewaehltesSpektrum(s, o.signalwahl, o.darstellungI), aktiv1, aktiv2);
+            zeichneSpektrum(f, o, *gewaehltesSpektrum(s, o.signalwahl, o.darstellungI), aktiv2);
         }
     }
 }

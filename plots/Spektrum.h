@@ -61,15 +61,14 @@ std::pair<const Linienspektrum*, const Linienspektrum*> tiefpasshaelften(const S
 // One spectrum in the single-diagram layout, in the colour of set 2 if set 2
 // is active, else of set 1. With darstellungI 0 every line is mirrored,
 // conjugated, to the negative frequency.
-void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv1,
-                     bool aktiv2);
+void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv2);
 // Set 1's spectrum on the upper diagram, set 2's on the lower one.
 void zeichneSpektrenDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& satz1,
                             const Linienspektrum& satz2);
 // The equivalent low-pass spectrum from its halves: plus half at +f, minus
 // half at -f with its imaginary part negated back.
 void zeichneTiefpass(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus, const Linienspektrum& minus,
-                     bool aktiv1, bool aktiv2);
+                     bool aktiv2);
 void zeichneTiefpassDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus1,
                             const Linienspektrum& minus1, const Linienspektrum& plus2, const Linienspektrum& minus2);
 
