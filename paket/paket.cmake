@@ -14,7 +14,7 @@ set(CPACK_PACKAGE_CONTACT "Signalwerk <signalwerk@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Simulator für analoge Modulation (AM, FM, PM) im Nachrichtentechnik-Labor")
 set(CPACK_PACKAGE_DESCRIPTION
     "Signalwerk verfolgt ein Quellensignal durch Modulator, Kanal und Demodulator und zeigt jede Stufe als Zeitsignal, Spektrum, Zeigerdiagramm und Ortskurve, für zwei Parametersätze nebeneinander. Mit den Kapiteln des Laborversuchs als Hilfe.")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/COPYING)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
