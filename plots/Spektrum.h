@@ -14,6 +14,7 @@
 #include "core/simulation.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "plots/layout/spektrumlayout.h"
 
 class QPushButton;
 
@@ -26,15 +27,6 @@ inline constexpr int SPEKTRUM_AUSDEHNUNG_Y = 11000;
 // Command ids of the two buttons, also their object names.
 inline constexpr int KNOPF_BESSEL = 20;
 inline constexpr int KNOPF_WERTE = 21;
-
-// Values of darstellungII and darstellungI.
-inline constexpr int DARSTELLUNG_KOMPLEX = 0;
-inline constexpr int DARSTELLUNG_BETRAG = 1;
-inline constexpr int DARSTELLUNG_REALTEIL = 2;
-inline constexpr int DARSTELLUNG_IMAGINAERTEIL = 3;
-inline constexpr int DARSTELLUNG_NORMAL = 0;
-inline constexpr int DARSTELLUNG_TIEFPASS = 1;
-inline constexpr int DARSTELLUNG_ANALYTISCH = 2;
 
 // The title of spectrum window 3 or 4 for its record; empty where the record
 // names no title (signalwahl outside 0..4, or darstellungII outside 0..3
