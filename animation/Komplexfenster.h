@@ -14,7 +14,7 @@
 #include <array>
 
 #include "animation/layout/animationszustand.h"
-#include "platform/bildexport.h"
+#include "platform/zeichnen/bildexport.h"
 #include "plots/Kindfenster.h"
 #include "plots/Rahmenzugriff.h"
 

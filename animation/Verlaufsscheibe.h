@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <vector>
 
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 

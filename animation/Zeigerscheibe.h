@@ -14,7 +14,7 @@
 
 #include "animation/Zeigerzeichnung.h"
 #include "animation/layout/animationszustand.h"
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 

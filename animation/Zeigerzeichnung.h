@@ -8,7 +8,7 @@
 #pragma once
 
 #include "animation/layout/zeigerbild.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 namespace signalwerk {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 
 namespace signalwerk {
 

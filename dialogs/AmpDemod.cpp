@@ -5,7 +5,7 @@
 namespace signalwerk {
 
 CAmpDemod::CAmpDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CDemodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "Amplitudendenod",
+    : Demodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "Amplitudendenod",
                          "Amplitudendemodulator",
                          {FREQUENZABWEICHUNG_TEXT, FREQUENZABWEICHUNG_EINHEIT, PHASENABWEICHUNG_TEXT,
                           PHASENABWEICHUNG_EINHEIT, UNTERE_BANDGRENZE_TEXT, UNTERE_BANDGRENZE_EINHEIT,
@@ -23,18 +23,18 @@ QString CAmpDemod::titel() const { return satztitel("Optionen für AM-Demodulato
 Demodulatorsatz& CAmpDemod::gespeicherterSatz() { return satz().amDemodulator; }
 
 void CAmpDemod::laden() {
-    CDemodulatordialog::laden();
+    Demodulatordialog::laden();
     zeige(ZEITKONSTANTE, arbeit_.zeitkonstante);
 }
 
 // The time constant stands above the deviations, so it is read first.
-bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && CDemodulatordialog::lesen(); }
+bool CAmpDemod::lesen() { return lies(ZEITKONSTANTE, arbeit_.zeitkonstante) && Demodulatordialog::lesen(); }
 
 // The shared conditions first; then the time constant, which a capacitor
 // has only when it is not negative (tested, like the deviations, also
 // while its field is disabled).
 QString CAmpDemod::pruefen() const {
-    const QString gemeinsam = CDemodulatordialog::pruefen();
+    const QString gemeinsam = Demodulatordialog::pruefen();
     if (!gemeinsam.isEmpty() || zeitkonstanteGueltig(arbeit_.zeitkonstante)) {
         return gemeinsam;
     }

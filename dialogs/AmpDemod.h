@@ -3,12 +3,12 @@
 // synchronously with a local carrier.
 #pragma once
 
-#include "dialogs/Demodulatordialog.h"
+#include "dialogs/basis/Demodulatordialog.h"
 #include "dialogs/layout/dialogregeln.h"
 
 namespace signalwerk {
 
-class CAmpDemod : public CDemodulatordialog {
+class CAmpDemod : public Demodulatordialog {
     Q_OBJECT
 public:
     enum Id {

@@ -24,7 +24,7 @@ constexpr float SEITENBANDBREITE = 20.0F;
 } // namespace
 
 CAmpMod::CAmpMod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CModulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
+    : Modulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
                        {QStringLiteral("Amplitudenmodulator"), false}) {
     setWindowTitle(QStringLiteral("Amplitudenmodulation"));
     aufbauen();

@@ -6,11 +6,11 @@
 // carrier.
 #pragma once
 
-#include "dialogs/Modulatorbausteine.h"
+#include "dialogs/basis/Modulatordialog.h"
 
 namespace signalwerk {
 
-class CAmpMod : public CModulatordialog {
+class CAmpMod : public Modulatordialog {
     Q_OBJECT
 public:
     // Control ids (OK and Abbruch: OK_KNOPF, ABBRUCH).

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 
@@ -17,7 +17,7 @@ constexpr int ZEIGERFENSTER = 4;
 
 CAusgoptkomplex::CAusgoptkomplex(std::array<Komplexoptionen, 2>& komplexoptionen,
                                  std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
-    : CKomplexoptionsdialog(eltern, "Optionen für Zeigerdiagramm", {BETRAG, TEMPO, REGLER, SPUR, ZEITSIGNAL},
+    : Komplexoptionsdialog(eltern, "Optionen für Zeigerdiagramm", {BETRAG, TEMPO, REGLER, SPUR, ZEITSIGNAL},
                             komplexoptionen[0], std::move(fensterNeuZeichnen), ZEIGERFENSTER) {
     QGridLayout* raster = gemeinsameElemente(BETRAG_TEXT, TEMPO_TEXT);
     raster->addWidget(ankreuzfeld(this, ZEITSIGNAL, "Zeitsignal (ja/nein)", true), 4, 0, 1, 2);

@@ -4,11 +4,11 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/Komplexoptionsdialog.h"
+#include "dialogs/basis/Komplexoptionsdialog.h"
 
 namespace signalwerk {
 
-class CAusgoptkomplex : public CKomplexoptionsdialog {
+class CAusgoptkomplex : public Komplexoptionsdialog {
     Q_OBJECT
 public:
     // Edits `komplexoptionen[0]`; `fensterNeuZeichnen(4)` asks window 5 to

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 
@@ -22,7 +22,7 @@ constexpr int SIGNAL_S = 1, SIGNAL_R = 2, NORMAL = 0;
 
 CAusgoptspektrum::CAusgoptspektrum(std::array<Ausgabeoptionen, 4>& optionen,
                                    std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
-    : CAusgabeoptionsdialog(eltern, "Optionen für Spektrum", optionen, std::move(fensterNeuZeichnen),
+    : Ausgabeoptionsdialog(eltern, "Optionen für Spektrum", optionen, std::move(fensterNeuZeichnen),
                             SPEKTRALFENSTER_1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Spektrum"));
     auto* spalte = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 
@@ -19,7 +19,7 @@ enum : int {
 
 CAusgoptzeit::CAusgoptzeit(std::array<Ausgabeoptionen, 4>& optionen, std::function<void(int)> fensterNeuZeichnen,
                            QWidget* eltern)
-    : CAusgabeoptionsdialog(eltern, "Optionen für Zeitsignal", optionen, std::move(fensterNeuZeichnen), ZEITFENSTER_1) {
+    : Ausgabeoptionsdialog(eltern, "Optionen für Zeitsignal", optionen, std::move(fensterNeuZeichnen), ZEITFENSTER_1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Zeitsignal"));
     auto* spalte = new QVBoxLayout(this);
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/Ausgabeoptionsdialog.h"
+#include "dialogs/basis/Ausgabeoptionsdialog.h"
 
 namespace signalwerk {
 
-class CAusgoptzeit : public CAusgabeoptionsdialog {
+class CAusgoptzeit : public Ausgabeoptionsdialog {
     Q_OBJECT
 public:
     // `fensterNeuZeichnen(n)` asks window n + 1 to redraw if it is open.

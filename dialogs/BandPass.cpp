@@ -5,7 +5,7 @@
 namespace signalwerk {
 
 CBandPass::CBandPass(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CBandpassdialog(saetze, std::move(alleFensterAktualisieren), eltern,
+    : Bandpassdialog(saetze, std::move(alleFensterAktualisieren), eltern,
                       {&Parametersatz::bandbegrenzung,
                        BANDBEGRENZUNG,
                        "Bandpass",

@@ -2,11 +2,11 @@
 // a rectangular band-pass given by its bandwidth and centre frequency.
 #pragma once
 
-#include "dialogs/Bandpassdialog.h"
+#include "dialogs/basis/Bandpassdialog.h"
 
 namespace signalwerk {
 
-class CBandPass : public CBandpassdialog {
+class CBandPass : public Bandpassdialog {
     Q_OBJECT
 public:
     enum Id {

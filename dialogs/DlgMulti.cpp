@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "datei/multimediadatei.h"
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/sicheresschreiben.h"

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/Anzeigebausteine.h"
+#include "dialogs/basis/Anzeigebausteine.h"
 
 namespace signalwerk {
 
@@ -18,7 +18,7 @@ constexpr int ORTSKURVENFENSTER = 5;
 
 CDlgOrt::CDlgOrt(std::array<Komplexoptionen, 2>& komplexoptionen, Ortsverlaufsachsen& achsen,
                  std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
-    : CKomplexoptionsdialog(eltern, "Optionen für Ortskurve", {BETRAG, TEMPO, REGLER, SPUR, ZEITVERLAUF},
+    : Komplexoptionsdialog(eltern, "Optionen für Ortskurve", {BETRAG, TEMPO, REGLER, SPUR, ZEITVERLAUF},
                             komplexoptionen[1], std::move(fensterNeuZeichnen), ORTSKURVENFENSTER),
       achsen_(achsen) {
     QGridLayout* raster = gemeinsameElemente(BETRAG_TEXT, TEMPO_TEXT);

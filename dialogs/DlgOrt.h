@@ -7,11 +7,11 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/Komplexoptionsdialog.h"
+#include "dialogs/basis/Komplexoptionsdialog.h"
 
 namespace signalwerk {
 
-class CDlgOrt : public CKomplexoptionsdialog {
+class CDlgOrt : public Komplexoptionsdialog {
     Q_OBJECT
 public:
     // Edits `komplexoptionen[1]` and the ordinate of `achsen`;

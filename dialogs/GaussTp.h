@@ -2,11 +2,11 @@
 // a set, given by its bandwidth and centre frequency.
 #pragma once
 
-#include "dialogs/Bandpassdialog.h"
+#include "dialogs/basis/Bandpassdialog.h"
 
 namespace signalwerk {
 
-class CGaussTp : public CBandpassdialog {
+class CGaussTp : public Bandpassdialog {
     Q_OBJECT
 public:
     enum Id {

@@ -11,8 +11,8 @@
 #include <QString>
 
 #include "dialogs/layout/parameteruebersicht.h"
-#include "platform/bildausgabe.h"
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/bildausgabe.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "resources/zeichenketten.h"
 
 namespace signalwerk {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/simulation.h"
-#include "platform/bildexport.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/bildexport.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 class QPushButton;
 

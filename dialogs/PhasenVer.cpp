@@ -9,7 +9,7 @@
 namespace signalwerk {
 
 CPhasenVer::CPhasenVer(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CSatzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString()) {
+    : Satzdialog(saetze, std::move(alleFensterAktualisieren), eltern, QString()) {
     setWindowTitle(QStringLiteral("DIALOG_1"));
     auto* layout = new QVBoxLayout(this);
     auto* gitter = new QGridLayout;

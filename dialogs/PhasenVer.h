@@ -3,11 +3,11 @@
 // context help work as everywhere.
 #pragma once
 
-#include "dialogs/Satzdialog.h"
+#include "dialogs/basis/Satzdialog.h"
 
 namespace signalwerk {
 
-class CPhasenVer : public CSatzdialog {
+class CPhasenVer : public Satzdialog {
     Q_OBJECT
 public:
     enum Id {

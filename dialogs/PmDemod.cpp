@@ -5,7 +5,7 @@
 namespace signalwerk {
 
 CPmDemod::CPmDemod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CDemodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "PM-Demodulation", "Winkeldemodulatoren",
+    : Demodulatordialog(saetze, std::move(alleFensterAktualisieren), eltern, "PM-Demodulation", "Winkeldemodulatoren",
                          {FREQUENZABWEICHUNG_TEXT, FREQUENZABWEICHUNG_EINHEIT, PHASENABWEICHUNG_TEXT,
                           PHASENABWEICHUNG_EINHEIT, UNTERE_BANDGRENZE_TEXT, UNTERE_BANDGRENZE_EINHEIT,
                           OBERE_BANDGRENZE_TEXT, OBERE_BANDGRENZE_EINHEIT, VERSTAERKUNGSFAKTOR_TEXT, HILFE}) {

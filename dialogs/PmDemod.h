@@ -4,11 +4,11 @@
 // the opening command beside `satzwahl`.
 #pragma once
 
-#include "dialogs/Demodulatordialog.h"
+#include "dialogs/basis/Demodulatordialog.h"
 
 namespace signalwerk {
 
-class CPmDemod : public CDemodulatordialog {
+class CPmDemod : public Demodulatordialog {
     Q_OBJECT
 public:
     enum Id {

@@ -8,7 +8,7 @@
 namespace signalwerk {
 
 CPmmod::CPmmod(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern)
-    : CModulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
+    : Modulatordialog(saetze, std::move(alleFensterAktualisieren), eltern,
                        {QStringLiteral("Winkelmodulatoren"), false}) {
     setWindowTitle(QStringLiteral("Phasenmodulation"));
     auto* spalte = new QVBoxLayout(this);

@@ -5,11 +5,11 @@
 // demodulators. The constant is in kHz/V for FM and 1/V for PM.
 #pragma once
 
-#include "dialogs/Modulatorbausteine.h"
+#include "dialogs/basis/Modulatordialog.h"
 
 namespace signalwerk {
 
-class CPmmod : public CModulatordialog {
+class CPmmod : public Modulatordialog {
     Q_OBJECT
 public:
     // Control ids (OK and Abbruch: OK_KNOPF, ABBRUCH).

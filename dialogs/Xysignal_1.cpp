@@ -50,7 +50,7 @@ QLabel* zentriert(const char* text, QWidget* eltern) {
 
 CXysignal::CXysignal(Parametersaetze& saetze, std::function<void()> alleFensterAktualisieren, QWidget* eltern,
                      Zufallsgenerator& generator)
-    : COptionsdialog(eltern, {QStringLiteral("nach Koeffizienteneingabe"), false}), saetze_(saetze),
+    : Optionsdialog(eltern, {QStringLiteral("nach Koeffizienteneingabe"), false}), saetze_(saetze),
       alleFensterAktualisieren_(std::move(alleFensterAktualisieren)), generator_(generator) {
     baueAuf();
     verbindeKnoepfe(OK_ID, ABBRUCH_ID, HILFE_ID);
@@ -174,7 +174,7 @@ void CXysignal::reject() {
         eingabe_.abbruch(koeffizienten());
         zeigeArbeitskopie();
     }
-    COptionsdialog::reject();
+    Optionsdialog::reject();
 }
 
 } // namespace signalwerk

@@ -14,12 +14,12 @@
 
 #include "core/quelle.h"
 #include "core/simulation.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "dialogs/layout/dialogregeln.h"
 
 namespace signalwerk {
 
-class CXysignal : public COptionsdialog {
+class CXysignal : public Optionsdialog {
     Q_OBJECT
 public:
     // Control ids: the first of each column of ten (row n adds n - 1).

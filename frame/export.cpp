@@ -6,7 +6,7 @@
 
 #include "frame/MainFrm.h"
 #include "frame/befehle.h"
-#include "platform/bildausgabe.h"
+#include "platform/zeichnen/bildausgabe.h"
 #include "platform/dialogdienst.h"
 #include "plots/Plotanzeige.h"
 #include "resources/befehlsids.h"

@@ -12,7 +12,7 @@
 #include <QSize>
 #include <array>
 
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 #include "core/optionen.h"
 #include "plots/layout/achsenlayout.h" // the layouts and the scales shared with the curves and cursors
 

@@ -162,7 +162,7 @@ int zeichneBesselkurve(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
     if (!(T > 0) || !std::isfinite(T) || hw == 0 || !std::isfinite(hw)) {
         return 0;
     }
-    const double k = 30000.0 / T;
+    const double k = einheitenProAbszisse(T);
     const double c = (double(o.ordinateMax) + double(o.ordinateMin)) / 2 / hw;
     const int n = besselpunkteImBild(o.abszisseMax);
     if (!std::isfinite(k) || !std::isfinite(c) || n == 0) {

@@ -47,9 +47,7 @@ namespace {
 constexpr int LETZTE_ABTASTUNG = ZEITPUNKTE - 1; // 4100
 constexpr int LETZTE_LINIE = SPEKTRALLINIEN - 1; // 240
 
-// The abscissa of the time and Bessel plots ends at 30000, the frequency
-// axis of the spectrum plots runs from -16000 to 16000.
-constexpr int ZEITACHSE_ENDE = 30000;
+// The frequency axis of the spectrum plots runs from -16000 to 16000.
 constexpr int FREQUENZACHSE_ENDE = 16000;
 
 const QColor CURSORGRAU(200, 200, 200);
@@ -96,7 +94,7 @@ int abtastcursor(const Cursoranfrage& a, Cursorgedaechtnis& g, double zeitProAbt
     Zeichenflaeche& f = a.flaeche;
     abbildungZeit(f, a.client, 18000, 10000);
     const double T = a.optionen.abszisseMax;
-    const double k = 30000 / (T * 0.001); // logical units per second
+    const double k = einheitenProSekunde(T);
     const double s = k * zeitProAbtastung; // units per sample
     if (!std::isfinite(k) || !std::isfinite(s) || s == 0 || k == 0) {
         // No usable time scale (a settings file with 0, NaN or infinity):

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "core/simulation.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 #include "core/optionen.h"
 #include "plots/layout/bezugscursor.h"
 

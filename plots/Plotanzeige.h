@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/bildexport.h"
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/bildexport.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "plots/Cursor.h"
 #include "plots/Datenexport.h"
 #include "plots/Rahmenzugriff.h"

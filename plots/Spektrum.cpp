@@ -23,139 +23,34 @@ constexpr int KNOPFHOEHE = 25;
 // Construction paths of the complex representation.
 const Stift KONSTRUKTIONSSTIFT{QColor(63, 63, 63), 1, Linienart::Gepunktet};
 
-// A line is drawn only while its position lies within this band around the
-// frequency axis (-16000 .. 16000) once truncated to a logical unit.
-constexpr double SICHTBAR_BIS = 16100;
-
-bool imSichtbarenBereich(double x) { return x > -(SICHTBAR_BIS + 1) && x < SICHTBAR_BIS + 1; }
-
-bool endlich(double v) { return std::isfinite(v); }
-
-// Where the lines of one diagram stand and how tall they are drawn.
-struct Diagramm {
-    Frequenzskala frequenz;
-    double nulllinie = 0; // y of the value 0
-    double senkrecht = 0; // units per unit of the plotted quantity, upwards
-    double schraeg = 0;   // the same along the oblique imaginary axis
-    double grenze = 0;    // the vertical part stays within +-grenze of the zero line
-};
-
-// A diagram with a band of +-band units around `zentrum`: the single layout
-// has band 8000 around 0, the stacked ones 4000 around +5000 and -5000. The
-// vertical part is limited to 2.5 bands (20000 or 10000 units), beyond the
-// visible area.
-std::optional<Diagramm> diagramm(const Ausgabeoptionen& o, double band, double zentrum) {
-    const Frequenzskala fx = frequenzskala(o);
-    const Ordinatenskala oy = ordinatenskala(o);
-    if (!fx.gueltig || !oy.gueltig || !endlich(fx.halbeSpanne) || fx.halbeSpanne == 0 || !endlich(fx.null) ||
-        !endlich(oy.halbeSpanne) || oy.halbeSpanne == 0 || !endlich(oy.mitte)) {
-        return std::nullopt;
-    }
-    Diagramm d;
-    d.frequenz = fx;
-    d.nulllinie = oy.position(0, band, zentrum);
-    d.senkrecht = band / oy.halbeSpanne;
-    d.schraeg = band / 2 / oy.halbeSpanne;
-    d.grenze = 2.5 * band;
-    if (!endlich(d.nulllinie) || !endlich(d.senkrecht) || !endlich(d.schraeg)) {
-        return std::nullopt;
-    }
-    return d;
-}
-
-std::optional<Diagramm> einzeldiagramm(const Ausgabeoptionen& o) { return diagramm(o, 8000, 0); }
-std::optional<Diagramm> oberesDiagramm(const Ausgabeoptionen& o) { return diagramm(o, 4000, 5000); }
-std::optional<Diagramm> unteresDiagramm(const Ausgabeoptionen& o) { return diagramm(o, 4000, -5000); }
-
-// One spectral line at its place on the frequency axis.
-struct Stiel {
-    double x = 0;
-    double re = 0;
-    double im = 0;
-};
-
-// The lines of one frequency (a line and its mirror, or the two low-pass
-// halves), in the set's colour. In the complex representation the dotted
-// construction paths of all of them come before the coloured lines.
-void zeichneStiele(Zeichenflaeche& f, const Diagramm& d, int darstellung, std::span<const Stiel> stiele,
-                   QColor farbe) {
-    const double yz = d.nulllinie;
-    auto senkrecht = [&](double wert) { return std::clamp(wert * d.senkrecht, -d.grenze, d.grenze); };
-    if (darstellung == DARSTELLUNG_KOMPLEX) {
-        f.waehleStift(KONSTRUKTIONSSTIFT);
-        for (const Stiel& s : stiele) {
-            const double schraeg = s.im * d.schraeg;
-            f.bewegeZu(logisch(s.x), logisch(yz));
-            f.linieZu(logisch(s.x - schraeg), logisch(yz - schraeg));
-            f.linieZu(logisch(s.x - schraeg), logisch(yz - schraeg + senkrecht(s.re)));
+// Draws what the layout worked out: per frequency the dotted construction
+// paths of the complex representation, then the lines in the set's colour.
+void zeichneStiele(Zeichenflaeche& f, const Stiellayout& layout, QColor farbe) {
+    auto qpunkt = [](Logischpunkt p) { return QPoint(p.x, p.y); };
+    for (const Stielgruppe& g : layout.gruppen) {
+        if (layout.komplex) {
+            f.waehleStift(KONSTRUKTIONSSTIFT);
+            for (const auto& pfad : g.pfade) {
+                f.bewegeZu(pfad[0].x, pfad[0].y);
+                f.linieZu(pfad[1].x, pfad[1].y);
+                f.linieZu(pfad[2].x, pfad[2].y);
+            }
         }
         f.waehleStift(Stift{farbe, 1, Linienart::Durchgezogen});
-        for (const Stiel& s : stiele) {
-            const double schraeg = s.im * d.schraeg;
-            f.linie(QPoint(logisch(s.x), logisch(yz)),
-                    QPoint(logisch(s.x - schraeg), logisch(yz - schraeg + senkrecht(s.re))));
+        for (const auto& linie : g.linien) {
+            f.linie(qpunkt(linie[0]), qpunkt(linie[1]));
         }
-        return;
-    }
-    double (*wert)(const Stiel&) = nullptr;
-    switch (darstellung) {
-    case DARSTELLUNG_BETRAG: wert = [](const Stiel& s) { return std::hypot(s.re, s.im); }; break;
-    case DARSTELLUNG_REALTEIL: wert = [](const Stiel& s) { return s.re; }; break;
-    case DARSTELLUNG_IMAGINAERTEIL: wert = [](const Stiel& s) { return s.im; }; break;
-    default: return; // no representation, no lines
-    }
-    f.waehleStift(Stift{farbe, 1, Linienart::Durchgezogen});
-    for (const Stiel& s : stiele) {
-        f.linie(QPoint(logisch(s.x), logisch(yz)), QPoint(logisch(s.x), logisch(yz + senkrecht(wert(s)))));
     }
 }
 
-bool belegt(const Linienspektrum& s, int k) { return s.re[k] != 0 || s.im[k] != 0; }
-bool darstellbar(const Linienspektrum& s, int k) { return endlich(s.re[k]) && endlich(s.im[k]); }
-
-// Every non-zero line in ascending order; with darstellungI 0 also its
-// conjugate at -f (the two-sided spectrum of a real signal). A line whose
-// place is off the axis is skipped together with its mirror; the mirror's
-// place is not checked.
 void spektrumlinien(Zeichenflaeche& f, const Ausgabeoptionen& o, const Diagramm& d, const Linienspektrum& s,
                     QColor farbe) {
-    const bool spiegeln = o.darstellungI == DARSTELLUNG_NORMAL;
-    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        if (!belegt(s, k) || !darstellbar(s, k)) {
-            continue;
-        }
-        const double x = d.frequenz.position(s.f[k]);
-        if (!imSichtbarenBereich(x)) {
-            continue;
-        }
-        const std::array<Stiel, 2> stiele = {Stiel{x, s.re[k], s.im[k]},
-                                             Stiel{d.frequenz.position(-s.f[k]), s.re[k], -s.im[k]}};
-        zeichneStiele(f, d, o.darstellungII, std::span(stiele).first(spiegeln ? 2 : 1), farbe);
-    }
+    zeichneStiele(f, spektrumstiele(o, d, s), farbe);
 }
 
-// The equivalent low-pass lines: the plus half at +f, the minus half at -f
-// with its stored (negated) imaginary part turned back.
 void tiefpasslinien(Zeichenflaeche& f, const Ausgabeoptionen& o, const Diagramm& d, const Linienspektrum& plus,
                     const Linienspektrum& minus, QColor farbe) {
-    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        if (!belegt(plus, k) && !belegt(minus, k)) {
-            continue;
-        }
-        const double x = d.frequenz.position(plus.f[k]);
-        if (!imSichtbarenBereich(x)) {
-            continue;
-        }
-        std::array<Stiel, 2> stiele;
-        std::size_t anzahl = 0;
-        if (darstellbar(plus, k)) {
-            stiele[anzahl++] = Stiel{x, plus.re[k], plus.im[k]};
-        }
-        if (darstellbar(minus, k)) {
-            stiele[anzahl++] = Stiel{d.frequenz.position(-plus.f[k]), minus.re[k], -minus.im[k]};
-        }
-        zeichneStiele(f, d, o.darstellungII, std::span(stiele).first(anzahl), farbe);
-    }
+    zeichneStiele(f, tiefpassstiele(o, d, plus, minus), farbe);
 }
 
 QColor einzelfarbe(bool aktiv2) { return satzfarbe(aktiv2 ? 1 : 0); }
@@ -215,7 +110,7 @@ std::pair<const Linienspektrum*, const Linienspektrum*> tiefpasshaelften(const S
 
 // --- Line drawing -----------------------------------------------------------------
 
-void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool, bool aktiv2) {
+void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv2) {
     const auto d = einzeldiagramm(o);
     if (!d) {
         return;
@@ -237,7 +132,7 @@ void zeichneSpektrenDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
 }
 
 void zeichneTiefpass(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus, const Linienspektrum& minus,
-                     bool, bool aktiv2) {
+                     bool aktiv2) {
     const auto d = einzeldiagramm(o);
     if (!d) {
         return;
@@ -351,9 +246,9 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
         const Signalsatz& s = aktiv1 ? s1 : s2;
         if (tiefpass) {
             const auto [plus, minus] = tiefpasshaelften(s, o.signalwahl);
-            zeichneTiefpass(f, o, *plus, *minus, aktiv1, aktiv2);
+            zeichneTiefpass(f, o, *plus, *minus, aktiv2);
         } else {
-            zeichneSpektrum(f, o, *gewaehltesSpektrum(s, o.signalwahl, o.darstellungI), aktiv1, aktiv2);
+            zeichneSpektrum(f, o, *gewaehltesSpektrum(s, o.signalwahl, o.darstellungI), aktiv2);
         }
     }
 }

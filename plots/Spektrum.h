@@ -14,6 +14,7 @@
 #include "core/simulation.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "plots/layout/spektrumlayout.h"
 
 class QPushButton;
 
@@ -26,15 +27,6 @@ inline constexpr int SPEKTRUM_AUSDEHNUNG_Y = 11000;
 // Command ids of the two buttons, also their object names.
 inline constexpr int KNOPF_BESSEL = 20;
 inline constexpr int KNOPF_WERTE = 21;
-
-// Values of darstellungII and darstellungI.
-inline constexpr int DARSTELLUNG_KOMPLEX = 0;
-inline constexpr int DARSTELLUNG_BETRAG = 1;
-inline constexpr int DARSTELLUNG_REALTEIL = 2;
-inline constexpr int DARSTELLUNG_IMAGINAERTEIL = 3;
-inline constexpr int DARSTELLUNG_NORMAL = 0;
-inline constexpr int DARSTELLUNG_TIEFPASS = 1;
-inline constexpr int DARSTELLUNG_ANALYTISCH = 2;
 
 // The title of spectrum window 3 or 4 for its record; empty where the record
 // names no title (signalwahl outside 0..4, or darstellungII outside 0..3
@@ -61,15 +53,14 @@ std::pair<const Linienspektrum*, const Linienspektrum*> tiefpasshaelften(const S
 // One spectrum in the single-diagram layout, in the colour of set 2 if set 2
 // is active, else of set 1. With darstellungI 0 every line is mirrored,
 // conjugated, to the negative frequency.
-void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv1,
-                     bool aktiv2);
+void zeichneSpektrum(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& spektrum, bool aktiv2);
 // Set 1's spectrum on the upper diagram, set 2's on the lower one.
 void zeichneSpektrenDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& satz1,
                             const Linienspektrum& satz2);
 // The equivalent low-pass spectrum from its halves: plus half at +f, minus
 // half at -f with its imaginary part negated back.
 void zeichneTiefpass(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus, const Linienspektrum& minus,
-                     bool aktiv1, bool aktiv2);
+                     bool aktiv2);
 void zeichneTiefpassDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus1,
                             const Linienspektrum& minus1, const Linienspektrum& plus2, const Linienspektrum& minus2);
 

@@ -54,7 +54,7 @@ Zeitskala zeitskala(const Ausgabeoptionen& o) {
     if (!(T > 0) || !std::isfinite(T) || hw == 0 || !std::isfinite(hw)) {
         return s;
     }
-    s.k = 30000.0 / (T * 0.001);
+    s.k = einheitenProSekunde(T);
     s.hw = hw;
     s.c = (double(o.ordinateMax) + double(o.ordinateMin)) * 0.5 / hw;
     s.gueltig = std::isfinite(s.k) && std::isfinite(s.c);

@@ -15,8 +15,8 @@
 
 #include "core/berechnung.h"
 #include "datei/versuche.h"
-#include "platform/bildexport.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/bildexport.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 #include "plots/Bessel.h"
 #include "plots/Rahmenzugriff.h"
 #include "plots/Spektrum.h"

@@ -241,7 +241,8 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
         fehler << "Unbekannter Puffer \"" << lesbarerName(auftrag->puffer) << "\".\n" << AUFRUF;
         return 2;
     }
-    // As in the windows and the figures: a set is active only with aktiv 1.
+    // As for the characteristic figures, a set is active only with aktiv 1
+    // (the windows draw every set whose aktiv is not 0).
     if (satz.aktiv != 1) {
         fehler << "Parametersatz " << auftrag->satz << " ist nicht aktiv\n";
         return 1;

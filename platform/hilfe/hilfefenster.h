@@ -23,7 +23,7 @@
 
 #include <QtHelp/QHelpLink>
 
-#include "platform/bildausgabe.h"
+#include "platform/zeichnen/bildausgabe.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfesammlung.h"
 #include "platform/hilfe/hilfesuche.h"

@@ -285,7 +285,7 @@ Achsenlayout achsenlayoutZeit(const Ausgabeoptionen& o, int einheit) {
     senkrechteMitPfeil(bau, 0, -9000, 9000);
     waagerechteMitPfeil(bau, -1000, 31000, y0);
     ordinatenteilung(bau, o, s, 0);
-    zeitteilung(bau, o.abszisseMax, y0, 6000, 31000, 30000, 3);
+    zeitteilung(bau, o.abszisseMax, y0, 6000, 31000, ZEITACHSE_ENDE, 3);
     bau.text(einheit == EINHEIT_ETA ? "[eta]" : "[t in ms]", {31000, -1}, {y0, 0, -2}, Textausrichtung::Mitte);
     return bau.fertig();
 }

@@ -6,6 +6,14 @@
 
 namespace signalwerk {
 
+// The abscissa of the time and Bessel plots: 0 at x = 0, abszisseMax at
+// x = ZEITACHSE_ENDE.
+inline constexpr int ZEITACHSE_ENDE = 30000;
+// Logical units per unit of the abscissa (eta in the Bessel window).
+inline double einheitenProAbszisse(double abszisseMax) { return ZEITACHSE_ENDE / abszisseMax; }
+// Logical units per second of the time plots, whose abscissa is in ms.
+inline double einheitenProSekunde(double abszisseMaxMs) { return ZEITACHSE_ENDE / (abszisseMaxMs * 0.001); }
+
 // The ordinate scale: ordinateMax at +8000, ordinateMin at -8000. Without
 // a usable range (equal ends, NaN, infinity) `gueltig` is false and nothing
 // may be drawn by that scale.

@@ -341,7 +341,7 @@ namespace {
 TEST(Modulatordialoge, TraegerfelderUntereinander) {
     Dialogaufbau<CAmpMod> am;
     Dialogaufbau<CPmmod> winkel;
-    const std::pair<COptionsdialog*, std::vector<int>> faelle[] = {
+    const std::pair<Optionsdialog*, std::vector<int>> faelle[] = {
         {&am.dialog, {CAmpMod::FREQUENZ, CAmpMod::PHASE, CAmpMod::GLEICHANTEIL}},
         {&winkel.dialog, {CPmmod::FREQUENZ, CPmmod::PHASE, CPmmod::KONSTANTE}},
     };

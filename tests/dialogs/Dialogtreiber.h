@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/simulation.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/zahleneingabe.h"
@@ -28,7 +28,7 @@
 namespace signalwerk {
 
 struct Dialogtreiber {
-    explicit Dialogtreiber(COptionsdialog& d) : dialog(d) {}
+    explicit Dialogtreiber(Optionsdialog& d) : dialog(d) {}
 
     void oeffnen() {
         dialog.show();
@@ -47,7 +47,7 @@ struct Dialogtreiber {
     bool offen() const { return dialog.isVisible(); }
     bool frei(int id) const { return dialog.element<QWidget>(id)->isEnabled(); }
 
-    COptionsdialog& dialog;
+    Optionsdialog& dialog;
     Antwortvorrat antworten;
     Hilfeprotokoll hilfen;
 };
@@ -63,7 +63,7 @@ struct Zahlfeld {
 // refused with a German message or stored as the number it reads as, never
 // as NaN or infinity. `zuruecksetzen` puts the records back to a valid
 // state and clears the refresh count `aktualisiert`.
-inline void pruefeEingabetabelle(COptionsdialog& dialog, const std::vector<Zahlfeld>& felder,
+inline void pruefeEingabetabelle(Optionsdialog& dialog, const std::vector<Zahlfeld>& felder,
                                  const std::function<void()>& zuruecksetzen, const int& aktualisiert,
                                  const QString& pruefmeldung) {
     const struct {
@@ -137,7 +137,7 @@ struct Grenzfall {
 // Valid entries are stored as typed and refresh the windows once. Invalid
 // ones bring the dialog's message in a box with Retry and Cancel; Retry
 // keeps the dialog with the entries, Cancel closes it and stores nothing.
-inline void pruefeGrenzfaelle(COptionsdialog& dialog, const std::vector<Grenzfall>& faelle,
+inline void pruefeGrenzfaelle(Optionsdialog& dialog, const std::vector<Grenzfall>& faelle,
                               const std::vector<Zahlfeld>& felder, const std::function<void()>& zuruecksetzen,
                               const int& aktualisiert, const Meldungsanfrage& meldung) {
     for (const Grenzfall& fall : faelle) {
@@ -182,7 +182,7 @@ inline void pruefeGrenzfaelle(COptionsdialog& dialog, const std::vector<Grenzfal
 // The context-help button in the caption, the "Hilfe" button (0: none)
 // with its keyword, and the help context of each control id (-1: none),
 // as F1 asks for it; F1 itself is pressed on `f1Feld`.
-inline void pruefeHilfe(COptionsdialog& dialog, int hilfeknopf, const char* schluesselwort,
+inline void pruefeHilfe(Optionsdialog& dialog, int hilfeknopf, const char* schluesselwort,
                         const std::vector<std::pair<int, int>>& kontexte, int f1Feld) {
     Dialogtreiber t(dialog);
     t.oeffnen();

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
 
@@ -24,9 +24,9 @@ struct Satz {
 
 constexpr int OK = 1, ABBRUCH = 2, HILFE = 1002, FREQUENZ = 557, PHASE = 558, FREQUENZ_TEXT = 166;
 
-class Probedialog : public COptionsdialog {
+class Probedialog : public Optionsdialog {
 public:
-    explicit Probedialog(Satz& satz) : COptionsdialog(nullptr, {QStringLiteral("Probe"), true}), satz_(satz) {
+    explicit Probedialog(Satz& satz) : Optionsdialog(nullptr, {QStringLiteral("Probe"), true}), satz_(satz) {
         auto* l = new QVBoxLayout(this);
         for (int id : {FREQUENZ_TEXT, FREQUENZ, PHASE}) {
             auto* e = new QLineEdit(this);

@@ -17,7 +17,7 @@
 #include "core/simulation.h"
 #include "dialogs/ParameterDlg.h"
 #include "dialogs/layout/parameteruebersicht.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 namespace signalwerk {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/optionen.h"
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
 
@@ -42,21 +42,21 @@ inline void zeigen(QDialog& d) {
     QApplication::processEvents();
 }
 
-inline QString text(const COptionsdialog& d, int id) { return d.element<QLineEdit>(id)->text(); }
-inline void setze(COptionsdialog& d, int id, const char* t) { d.element<QLineEdit>(id)->setText(QString::fromUtf8(t)); }
-inline void klicke(COptionsdialog& d, int id) { d.element<QAbstractButton>(id)->click(); }
-inline bool an(const COptionsdialog& d, int id) { return d.element<QAbstractButton>(id)->isChecked(); }
-inline void ok(COptionsdialog& d) { klicke(d, 1); }
-inline void abbruch(COptionsdialog& d) { klicke(d, 2); }
+inline QString text(const Optionsdialog& d, int id) { return d.element<QLineEdit>(id)->text(); }
+inline void setze(Optionsdialog& d, int id, const char* t) { d.element<QLineEdit>(id)->setText(QString::fromUtf8(t)); }
+inline void klicke(Optionsdialog& d, int id) { d.element<QAbstractButton>(id)->click(); }
+inline bool an(const Optionsdialog& d, int id) { return d.element<QAbstractButton>(id)->isChecked(); }
+inline void ok(Optionsdialog& d) { klicke(d, 1); }
+inline void abbruch(Optionsdialog& d) { klicke(d, 2); }
 
-inline void f1(COptionsdialog& d, int id) {
+inline void f1(Optionsdialog& d, int id) {
     d.element<QWidget>(id)->setFocus();
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(&d, &taste);
 }
 
 // The "Hilfe" button, then F1 on each control of `ids`.
-inline void frageHilfe(COptionsdialog& d, int hilfeknopf, std::initializer_list<int> ids) {
+inline void frageHilfe(Optionsdialog& d, int hilfeknopf, std::initializer_list<int> ids) {
     klicke(d, hilfeknopf);
     for (int id : ids) {
         f1(d, id);

@@ -23,7 +23,7 @@
 #include "animation/Verlaufsscheibe.h"
 #include "animation/Zeigerscheibe.h"
 #include "frame/MainFrm.h"
-#include "platform/bildausgabe.h"
+#include "platform/zeichnen/bildausgabe.h"
 #include "platform/dialogdienst.h"
 #include "plots/Plotanzeige.h"
 #include "tests/svginhalt.h"

@@ -10,7 +10,7 @@
 
 #include "frame/MainFrm.h"
 #include "animation/Komplexfenster.h"
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "plots/Spektrum.h"
 
 using namespace signalwerk;

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "dialogs/Optionsdialog.h"
+#include "dialogs/basis/Optionsdialog.h"
 #include "frame/MainFrm.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfedateien.h"
@@ -85,7 +85,7 @@ TEST(Hilfeaufrufe, JederKontextUndJederHilfeknopfAllerDialoge) {
     std::vector<Hilfeanfrage> anfragen;
     std::set<int> kontexte;
     rahmen.modalAusfuehren = [&](QDialog& d) {
-        auto* dialog = dynamic_cast<COptionsdialog*>(&d);
+        auto* dialog = dynamic_cast<Optionsdialog*>(&d);
         ASSERT_NE(dialog, nullptr) << d.windowTitle().toStdString();
         d.show();
         QApplication::processEvents();

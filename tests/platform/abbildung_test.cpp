@@ -1,4 +1,4 @@
-#include "platform/abbildung.h"
+#include "platform/zeichnen/abbildung.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include "platform/bildexport.h"
+#include "platform/zeichnen/bildexport.h"
 #include "tests/svginhalt.h"
 
 using namespace signalwerk;

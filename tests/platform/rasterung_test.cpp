@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "platform/rasterung.h"
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/rasterung.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 namespace signalwerk {
 namespace {

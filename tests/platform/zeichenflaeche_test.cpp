@@ -1,4 +1,4 @@
-#include "platform/zeichenflaeche.h"
+#include "platform/zeichnen/zeichenflaeche.h"
 
 #include <QFont>
 #include <QFontInfo>

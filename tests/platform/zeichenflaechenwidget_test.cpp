@@ -1,4 +1,4 @@
-#include "platform/zeichenflaechenwidget.h"
+#include "platform/zeichnen/zeichenflaechenwidget.h"
 
 #include <QImage>
 

@@ -1,0 +1,562 @@
+#include "platform/zeichnen/zeichenflaeche.h"
+
+#include "platform/zeichnen/rasterung.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPen>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace signalwerk {
+
+struct Zeichenflaeche::Zustand {
+    Abbildung abbildung;
+    Stift stift;
+    Pinsel pinsel;
+    Schrift schrift;
+    QColor textfarbe = Qt::black;
+    QColor hintergrundfarbe = Qt::white;
+    Hintergrundmodus hintergrundmodus = Hintergrundmodus::Deckend;
+    Rasteroperation rop = Rasteroperation::Kopieren;
+    HAusrichtung horizontal = HAusrichtung::Links;
+    VAusrichtung vertikal = VAusrichtung::Oben;
+    QPoint position;
+};
+
+namespace {
+
+// Pixel sizes and image points round as mapped points do.
+int runde(double v) { return static_cast<int>(std::floor(v + 0.5)); } // as rundeHalbAufwaerts, inlined
+
+QFont::Weight qtGewicht(int gewicht) {
+    if (gewicht <= 0)
+        return QFont::Normal; // GDI's "don't care"
+    return static_cast<QFont::Weight>(std::clamp(gewicht, 1, 1000));
+}
+
+QFont grundschrift(const Schrift& s) {
+    QFont f = QGuiApplication::font();
+    // Not the UI font's face: the layouts are made for STANDARDSCHRIFTART's widths.
+    f.setFamilies({s.name.isEmpty() ? QString(STANDARDSCHRIFTART) : s.name});
+    f.setWeight(qtGewicht(s.gewicht));
+    f.setItalic(s.kursiv);
+    // Aliased text: every text pixel has the text colour, as on the old
+    // screens, and tests can look for it.
+    f.setStyleStrategy(s.geglaettet ? QFont::PreferAntialias : QFont::NoAntialias);
+    return f;
+}
+
+// The largest pixel size whose cell height (ascent + descent) does not
+// exceed `zellhoehe`: a positive font height asks for the cell height, while
+// Qt sizes fonts by the em.
+int pixelgroesseFuerZellhoehe(QFont f, int zellhoehe) {
+    auto zelle = [&f](int px) {
+        f.setPixelSize(px);
+        return QFontMetrics(f).height();
+    };
+    f.setPixelSize(100);
+    const QFontMetricsF probe(f);
+    const double verhaeltnis = (probe.ascent() + probe.descent()) / 100.0;
+    int px = std::max(1, runde(zellhoehe / std::max(verhaeltnis, 0.1)));
+    while (px > 1 && zelle(px) > zellhoehe)
+        --px;
+    while (zelle(px + 1) <= zellhoehe)
+        ++px;
+    return px;
+}
+
+} // namespace
+
+// --- Construction and image ---------------------------------------------------
+
+Zeichenflaeche::Zeichenflaeche(QSize client, double pixelverhaeltnis)
+    : z_(std::make_unique<Zustand>()) {
+    setzeGroesse(client, pixelverhaeltnis);
+}
+
+Zeichenflaeche::~Zeichenflaeche() = default;
+
+void Zeichenflaeche::setzeGroesse(QSize client, double pixelverhaeltnis, QColor hintergrund) {
+    client_ = client.isValid() ? client : QSize(0, 0);
+    dpr_ = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
+    const QSize pixel(runde(client_.width() * dpr_), runde(client_.height() * dpr_));
+    bild_ = pixel.isEmpty() ? QImage() : QImage(pixel, QImage::Format_RGB32);
+    fuelleAlles(hintergrund);
+}
+
+void Zeichenflaeche::fuelleAlles(QColor farbe) {
+    if (!bild_.isNull())
+        bild_.fill(farbe);
+}
+
+void Zeichenflaeche::kopiereNach(QPainter& ziel, QPoint zielpunkt) const {
+    if (!bild_.isNull())
+        ziel.drawImage(QRectF(zielpunkt, QSizeF(client_)), bild_);
+}
+
+void Zeichenflaeche::kopiereNach(QPainter& ziel, QRect bereich) const {
+    if (bild_.isNull())
+        return;
+    const QRectF quelle(bereich.x() * dpr_, bereich.y() * dpr_, bereich.width() * dpr_, bereich.height() * dpr_);
+    ziel.drawImage(QRectF(bereich), bild_, quelle);
+}
+
+QColor Zeichenflaeche::clientpixel(QPoint client) const {
+    const QPoint p(runde(client.x() * dpr_), runde(client.y() * dpr_));
+    return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
+}
+
+QRect Zeichenflaeche::nimmVeraenderung() {
+    const QRect r = veraendert_.intersected(bild_.rect());
+    veraendert_ = QRect();
+    if (r.isEmpty())
+        return {};
+    // Every client pixel that holds a changed image pixel.
+    const int links = static_cast<int>(std::floor(r.left() / dpr_));
+    const int oben = static_cast<int>(std::floor(r.top() / dpr_));
+    const int rechts = static_cast<int>(std::ceil((r.right() + 1) / dpr_));
+    const int unten = static_cast<int>(std::ceil((r.bottom() + 1) / dpr_));
+    return QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1)).intersected(clientRechteck());
+}
+
+// --- State --------------------------------------------------------------------
+
+void Zeichenflaeche::zuruecksetzen() {
+    *z_ = Zustand{};
+    stapel_.clear();
+}
+
+void Zeichenflaeche::sichern() { stapel_.push_back(*z_); }
+
+void Zeichenflaeche::wiederherstellen() {
+    if (stapel_.empty())
+        return;
+    *z_ = stapel_.back();
+    stapel_.pop_back();
+}
+
+// --- Mapping ------------------------------------------------------------------
+
+const Abbildung& Zeichenflaeche::abbildung() const { return z_->abbildung; }
+void Zeichenflaeche::setzeAbbildungsmodus(Abbildungsmodus modus) { z_->abbildung.setzeModus(modus); }
+void Zeichenflaeche::setzeFensterausdehnung(int ex, int ey) { z_->abbildung.setzeFensterausdehnung(ex, ey); }
+void Zeichenflaeche::setzeViewportausdehnung(int vx, int vy) { z_->abbildung.setzeViewportausdehnung(vx, vy); }
+void Zeichenflaeche::setzeFensterursprung(int x, int y) { z_->abbildung.setzeFensterursprung(QPoint(x, y)); }
+void Zeichenflaeche::setzeViewportursprung(int x, int y) { z_->abbildung.setzeViewportursprung(QPoint(x, y)); }
+
+void Zeichenflaeche::setzeClientpixel() {
+    setzeAbbildungsmodus(Abbildungsmodus::Text);
+    setzeFensterursprung(0, 0);
+    setzeViewportursprung(0, 0);
+}
+
+// --- Selected objects -----------------------------------------------------------
+
+Stift Zeichenflaeche::waehleStift(const Stift& s) { return std::exchange(z_->stift, s); }
+Pinsel Zeichenflaeche::waehlePinsel(const Pinsel& p) { return std::exchange(z_->pinsel, p); }
+Schrift Zeichenflaeche::waehleSchrift(const Schrift& s) { return std::exchange(z_->schrift, s); }
+QColor Zeichenflaeche::setzeTextfarbe(QColor f) { return std::exchange(z_->textfarbe, f); }
+QColor Zeichenflaeche::setzeHintergrundfarbe(QColor f) { return std::exchange(z_->hintergrundfarbe, f); }
+
+Hintergrundmodus Zeichenflaeche::setzeHintergrundmodus(Hintergrundmodus m) {
+    return std::exchange(z_->hintergrundmodus, m);
+}
+
+Rasteroperation Zeichenflaeche::setzeRasteroperation(Rasteroperation op) {
+    return std::exchange(z_->rop, op);
+}
+
+void Zeichenflaeche::setzeTextausrichtung(HAusrichtung h, VAusrichtung v) {
+    z_->horizontal = h;
+    z_->vertikal = v;
+}
+
+const Stift& Zeichenflaeche::stift() const { return z_->stift; }
+const Pinsel& Zeichenflaeche::pinsel() const { return z_->pinsel; }
+const Schrift& Zeichenflaeche::schrift() const { return z_->schrift; }
+QColor Zeichenflaeche::textfarbe() const { return z_->textfarbe; }
+QColor Zeichenflaeche::hintergrundfarbe() const { return z_->hintergrundfarbe; }
+Hintergrundmodus Zeichenflaeche::hintergrundmodus() const { return z_->hintergrundmodus; }
+Rasteroperation Zeichenflaeche::rasteroperation() const { return z_->rop; }
+HAusrichtung Zeichenflaeche::horizontaleAusrichtung() const { return z_->horizontal; }
+VAusrichtung Zeichenflaeche::vertikaleAusrichtung() const { return z_->vertikal; }
+
+// --- Image-pixel helpers ----------------------------------------------------------
+// Everything below draws in image pixels with an unscaled QPainter; the
+// mapping to client pixels and on to image pixels is done here, so that the
+// rounding is ours and not the paint engine's.
+
+namespace {
+
+struct Bildpinsel {
+    QPainter maler;
+    explicit Bildpinsel(QImage& bild) : maler(&bild) {
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+};
+
+QPainter::CompositionMode verknuepfung(Rasteroperation op) {
+    return op == Rasteroperation::Xor ? QPainter::RasterOp_SourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+namespace {
+
+QPoint bildpunkt(QPointF client, double dpr) { return {runde(client.x() * dpr), runde(client.y() * dpr)}; }
+
+// Pen width in image pixels: the logical width through the mapping, at least
+// one client pixel; styled pens are always one client pixel wide.
+int stiftbreitePixel(const Stift& s, double massstab, double dpr) {
+    const int client = s.art == Linienart::Durchgezogen ? std::max(1, runde(s.breite * std::abs(massstab))) : 1;
+    return std::max(1, runde(client * dpr));
+}
+
+QPen qtStift(const Stift& s, double massstab, double dpr) {
+    if (s.art == Linienart::Unsichtbar)
+        return QPen(Qt::NoPen);
+    const int breite = stiftbreitePixel(s, massstab, dpr);
+    // Width 0 is Qt's one-pixel cosmetic pen; wider pens get the round ends
+    // and joins of geometric pens.
+    QPen pen(s.farbe, breite == 1 ? 0 : breite, Qt::SolidLine,
+             breite == 1 ? Qt::SquareCap : Qt::RoundCap, breite == 1 ? Qt::BevelJoin : Qt::RoundJoin);
+    const double einheit = std::max(1.0, std::round(dpr));
+    if (s.art == Linienart::Gestrichelt)
+        pen.setDashPattern({18 * einheit, 6 * einheit});
+    else if (s.art == Linienart::Gepunktet)
+        pen.setDashPattern({3 * einheit, 3 * einheit});
+    return pen;
+}
+
+// Solid lines in XOR are drawn by our own rasteriser (rasterung.h).
+bool xorDurchgezogen(const Zeichenflaeche::Zustand& z) {
+    return z.rop == Rasteroperation::Xor && z.stift.art == Linienart::Durchgezogen;
+}
+
+// The image pixels a stroke through `punkte` (their bounding box) can touch.
+QRect strichbereich(QRect punkte, const QPen& pen) {
+    const int rand = static_cast<int>(std::ceil(pen.widthF())) + 1;
+    return punkte.adjusted(-rand, -rand, rand, rand);
+}
+
+} // namespace
+
+// --- Fonts ----------------------------------------------------------------------
+
+namespace {
+
+// One finished QFont per request (face, pixel size asked for and whether it
+// is a cell height) for the whole run: a fresh QFont looks up its font
+// engine again at its first use, and sizing by cell height measures the face
+// several times; both cost more than all the lines of a plot together, and
+// the plots ask for the same few sizes at every paint.
+QHash<QString, QFont>& gemerkteSchriften() {
+    static QHash<QString, QFont> gemerkt;
+    return gemerkt;
+}
+
+// The fonts must not outlive the application's font database.
+void vergissSchriften() { gemerkteSchriften().clear(); }
+
+// The font as it is drawn into the image: size in image pixels.
+const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
+    QFont f = grundschrift(s);
+    const int client = s.hoehe == 0 ? QFontInfo(QGuiApplication::font()).pixelSize()
+                                    : std::max(1, runde(std::abs(s.hoehe * massstabY)));
+    const int pixel = std::max(1, runde(client * dpr));
+    const bool zellhoehe = s.hoehe > 0;
+
+    QHash<QString, QFont>& gemerkt = gemerkteSchriften();
+    if (gemerkt.isEmpty())
+        qAddPostRoutine(vergissSchriften);
+    const QString schluessel =
+        f.key() + QLatin1Char('|') + QString::number(pixel) + (zellhoehe ? QLatin1Char('z') : QLatin1Char('e')) +
+        (s.geglaettet ? QLatin1Char('g') : QLatin1Char('a'));
+    auto it = gemerkt.constFind(schluessel);
+    if (it == gemerkt.cend()) {
+        f.setPixelSize(zellhoehe ? pixelgroesseFuerZellhoehe(f, pixel) : pixel);
+        it = gemerkt.insert(schluessel, f);
+    }
+    return *it;
+}
+
+} // namespace
+
+QFont zeichenschrift(const Schrift& schrift, double massstabY, double pixelverhaeltnis) {
+    return bildschrift(schrift, massstabY, pixelverhaeltnis);
+}
+
+Textmetrik Zeichenflaeche::textmetrik() const {
+    const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
+    const double proEinheitY = dpr_ * std::abs(massstabY());
+    const double proEinheitX = dpr_ * std::abs(massstabX());
+    Textmetrik m;
+    m.hoehe = runde(fm.height() / proEinheitY);
+    m.oberlaenge = runde(fm.ascent() / proEinheitY);
+    m.unterlaenge = m.hoehe - m.oberlaenge;
+    m.mittlereZeichenbreite = runde(fm.averageCharWidth() / proEinheitX);
+    return m;
+}
+
+QSize Zeichenflaeche::textausdehnung(const QString& text) const {
+    const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
+    return {runde(fm.horizontalAdvance(text) / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
+}
+
+// --- Recording ------------------------------------------------------------------
+
+void Zeichenflaeche::setzeAufzeichnung(bool an) { aufzeichnen_ = an; }
+
+namespace {
+
+Zeichenaufruf aufruf(Zeichenart art, std::vector<QPoint> punkte, const Zeichenflaeche::Zustand& z) {
+    Zeichenaufruf a;
+    a.art = art;
+    a.punkte = std::move(punkte);
+    a.stift = z.stift;
+    a.pinsel = z.pinsel;
+    a.horizontal = z.horizontal;
+    a.vertikal = z.vertikal;
+    a.textfarbe = z.textfarbe;
+    a.hintergrundmodus = z.hintergrundmodus;
+    a.hintergrundfarbe = z.hintergrundfarbe;
+    a.schrift = z.schrift;
+    a.xorModus = z.rop == Rasteroperation::Xor;
+    a.abbildung = z.abbildung.modus();
+    a.umrechnung = z.abbildung;
+    return a;
+}
+
+} // namespace
+
+// --- Lines ----------------------------------------------------------------------
+
+void Zeichenflaeche::bewegeZu(int x, int y) { z_->position = QPoint(x, y); }
+QPoint Zeichenflaeche::aktuellePosition() const { return z_->position; }
+
+void Zeichenflaeche::linieZu(int x, int y) {
+    const QPoint von = z_->position;
+    const QPoint bis(x, y);
+    z_->position = bis;
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Linie, {von, bis}, *z_));
+    if (bild_.isNull() || z_->stift.art == Linienart::Unsichtbar)
+        return;
+    const QPoint a = bildpunkt(zuGeraetF(von), dpr_);
+    const QPoint e = bildpunkt(zuGeraetF(bis), dpr_);
+    if (xorDurchgezogen(*z_)) {
+        // Straight into the image: an animation step draws hundreds of these.
+        const int breite = stiftbreitePixel(z_->stift, massstabX(), dpr_);
+        const QRgb farbe = z_->stift.farbe.rgb();
+        const QPointF mitte(0.5, 0.5);
+        merke(breite == 1 ? rasterung::xorLinie(bild_, a, e, farbe)
+                          : rasterung::xorBreiteLinie(bild_, a + mitte, e + mitte, breite, farbe));
+        return;
+    }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    b.maler.setPen(pen);
+    b.maler.drawLine(a, e);
+}
+
+void Zeichenflaeche::linie(QPoint von, QPoint bis) {
+    bewegeZu(von.x(), von.y());
+    linieZu(bis.x(), bis.y());
+}
+
+namespace {
+
+// The bounding box of a stroke's image points.
+QRect huelle(const QPoint* punkte, qsizetype n) {
+    int links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
+    for (qsizetype i = 1; i < n; ++i) {
+        links = std::min(links, punkte[i].x());
+        rechts = std::max(rechts, punkte[i].x());
+        oben = std::min(oben, punkte[i].y());
+        unten = std::max(unten, punkte[i].y());
+    }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
+} // namespace
+
+// Each point exactly as bildpunkt(zuGeraetF(p)) maps it, the scales and
+// origins looked up once: a curve has thousands of points, and the lookups
+// cost more than the arithmetic.
+void Zeichenflaeche::bildpunkteVon(std::span<const QPoint> punkte, QPoint* ziel) const {
+    const Abbildung& a = abbildung();
+    const double mx = a.massstabX();
+    const double my = a.massstabY();
+    const QPoint fo = a.fensterursprung();
+    const QPoint vo = a.viewportursprung();
+    for (const QPoint& p : punkte) {
+        const double x = (double(p.x()) - fo.x()) * mx + vo.x();
+        const double y = (double(p.y()) - fo.y()) * my + vo.y();
+        *ziel++ = QPoint(runde(x * dpr_), runde(y * dpr_));
+    }
+}
+
+void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Linienzug, {punkte.begin(), punkte.end()}, *z_));
+    if (bild_.isNull() || punkte.size() < 2 || z_->stift.art == Linienart::Unsichtbar)
+        return;
+    QVarLengthArray<QPoint, 64> bildpunkte(static_cast<qsizetype>(punkte.size()));
+    bildpunkteVon(punkte, bildpunkte.data());
+    if (xorDurchgezogen(*z_) && stiftbreitePixel(z_->stift, massstabX(), dpr_) == 1) {
+        merke(rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb()));
+        return;
+    }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    b.maler.setPen(pen);
+    b.maler.drawPolyline(bildpunkte.constData(), static_cast<int>(bildpunkte.size()));
+}
+
+// --- Rectangles -----------------------------------------------------------------
+
+namespace {
+
+// The image-pixel rectangle between two mapped corners, right and bottom
+// edges excluded.
+QRect bildrechteck(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+} // namespace
+
+void Zeichenflaeche::rechteck(int links, int oben, int rechts, int unten) {
+    if (aufzeichnen_)
+        aufzeichnung_.push_back(aufruf(Zeichenart::Rechteck, {{links, oben}, {rechts, unten}}, *z_));
+    if (bild_.isNull())
+        return;
+    const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
+                                 bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
+    if (r.isEmpty())
+        return;
+    // Outline and inside are filled as separate, non-overlapping areas, so
+    // that under XOR every pixel is inverted exactly once.
+    const bool mitRand = z_->stift.art != Linienart::Unsichtbar;
+    const int w = mitRand ? stiftbreitePixel(z_->stift, massstabX(), dpr_) : 0;
+    const QRect aussen = mitRand ? r.adjusted(-(w - 1) / 2, -(w - 1) / 2, w / 2, w / 2) : r;
+    const QRect innen = mitRand ? r.adjusted(w / 2 + 1, w / 2 + 1, -((w - 1) / 2 + 1), -((w - 1) / 2 + 1)) : r;
+
+    merke(aussen);
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    if (!z_->pinsel.hohl && innen.isValid())
+        b.maler.fillRect(innen, z_->pinsel.farbe);
+    if (!mitRand)
+        return;
+    const QColor rand = z_->stift.farbe;
+    if (!innen.isValid()) {
+        b.maler.fillRect(aussen, rand);
+        return;
+    }
+    b.maler.fillRect(QRect(QPoint(aussen.left(), aussen.top()), QPoint(aussen.right(), innen.top() - 1)), rand);
+    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.bottom() + 1), QPoint(aussen.right(), aussen.bottom())), rand);
+    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())), rand);
+    b.maler.fillRect(QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom())), rand);
+}
+
+void Zeichenflaeche::fuelleRechteck(int links, int oben, int rechts, int unten, QColor farbe) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Rechteck, {{links, oben}, {rechts, unten}}, *z_);
+        a.stift.art = Linienart::Unsichtbar;
+        a.pinsel = Pinsel{farbe, false};
+        a.xorModus = false;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
+                                 bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
+    merke(r);
+    Bildpinsel b(bild_);
+    b.maler.setCompositionMode(QPainter::CompositionMode_Source);
+    b.maler.fillRect(r, farbe);
+}
+
+// --- Text -----------------------------------------------------------------------
+
+void Zeichenflaeche::text(int x, int y, const QString& text) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Text, {{x, y}}, *z_);
+        a.text = text;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QFont& schrift = bildschrift(z_->schrift, massstabY(), dpr_);
+    const QFontMetrics fm(schrift);
+    const QPoint bezug = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    const int breite = fm.horizontalAdvance(text);
+
+    int links = bezug.x();
+    if (z_->horizontal == HAusrichtung::Rechts)
+        links -= breite;
+    else if (z_->horizontal == HAusrichtung::Mitte)
+        links -= breite / 2;
+    int oben = bezug.y();
+    if (z_->vertikal == VAusrichtung::Unten)
+        oben -= fm.height();
+    else if (z_->vertikal == VAusrichtung::Grundlinie)
+        oben -= fm.ascent();
+
+    merke(QRect(links, oben, breite, fm.height()).adjusted(-2, -2, 2, 2)); // glyphs may overhang their advance
+    Bildpinsel b(bild_);
+    if (z_->hintergrundmodus == Hintergrundmodus::Deckend) {
+        b.maler.setCompositionMode(QPainter::CompositionMode_Source);
+        b.maler.fillRect(QRect(links, oben, breite, fm.height()), z_->hintergrundfarbe);
+    }
+    b.maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    b.maler.setRenderHint(QPainter::TextAntialiasing, z_->schrift.geglaettet);
+    b.maler.setFont(schrift);
+    b.maler.setPen(z_->textfarbe);
+    b.maler.drawText(QPoint(links, oben + fm.ascent()), text);
+}
+
+// --- Pixels ---------------------------------------------------------------------
+
+void Zeichenflaeche::setzePixel(int x, int y, QColor farbe) {
+    if (aufzeichnen_) {
+        Zeichenaufruf a = aufruf(Zeichenart::Pixel, {{x, y}}, *z_);
+        a.pixelfarbe = farbe;
+        a.xorModus = false;
+        aufzeichnung_.push_back(std::move(a));
+    }
+    if (bild_.isNull())
+        return;
+    const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    const int n = std::max(1, runde(dpr_));
+    const QRect block = QRect(p, QSize(n, n)).intersected(bild_.rect());
+    merke(block);
+    const QRgb wert = farbe.rgb();
+    for (int py = block.top(); py <= block.bottom(); ++py)
+        for (int px = block.left(); px <= block.right(); ++px)
+            bild_.setPixel(px, py, wert);
+}
+
+QColor Zeichenflaeche::pixel(int x, int y) const {
+    const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
+    return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
+}
+
+} // namespace signalwerk

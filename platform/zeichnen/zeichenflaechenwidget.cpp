@@ -1,0 +1,81 @@
+#include "platform/zeichnen/zeichenflaechenwidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace signalwerk {
+
+ZeichenflaechenWidget::ZeichenflaechenWidget(QWidget* eltern) : QWidget(eltern) {
+    // The image covers every pixel; Qt need not erase behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ZeichenflaechenWidget::~ZeichenflaechenWidget() = default;
+
+void ZeichenflaechenWidget::neuZeichnen() {
+    veraltet_ = true;
+    update();
+}
+
+void ZeichenflaechenWidget::setzeHintergrundfarbe(QColor farbe) {
+    hintergrund_ = farbe;
+    neuZeichnen();
+}
+
+bool ZeichenflaechenWidget::groesseAnpassen() {
+    const double dpr = devicePixelRatioF();
+    if (size() == flaeche_.clientgroesse() && dpr == flaeche_.pixelverhaeltnis())
+        return false;
+    flaeche_.setzeGroesse(size(), dpr, hintergrund_);
+    veraltet_ = true;
+    return true;
+}
+
+void ZeichenflaechenWidget::erneuern() {
+    veraltet_ = false;
+    flaeche_.zuruecksetzen();
+    flaeche_.fuelleAlles(hintergrund_);
+    zeichne(flaeche_);
+    flaeche_.zuruecksetzen();
+}
+
+void ZeichenflaechenWidget::bildAktualisieren() {
+    groesseAnpassen();
+    if (veraltet_)
+        erneuern();
+}
+
+Zeichenflaeche& ZeichenflaechenWidget::direkteFlaeche() {
+    groesseAnpassen();
+    flaeche_.zuruecksetzen();
+    update();
+    return flaeche_;
+}
+
+Zeichenflaeche& ZeichenflaechenWidget::beginneDirektzeichnung() {
+    groesseAnpassen();
+    flaeche_.zuruecksetzen();
+    flaeche_.nimmVeraenderung();
+    return flaeche_;
+}
+
+void ZeichenflaechenWidget::zeigeDirektzeichnung() {
+    if (const QRect bereich = flaeche_.nimmVeraenderung(); !bereich.isEmpty())
+        update(bereich);
+}
+
+void ZeichenflaechenWidget::paintEvent(QPaintEvent* ereignis) {
+    bildAktualisieren();
+    QPainter maler(this);
+    // Only the parts asked for: an animation step shows a few small areas.
+    for (const QRect& bereich : ereignis->region())
+        flaeche_.kopiereNach(maler, bereich);
+}
+
+void ZeichenflaechenWidget::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    groesseAnpassen();
+}
+
+} // namespace signalwerk
