@@ -21,10 +21,13 @@ befehle() {
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$arbeit/log"
 }
 
+# The first recomputation also makes the transform plans and tables, once
+# per process: the difference to a run with one recomputation leaves the
+# cost of each further one.
 for fall in schwer einzeln; do
-    ohne=$(befehle "$lauf" "$fall" 0)
-    mit=$(befehle "$lauf" "$fall" "$runden")
-    echo "$fall: $(( (mit - ohne) / runden )) Befehle je Neuberechnung beider Sätze"
+    eine=$(befehle "$lauf" "$fall" 1)
+    mit=$(befehle "$lauf" "$fall" $((runden + 1)))
+    echo "$fall: $(( (mit - eine) / runden )) Befehle je Neuberechnung beider Sätze"
 done
 echo "start: $(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$arbeit/config" XDG_CACHE_HOME="$arbeit/cache" \
     befehle "$lauf" start) Befehle bis zum ersten Bild (offscreen)"

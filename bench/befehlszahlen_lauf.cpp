@@ -6,7 +6,8 @@
 //   befehlszahlen_lauf start        the program's start up to the first picture
 //
 // bench/befehlszahlen.sh runs it under callgrind and subtracts a run with
-// N = 0, which leaves the instructions of the work itself.
+// N = 1, which leaves the instructions of each further recomputation (the
+// first one also makes the transform plans).
 #include <QApplication>
 
 #include <cstdlib>
