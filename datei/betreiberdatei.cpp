@@ -1,5 +1,7 @@
 #include "datei/betreiberdatei.h"
 
+#include "datei/utf8.h"
+
 #include <cstdint>
 
 namespace signalwerk {
@@ -34,38 +36,6 @@ std::string_view ohneRand(std::string_view s) {
     return s;
 }
 
-// Length of the UTF-8 sequence starting at s[i], 0 if it is not a valid,
-// shortest-form encoding of a character outside the surrogates.
-std::size_t zeichenlaenge(std::string_view s, std::size_t i) {
-    const auto b = [&s](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    const std::uint8_t c = b(i);
-    std::size_t n = 0;
-    std::uint32_t wert = 0;
-    if (c < 0x80) {
-        return 1;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        n = 2, wert = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3, wert = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4, wert = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        wert = (wert << 6) | (b(i + k) & 0x3F);
-    }
-    const bool zuLang = (n == 3 && wert < 0x800) || (n == 4 && wert < 0x10000);
-    const bool ungueltig = (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF;
-    return zuLang || ungueltig ? 0 : n;
-}
-
 } // namespace
 
 bool gueltigerBetreibertext(std::string_view text) {
@@ -77,7 +47,7 @@ bool gueltigerBetreibertext(std::string_view text) {
         if (c < 0x20 || c == 0x7F) {
             return false;
         }
-        const std::size_t n = zeichenlaenge(text, i);
+        const std::size_t n = utf8Zeichenlaenge(text, i);
         if (n == 0) {
             return false;
         }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "datei/multimediadatei.h"
+#include "datei/utf8.h"
 #include "dialogs/basis/Anzeigebausteine.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
@@ -27,29 +28,6 @@ const QString INI_NAME = QStringLiteral("Signalwerk/Qor.ini");
 // ".." looks for any program: there is no file ending that marks one here.
 constexpr const char* PROGRAMMFILTER = "Alle Dateien (*.*)|*.*||";
 
-// The length of the valid UTF-8 sequence at the start of b[0..n), 0 if there
-// is none (no overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t utf8Laenge(const unsigned char* b, std::size_t n) {
-    if (b[0] < 0x80) {
-        return 1;
-    }
-    const std::size_t laenge = b[0] >= 0xc2 && b[0] <= 0xdf   ? 2
-                               : b[0] >= 0xe0 && b[0] <= 0xef ? 3
-                               : b[0] >= 0xf0 && b[0] <= 0xf4 ? 4
-                                                              : 0;
-    if (laenge == 0 || laenge > n) {
-        return 0;
-    }
-    for (std::size_t j = 1; j < laenge; ++j) {
-        if ((b[j] & 0xc0) != 0x80) {
-            return 0;
-        }
-    }
-    const bool falsch = (b[0] == 0xe0 && b[1] < 0xa0) || (b[0] == 0xed && b[1] >= 0xa0) ||
-                        (b[0] == 0xf0 && b[1] < 0x90) || (b[0] == 0xf4 && b[1] >= 0x90);
-    return falsch ? 0 : laenge;
-}
-
 // A path is bytes; the program's own paths are UTF-8. A byte that is not
 // part of valid UTF-8 (a folder named in another encoding) becomes the lone
 // surrogate U+DC00 + byte, which no valid text holds, and turns back into
@@ -59,7 +37,7 @@ QString alsText(const std::string& bytes) {
     QString text;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t laenge = utf8Laenge(b + i, bytes.size() - i);
+        const std::size_t laenge = utf8Zeichenlaenge(bytes, i);
         if (laenge > 0) {
             text += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(laenge));
             i += laenge;

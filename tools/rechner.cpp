@@ -12,6 +12,7 @@
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
 #include "datei/einstellungsdatei.h"
+#include "datei/utf8.h"
 #include "datei/versuche.h"
 #include "core/optionen.h"
 
@@ -152,27 +153,10 @@ std::string lesbarerName(const std::string& name) {
     const auto* b = reinterpret_cast<const unsigned char*>(name.data());
     const std::size_t n = name.size();
     for (std::size_t i = 0; i < n;) {
-        std::size_t laenge = 0;
-        if (b[i] >= 0x20 && b[i] < 0x7f) {
-            laenge = 1;
-        } else if (b[i] >= 0xc2 && b[i] <= 0xdf) {
-            laenge = 2;
-        } else if (b[i] >= 0xe0 && b[i] <= 0xef) {
-            laenge = 3;
-        } else if (b[i] >= 0xf0 && b[i] <= 0xf4) {
-            laenge = 4;
-        }
-        bool gueltig = laenge > 0 && i + laenge <= n;
-        for (std::size_t j = 1; gueltig && j < laenge; ++j) {
-            gueltig = (b[i + j] & 0xc0) == 0x80;
-        }
-        // no overlong forms, no surrogates, nothing above U+10FFFF
-        if (gueltig && laenge == 3) {
-            gueltig = !(b[i] == 0xe0 && b[i + 1] < 0xa0) && !(b[i] == 0xed && b[i + 1] >= 0xa0);
-        } else if (gueltig && laenge == 4) {
-            gueltig = !(b[i] == 0xf0 && b[i + 1] < 0x90) && !(b[i] == 0xf4 && b[i + 1] >= 0x90);
-        }
-        if (gueltig) {
+        // a control character counts as invalid, so it is shown as \xNN too
+        const bool steuerzeichen = b[i] < 0x20 || b[i] == 0x7f;
+        const std::size_t laenge = steuerzeichen ? 0 : utf8Zeichenlaenge(name, i);
+        if (laenge > 0) {
             text.append(name, i, laenge);
             i += laenge;
         } else {

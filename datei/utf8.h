@@ -1,0 +1,15 @@
+// Text from files and command lines arrives as bytes: which of them are
+// valid UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace signalwerk {
+
+// Length of the UTF-8 sequence starting at s[i], 0 if it is not a valid,
+// shortest-form encoding of a character outside the surrogates and below
+// U+110000.
+std::size_t utf8Zeichenlaenge(std::string_view s, std::size_t i);
+
+} // namespace signalwerk
