@@ -11,6 +11,7 @@
 
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
+#include "core/puffernamen.h"
 #include "datei/einstellungsdatei.h"
 #include "datei/utf8.h"
 #include "datei/versuche.h"
@@ -108,22 +109,11 @@ std::optional<Auftrag> leseArgumente(int argc, const char* const* argv) {
 using Puffer = std::variant<const Abtastsignal*, const Linienspektrum*>;
 
 std::optional<Puffer> puffer(const Signalsatz& b, const std::string& name) {
-    const std::pair<const char*, const Abtastsignal*> signale[] = {
-        {"q", &b.q}, {"s", &b.s}, {"r", &b.r}, {"v", &b.v}, {"vMinusQ", &b.vMinusQ}};
-    const std::pair<const char*, const Linienspektrum*> spektren[] = {
-        {"Q", &b.Q}, {"S", &b.S}, {"R", &b.R}, {"V", &b.V}, {"VMinusQ", &b.VMinusQ},
-        {"SAnalytisch", &b.SAnalytisch}, {"RAnalytisch", &b.RAnalytisch},
-        {"STiefpassPlus", &b.STiefpassPlus}, {"STiefpassMinus", &b.STiefpassMinus},
-        {"RTiefpassPlus", &b.RTiefpassPlus}, {"RTiefpassMinus", &b.RTiefpassMinus}};
-    for (const auto& [n, p] : signale) {
-        if (name == n) {
-            return p;
-        }
+    if (const Abtastsignal* signal = zeitsignalNamens(b, name)) {
+        return signal;
     }
-    for (const auto& [n, p] : spektren) {
-        if (name == n) {
-            return p;
-        }
+    if (const Linienspektrum* spektrum = spektrumNamens(b, name)) {
+        return spektrum;
     }
     return std::nullopt;
 }

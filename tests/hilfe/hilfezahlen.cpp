@@ -10,6 +10,7 @@
 
 #include "core/berechnung.h"
 #include "core/kennwerte.h"
+#include "core/puffernamen.h"
 #include "core/optionen.h"
 #include "core/zahlentext.h"
 #include "datei/versuche.h"
@@ -130,31 +131,6 @@ std::optional<Parametersaetze> einstellen(const std::string& einstellung) {
 
 // --- Quantities -------------------------------------------------------------
 
-const Linienspektrum* spektrum(const Signalsatz& b, const std::string& name) {
-    const std::pair<const char*, const Linienspektrum*> spektren[] = {
-        {"Q", &b.Q}, {"S", &b.S}, {"R", &b.R}, {"V", &b.V}, {"VMinusQ", &b.VMinusQ},
-        {"SAnalytisch", &b.SAnalytisch}, {"RAnalytisch", &b.RAnalytisch},
-        {"STiefpassPlus", &b.STiefpassPlus}, {"STiefpassMinus", &b.STiefpassMinus},
-        {"RTiefpassPlus", &b.RTiefpassPlus}, {"RTiefpassMinus", &b.RTiefpassMinus}};
-    for (const auto& [n, p] : spektren) {
-        if (name == n) {
-            return p;
-        }
-    }
-    return nullptr;
-}
-
-const Abtastsignal* zeitsignal(const Signalsatz& b, const std::string& name) {
-    const std::pair<const char*, const Abtastsignal*> signale[] = {
-        {"q", &b.q}, {"s", &b.s}, {"r", &b.r}, {"v", &b.v}, {"vMinusQ", &b.vMinusQ}};
-    for (const auto& [n, p] : signale) {
-        if (name == n) {
-            return p;
-        }
-    }
-    return nullptr;
-}
-
 // The frequency of the source tone, as the distortion readout takes it.
 double tonfrequenz(const Parametersatz& p) {
     double f = 0.0;
@@ -199,7 +175,7 @@ std::optional<double> einfacheGroesse(const std::string& groesse, const Paramete
     if (std::regex_match(groesse, m, LINIE)) {
         const bool betrag = m[1].str().back() == '|';
         const bool geschlossen = groesse.back() == '|';
-        const Linienspektrum* X = spektrum(p.signale, m[2]);
+        const Linienspektrum* X = spektrumNamens(p.signale, m[2].str());
         const auto f = zahl(m[3]);
         if (!X || !f || betrag != geschlossen) {
             return std::nullopt;
@@ -217,7 +193,7 @@ std::optional<double> einfacheGroesse(const std::string& groesse, const Paramete
         return klirrfaktoren(p.signale.V, f1)[std::size_t(std::stoi(m[1]) - 2)];
     }
     if (std::regex_match(groesse, m, EXTREM)) {
-        const Abtastsignal* x = zeitsignal(p.signale, m[2]);
+        const Abtastsignal* x = zeitsignalNamens(p.signale, m[2].str());
         if (!x) {
             return std::nullopt;
         }
