@@ -10,7 +10,7 @@ BUILD=${1:-build}
 
 PAKETE="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev \
 qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-translations-l10n libgl-dev fonts-liberation2 xvfb xauth \
-desktop-file-utils clang libclang-rt-14-dev python3-numpy lintian appstream shared-mime-info"
+desktop-file-utils clang libclang-rt-14-dev python3-numpy lintian appstream shared-mime-info ccache"
 
 fehlend=""
 for p in $PAKETE; do
@@ -25,6 +25,8 @@ if [ -n "$fehlend" ]; then
 fi
 
 [ "$BUILD" = "--nur-pakete" ] && exit 0
+
+. scripts/zwischenspeicher.sh
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$BUILD"
