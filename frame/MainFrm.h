@@ -50,6 +50,7 @@ public:
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
     void besselfensterZeigen(QRect freiZuHalten) override;
     QWidget* hauptfenster() override { return this; }
+    Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursorgedaechtnisse_; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsverlaufsachsen_; }
@@ -120,6 +121,7 @@ private:
     std::array<Ausgabeoptionen, 4> ausgabeoptionen_;
     std::array<Komplexoptionen, 2> komplexoptionen_;
     Ortsverlaufsachsen ortsverlaufsachsen_;
+    Cursorgedaechtnisse cursorgedaechtnisse_;
     Fenstertabelle fenster_;
     int versuchNummer_ = 0;
     QString startVerzeichnis_;
