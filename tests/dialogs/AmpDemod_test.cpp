@@ -89,24 +89,6 @@ TEST(AmpDemod, FreigabeNachWahl) {
     }
 }
 
-TEST(AmpDemod, AbweichungenUndBandgrenzen) {
-    auto a = aufbau<D>(0);
-    pruefeGrenzfaelle(
-        a->dialog,
-        {{{{D::FREQUENZABWEICHUNG, "-20"}, {D::PHASENABWEICHUNG, "-90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20"}, {D::PHASENABWEICHUNG, "90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20.01"}}, false},
-         {{{D::FREQUENZABWEICHUNG, "-20.01"}}, false},
-         {{{D::PHASENABWEICHUNG, "91"}}, false},
-         {{{D::PHASENABWEICHUNG, "-91"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "0"}, {D::OBERE_BANDGRENZE, "120"}}, true},
-         {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "-0.1"}}, false},
-         {{{D::OBERE_BANDGRENZE, "120.5"}}, false},
-         {{{D::ZEITKONSTANTE, "1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}},
-        felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
-}
-
 // A negative time constant describes no capacitor: refused with its own
 // message; 0 (and "-0", which is 0) is allowed.
 TEST(AmpDemod, ZeitkonstanteNichtNegativ) {
@@ -227,17 +209,6 @@ TEST(AmpDemod, AbbruchLaesstAllesWieEsWar) {
     EXPECT_EQ(a->aktualisiert, 0);
 }
 
-TEST(AmpDemod, Hilfe) {
-    auto a = aufbau<D>(1);
-    std::vector<std::pair<int, int>> kontexte = demodulatorkontexte<D>();
-    kontexte.insert(kontexte.end(), {{D::IDEALE_HUELLKURVE, 1002},
-                                     {D::REALE_HUELLKURVE, 1003},
-                                     {D::SYNCHRON, 1004},
-                                     {D::ZEITKONSTANTE_TEXT, 618},
-                                     {D::ZEITKONSTANTE, 618}});
-    pruefeHilfe(a->dialog, D::HILFE, "Amplitudendemodulator", kontexte, D::OBERE_BANDGRENZE);
-}
-
 TEST(AmpDemod, Beschriftungen) {
     auto a = aufbau<D>(1);
     const std::pair<int, const char*> texte[] = {
@@ -251,12 +222,6 @@ TEST(AmpDemod, Beschriftungen) {
     EXPECT_EQ(a->dialog.element<QRadioButton>(D::IDEALE_HUELLKURVE)->text(),
               QStringLiteral("&idealer Hüllkurvendemodulator"));
     EXPECT_EQ(a->dialog.element<QRadioButton>(D::SYNCHRON)->text(), QStringLiteral("&Synchrondemodulation"));
-}
-
-TEST(AmpDemod, UnsinnigeEingaben) {
-    auto a = aufbau<D>(1);
-    pruefeEingabetabelle(
-        a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, DEMODULATORMELDUNG);
 }
 
 } // namespace

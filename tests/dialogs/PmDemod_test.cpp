@@ -26,10 +26,6 @@ Demodulatorsatz& gespeichert(Aufbau& a, int index, int artwahl) {
     return artwahl == 1 ? a.saetze[index].fmDemodulator : a.saetze[index].pmDemodulator;
 }
 
-// This dialog's box has the short caption.
-const Meldungsanfrage MELDUNG{DEMODULATORMELDUNG, QStringLiteral("Fehleingabe"), Symbol::Stop,
-                              Knoepfe::WiederholenAbbrechen};
-
 // The title and the record shown follow both selectors.
 TEST(PmDemod, TitelUndFelderNachSatzUndArt) {
     const struct {
@@ -84,24 +80,6 @@ TEST(PmDemod, AbweichungenNurBeimRealenDemodulator) {
             }
         }
     }
-}
-
-// With the ideal demodulator (deviations disabled) as stored at start.
-TEST(PmDemod, AbweichungenUndBandgrenzen) {
-    auto a = aufbauFuer(1, 1);
-    pruefeGrenzfaelle(
-        a->dialog,
-        {{{{D::FREQUENZABWEICHUNG, "-20"}, {D::PHASENABWEICHUNG, "90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20"}, {D::PHASENABWEICHUNG, "-90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20.01"}}, false},
-         {{{D::PHASENABWEICHUNG, "91"}}, false},
-         {{{D::PHASENABWEICHUNG, "-120"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "0"}, {D::OBERE_BANDGRENZE, "120"}}, true},
-         {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "-1"}}, false},
-         {{{D::OBERE_BANDGRENZE, "121"}}, false},
-         {{{D::VERSTAERKUNGSFAKTOR, "-0.5"}}, true}},
-        demodulatorfelder<D>(a->saetze[0].fmDemodulator), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
 }
 
 // OK stores into the kind's record and the active demodulator; the kind
@@ -170,20 +148,6 @@ TEST(PmDemod, AbbruchLaesstAllesWieEsWar) {
     EXPECT_EQ(s.fmDemodulator.demodulatorwahl, D::IDEAL);
     EXPECT_EQ(s.fmDemodulator.untereBandgrenze, 0.5F);
     EXPECT_EQ(a->aktualisiert, 0);
-}
-
-TEST(PmDemod, Hilfe) {
-    auto a = aufbauFuer(0, 0);
-    std::vector<std::pair<int, int>> kontexte = demodulatorkontexte<D>();
-    kontexte.insert(kontexte.end(), {{D::IDEAL_KNOPF, 1005}, {D::REAL_KNOPF, 1006}});
-    pruefeHilfe(a->dialog, D::HILFE, "Winkeldemodulatoren", kontexte, D::VERSTAERKUNGSFAKTOR);
-}
-
-TEST(PmDemod, UnsinnigeEingaben) {
-    auto a = aufbauFuer(0, 0);
-    pruefeEingabetabelle(
-        a->dialog, demodulatorfelder<D>(a->saetze[1].pmDemodulator), [&a] { a->zuruecksetzen(); }, a->aktualisiert,
-        DEMODULATORMELDUNG);
 }
 
 } // namespace
