@@ -192,23 +192,6 @@ TEST(AmpDemod, OkSchreibtGespeichertenUndAktivenSatz) {
     EXPECT_EQ(a->aktualisiert, 1);
 }
 
-// Cancel keeps even the kind: set 2 stays PM-demodulated.
-TEST(AmpDemod, AbbruchLaesstAllesWieEsWar) {
-    auto a = aufbau<D>(0);
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::IDEALE_HUELLKURVE);
-    t.setze({{D::OBERE_BANDGRENZE, "40"}});
-    t.abbruch();
-    const Parametersatz& s = a->saetze[1];
-    EXPECT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.synchron, 0);
-    EXPECT_EQ(s.demodulator.geaendert, 0);
-    EXPECT_EQ(s.amDemodulator.demodulatorwahl, D::SYNCHRONDEMODULATION);
-    EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
-    EXPECT_EQ(a->aktualisiert, 0);
-}
-
 TEST(AmpDemod, Beschriftungen) {
     auto a = aufbau<D>(1);
     const std::pair<int, const char*> texte[] = {

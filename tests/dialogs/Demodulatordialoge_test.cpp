@@ -4,6 +4,7 @@
 // over both rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +15,17 @@
 
 namespace signalwerk {
 namespace {
+
+// Another choice clicked and one field changed, then Cancel: the active
+// demodulator keeps its kind and method, the stored record its choice and
+// the field its value.
+struct Abbruchfall {
+    int satzwahl, artwahl, index;
+    int knopf, feld;
+    const char* text;
+    std::int32_t art, synchron, wahl;
+    double feldwert;
+};
 
 template <class D>
 struct Zeile;
@@ -29,6 +41,7 @@ struct Zeile<CAmpDemod> {
         f.insert(f.begin(), {D::ZEITKONSTANTE, false, [&d] { return d.zeitkonstante; }});
         return f;
     }
+    static std::int32_t gespeicherteWahl(const Parametersatz& s, int) { return s.amDemodulator.demodulatorwahl; }
     static constexpr const char* meldungstitel = "QOR: Fehleingabe!";
     static std::vector<Grenzfall> eigeneGrenzfaelle() {
         return {{{{D::ZEITKONSTANTE, "1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}};
@@ -46,6 +59,11 @@ struct Zeile<CAmpDemod> {
     static constexpr int hilfeSatzwahl = 1, hilfeArtwahl = 0, f1Feld = D::OBERE_BANDGRENZE;
     // Set 1.
     static constexpr int eingabeSatzwahl = 1, eingabeArtwahl = 0, eingabeIndex = 0;
+    // Set 2 runs PM at start: another choice and a band edge, then Cancel.
+    static Abbruchfall abbruchfall() {
+        return {0, 0, 1, D::IDEALE_HUELLKURVE, D::OBERE_BANDGRENZE, "40", PM_DEMODULATION, 0, D::SYNCHRONDEMODULATION,
+                50};
+    }
 };
 
 template <>
@@ -60,6 +78,9 @@ struct Zeile<CPmDemod> {
     static std::vector<Zahlfeld> felder(Parametersatz& s, int artwahl) {
         return demodulatorfelder<D>(artwahl == 1 ? s.fmDemodulator : s.pmDemodulator);
     }
+    static std::int32_t gespeicherteWahl(const Parametersatz& s, int artwahl) {
+        return (artwahl == 1 ? s.fmDemodulator : s.pmDemodulator).demodulatorwahl;
+    }
     // This dialog's box has the short caption.
     static constexpr const char* meldungstitel = "Fehleingabe";
     static std::vector<Grenzfall> eigeneGrenzfaelle() { return {}; }
@@ -70,6 +91,10 @@ struct Zeile<CPmDemod> {
     static constexpr int hilfeSatzwahl = 0, hilfeArtwahl = 0, f1Feld = D::VERSTAERKUNGSFAKTOR;
     // Set 2, PM.
     static constexpr int eingabeSatzwahl = 0, eingabeArtwahl = 0, eingabeIndex = 1;
+    // FM for set 1, which runs AM (synchronous) at start.
+    static Abbruchfall abbruchfall() {
+        return {1, 1, 0, D::REAL_KNOPF, D::UNTERE_BANDGRENZE, "3", AM_DEMODULATION, 1, D::IDEAL, 0.5};
+    }
 };
 
 template <class D>
@@ -132,6 +157,28 @@ TYPED_TEST(Demodulatordialoge, UnsinnigeEingaben) {
     pruefeEingabetabelle(
         a->dialog, Z::felder(a->saetze[Z::eingabeIndex], Z::eingabeArtwahl), [&a] { a->zuruecksetzen(); },
         a->aktualisiert, DEMODULATORMELDUNG);
+}
+
+// Cancel keeps even the kind.
+TYPED_TEST(Demodulatordialoge, AbbruchLaesstAllesWieEsWar) {
+    using Z = Zeile<TypeParam>;
+    const Abbruchfall f = Z::abbruchfall();
+    auto a = Z::aufbauFuer(f.satzwahl, f.artwahl);
+    Dialogtreiber t(a->dialog);
+    t.oeffnen();
+    t.klicke(f.knopf);
+    t.setze({{f.feld, f.text}});
+    t.abbruch();
+    Parametersatz& s = a->saetze[f.index];
+    EXPECT_EQ(s.demodulator.demodulationsart, f.art);
+    EXPECT_EQ(s.demodulator.synchron, f.synchron);
+    EXPECT_EQ(s.demodulator.geaendert, 0);
+    const std::vector<Zahlfeld> felder = Z::felder(s, f.artwahl);
+    const auto feld = std::find_if(felder.begin(), felder.end(), [&f](const Zahlfeld& z) { return z.id == f.feld; });
+    ASSERT_NE(feld, felder.end());
+    EXPECT_EQ(feld->gespeichert(), f.feldwert);
+    EXPECT_EQ(Z::gespeicherteWahl(s, f.artwahl), f.wahl);
+    EXPECT_EQ(a->aktualisiert, 0);
 }
 
 } // namespace

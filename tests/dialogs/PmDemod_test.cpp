@@ -133,22 +133,5 @@ TEST(PmDemod, OkSchreibtGespeichertenUndAktivenSatz) {
     }
 }
 
-// Cancel keeps even the kind: set 1 stays AM-demodulated.
-TEST(PmDemod, AbbruchLaesstAllesWieEsWar) {
-    auto a = aufbauFuer(1, 1);
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::REAL_KNOPF);
-    t.setze({{D::UNTERE_BANDGRENZE, "3"}});
-    t.abbruch();
-    const Parametersatz& s = a->saetze[0];
-    EXPECT_EQ(s.demodulator.demodulationsart, AM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.synchron, 1);
-    EXPECT_EQ(s.demodulator.geaendert, 0);
-    EXPECT_EQ(s.fmDemodulator.demodulatorwahl, D::IDEAL);
-    EXPECT_EQ(s.fmDemodulator.untereBandgrenze, 0.5F);
-    EXPECT_EQ(a->aktualisiert, 0);
-}
-
 } // namespace
 } // namespace signalwerk
