@@ -152,46 +152,6 @@ TEST(AmpDemod, WahlBestimmtVerfahren) {
     }
 }
 
-// OK stores into amDemodulator and the active demodulator of the chosen
-// set, makes it AM and leaves the carrier copies alone.
-TEST(AmpDemod, OkSchreibtGespeichertenUndAktivenSatz) {
-    auto a = aufbau<D>(0);
-    Parametersatz& s = a->saetze[1];
-    ASSERT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
-    s.demodulator.traegerfrequenz = 33;
-    s.demodulator.konstante = 4;
-    s.demodulator.traegerphase = 12;
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::REALE_HUELLKURVE);
-    t.setze({{D::ZEITKONSTANTE, "0.4"},
-             {D::FREQUENZABWEICHUNG, "1.5"},
-             {D::PHASENABWEICHUNG, "-30"},
-             {D::UNTERE_BANDGRENZE, "1"},
-             {D::OBERE_BANDGRENZE, "40"},
-             {D::VERSTAERKUNGSFAKTOR, "2"}});
-    t.ok();
-    for (const Demodulatorsatz* d : {&s.amDemodulator, &s.demodulator}) {
-        EXPECT_EQ(d->demodulatorwahl, D::REAL);
-        EXPECT_EQ(d->zeitkonstante, 0.4F);
-        EXPECT_EQ(d->frequenzabweichung, 1.5F);
-        EXPECT_EQ(d->phasenabweichung, -30);
-        EXPECT_EQ(d->untereBandgrenze, 1.0F);
-        EXPECT_EQ(d->obereBandgrenze, 40.0F);
-        EXPECT_EQ(d->verstaerkungsfaktor, 2.0F);
-    }
-    EXPECT_EQ(s.demodulator.demodulationsart, AM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.geaendert, 1);
-    EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
-    EXPECT_EQ(s.demodulator.konstante, 4.0F);
-    EXPECT_EQ(s.demodulator.traegerphase, 12);
-    EXPECT_EQ(s.amDemodulator.traegerfrequenz, 50.0F);
-    EXPECT_EQ(s.fmDemodulator.zeitkonstante, 0.0F);
-    EXPECT_EQ(a->saetze[0].demodulator.geaendert, 0);
-    EXPECT_EQ(a->saetze[0].amDemodulator.zeitkonstante, 0.15F);
-    EXPECT_EQ(a->aktualisiert, 1);
-}
-
 TEST(AmpDemod, Beschriftungen) {
     auto a = aufbau<D>(1);
     const std::pair<int, const char*> texte[] = {

@@ -1,7 +1,7 @@
 // What the AM demodulator dialog and the FM/PM demodulator dialog check
 // alike, as one table: each row names how a dialog is set up, which record
-// it shows, its message box, its own bounds and its help; every test runs
-// over both rows.
+// it shows, its message box, its own bounds, its help, and its cases of
+// Cancel and OK; every test runs over both rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,14 @@ struct Abbruchfall {
     double feldwert;
 };
 
+// A choice clicked and fields entered, then OK.
+struct Okfall {
+    int satzwahl, artwahl, index;
+    int knopf;
+    std::vector<std::pair<int, const char*>> eingaben;
+    std::int32_t wahl, art;
+};
+
 template <class D>
 struct Zeile;
 
@@ -35,13 +43,12 @@ struct Zeile<CAmpDemod> {
     using D = CAmpDemod;
     // The dialog has no kind selector: `artwahl` is ignored.
     static std::unique_ptr<Dialogaufbau<D>> aufbauFuer(int satzwahl, int) { return aufbau<D>(satzwahl); }
-    static std::vector<Zahlfeld> felder(Parametersatz& s, int) {
-        Demodulatorsatz& d = s.amDemodulator;
+    static Demodulatorsatz& gespeichert(Parametersatz& s, int) { return s.amDemodulator; }
+    static std::vector<Zahlfeld> felderVon(Demodulatorsatz& d) {
         std::vector<Zahlfeld> f = demodulatorfelder<D>(d);
         f.insert(f.begin(), {D::ZEITKONSTANTE, false, [&d] { return d.zeitkonstante; }});
         return f;
     }
-    static std::int32_t gespeicherteWahl(const Parametersatz& s, int) { return s.amDemodulator.demodulatorwahl; }
     static constexpr const char* meldungstitel = "QOR: Fehleingabe!";
     static std::vector<Grenzfall> eigeneGrenzfaelle() {
         return {{{{D::ZEITKONSTANTE, "1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}};
@@ -64,6 +71,29 @@ struct Zeile<CAmpDemod> {
         return {0, 0, 1, D::IDEALE_HUELLKURVE, D::OBERE_BANDGRENZE, "40", PM_DEMODULATION, 0, D::SYNCHRONDEMODULATION,
                 50};
     }
+    // Set 2 runs PM; OK makes it AM with the real envelope demodulator.
+    static std::vector<Okfall> okfaelle() {
+        return {{0,
+                 0,
+                 1,
+                 D::REALE_HUELLKURVE,
+                 {{D::ZEITKONSTANTE, "0.4"},
+                  {D::FREQUENZABWEICHUNG, "1.5"},
+                  {D::PHASENABWEICHUNG, "-30"},
+                  {D::UNTERE_BANDGRENZE, "1"},
+                  {D::OBERE_BANDGRENZE, "40"},
+                  {D::VERSTAERKUNGSFAKTOR, "2"}},
+                 D::REAL,
+                 AM_DEMODULATION}};
+    }
+    static void vorOk(Parametersatz& s) { ASSERT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION); }
+    // The stored record's carrier copy, the FM record and the other set's AM record stay.
+    static void nachOk(Parametersaetze& saetze, const Okfall& f) {
+        const Parametersatz& s = saetze[f.index];
+        EXPECT_EQ(s.amDemodulator.traegerfrequenz, 50.0F);
+        EXPECT_EQ(s.fmDemodulator.zeitkonstante, 0.0F);
+        EXPECT_EQ(saetze[1 - f.index].amDemodulator.zeitkonstante, 0.15F);
+    }
 };
 
 template <>
@@ -75,12 +105,10 @@ struct Zeile<CPmDemod> {
         return a;
     }
     // artwahl 1: the FM record, 0: the PM record.
-    static std::vector<Zahlfeld> felder(Parametersatz& s, int artwahl) {
-        return demodulatorfelder<D>(artwahl == 1 ? s.fmDemodulator : s.pmDemodulator);
+    static Demodulatorsatz& gespeichert(Parametersatz& s, int artwahl) {
+        return artwahl == 1 ? s.fmDemodulator : s.pmDemodulator;
     }
-    static std::int32_t gespeicherteWahl(const Parametersatz& s, int artwahl) {
-        return (artwahl == 1 ? s.fmDemodulator : s.pmDemodulator).demodulatorwahl;
-    }
+    static std::vector<Zahlfeld> felderVon(Demodulatorsatz& d) { return demodulatorfelder<D>(d); }
     // This dialog's box has the short caption.
     static constexpr const char* meldungstitel = "Fehleingabe";
     static std::vector<Grenzfall> eigeneGrenzfaelle() { return {}; }
@@ -94,6 +122,33 @@ struct Zeile<CPmDemod> {
     // FM for set 1, which runs AM (synchronous) at start.
     static Abbruchfall abbruchfall() {
         return {1, 1, 0, D::REAL_KNOPF, D::UNTERE_BANDGRENZE, "3", AM_DEMODULATION, 1, D::IDEAL, 0.5};
+    }
+    // Set 1, each kind with each choice: the kind follows the selector,
+    // synchron the choice.
+    static std::vector<Okfall> okfaelle() {
+        const std::vector<std::pair<int, const char*>> eingaben = {{D::FREQUENZABWEICHUNG, "-3"},
+                                                                   {D::PHASENABWEICHUNG, "15"},
+                                                                   {D::UNTERE_BANDGRENZE, "2"},
+                                                                   {D::OBERE_BANDGRENZE, "25"},
+                                                                   {D::VERSTAERKUNGSFAKTOR, "1,5"}};
+        return {{1, 1, 0, D::REAL_KNOPF, eingaben, D::REAL, FM_DEMODULATION},
+                {1, 1, 0, D::IDEAL_KNOPF, eingaben, D::IDEAL, FM_DEMODULATION},
+                {1, 0, 0, D::REAL_KNOPF, eingaben, D::REAL, PM_DEMODULATION},
+                {1, 0, 0, D::IDEAL_KNOPF, eingaben, D::IDEAL, PM_DEMODULATION}};
+    }
+    // The envelope fields of the active demodulator, as the AM dialog left them.
+    static void vorOk(Parametersatz& s) {
+        s.demodulator.realerHuellkurvendemodulator = -1;
+        s.demodulator.zeitkonstante = 0.3F;
+    }
+    // They stay, as do the other kind's record and the AM record.
+    static void nachOk(Parametersaetze& saetze, const Okfall& f) {
+        Parametersatz& s = saetze[f.index];
+        EXPECT_EQ(s.demodulator.synchron, f.wahl);
+        EXPECT_EQ(s.demodulator.realerHuellkurvendemodulator, -1);
+        EXPECT_EQ(s.demodulator.zeitkonstante, 0.3F);
+        EXPECT_EQ(gespeichert(s, 1 - f.artwahl).obereBandgrenze, 50.0F);
+        EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
     }
 };
 
@@ -134,7 +189,7 @@ TYPED_TEST(Demodulatordialoge, AbweichungenUndBandgrenzen) {
     const Meldungsanfrage meldung{DEMODULATORMELDUNG, QString::fromUtf8(Z::meldungstitel), Symbol::Stop,
                                   Knoepfe::WiederholenAbbrechen};
     pruefeGrenzfaelle(
-        a->dialog, faelle, Z::felder(a->saetze[Z::grenzIndex], Z::grenzArtwahl), [&a] { a->zuruecksetzen(); },
+        a->dialog, faelle, Z::felderVon(Z::gespeichert(a->saetze[Z::grenzIndex], Z::grenzArtwahl)), [&a] { a->zuruecksetzen(); },
         a->aktualisiert, meldung);
 }
 
@@ -155,7 +210,7 @@ TYPED_TEST(Demodulatordialoge, UnsinnigeEingaben) {
     using Z = Zeile<TypeParam>;
     auto a = Z::aufbauFuer(Z::eingabeSatzwahl, Z::eingabeArtwahl);
     pruefeEingabetabelle(
-        a->dialog, Z::felder(a->saetze[Z::eingabeIndex], Z::eingabeArtwahl), [&a] { a->zuruecksetzen(); },
+        a->dialog, Z::felderVon(Z::gespeichert(a->saetze[Z::eingabeIndex], Z::eingabeArtwahl)), [&a] { a->zuruecksetzen(); },
         a->aktualisiert, DEMODULATORMELDUNG);
 }
 
@@ -173,12 +228,56 @@ TYPED_TEST(Demodulatordialoge, AbbruchLaesstAllesWieEsWar) {
     EXPECT_EQ(s.demodulator.demodulationsart, f.art);
     EXPECT_EQ(s.demodulator.synchron, f.synchron);
     EXPECT_EQ(s.demodulator.geaendert, 0);
-    const std::vector<Zahlfeld> felder = Z::felder(s, f.artwahl);
+    const std::vector<Zahlfeld> felder = Z::felderVon(Z::gespeichert(s, f.artwahl));
     const auto feld = std::find_if(felder.begin(), felder.end(), [&f](const Zahlfeld& z) { return z.id == f.feld; });
     ASSERT_NE(feld, felder.end());
     EXPECT_EQ(feld->gespeichert(), f.feldwert);
-    EXPECT_EQ(Z::gespeicherteWahl(s, f.artwahl), f.wahl);
+    EXPECT_EQ(Z::gespeichert(s, f.artwahl).demodulatorwahl, f.wahl);
     EXPECT_EQ(a->aktualisiert, 0);
+}
+
+// OK stores the entries into the stored record and the active demodulator
+// of the chosen set, sets the kind, and leaves the carrier copies and the
+// other set alone.
+TYPED_TEST(Demodulatordialoge, OkSchreibtGespeichertenUndAktivenSatz) {
+    using Z = Zeile<TypeParam>;
+    for (const Okfall& f : Z::okfaelle()) {
+        SCOPED_TRACE(testing::Message() << "Art " << f.art << ", Knopf " << f.knopf);
+        auto a = Z::aufbauFuer(f.satzwahl, f.artwahl);
+        Parametersatz& s = a->saetze[f.index];
+        Z::vorOk(s);
+        s.demodulator.traegerfrequenz = 33;
+        s.demodulator.konstante = 4;
+        s.demodulator.traegerphase = 12;
+        Dialogtreiber t(a->dialog);
+        t.oeffnen();
+        t.klicke(f.knopf);
+        for (const auto& [id, text] : f.eingaben) {
+            t.setze({{id, text}});
+        }
+        t.ok();
+        for (Demodulatorsatz* d : {&Z::gespeichert(s, f.artwahl), &s.demodulator}) {
+            EXPECT_EQ(d->demodulatorwahl, f.wahl);
+            for (const Zahlfeld& feld : Z::felderVon(*d)) {
+                for (const auto& [id, text] : f.eingaben) {
+                    if (id == feld.id) {
+                        // The records hold floats.
+                        EXPECT_EQ(static_cast<float>(feld.gespeichert()),
+                                  static_cast<float>(*leseGleitzahl(QString::fromUtf8(text))))
+                            << "Feld " << id;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(s.demodulator.demodulationsart, f.art);
+        EXPECT_EQ(s.demodulator.geaendert, 1);
+        EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
+        EXPECT_EQ(s.demodulator.konstante, 4.0F);
+        EXPECT_EQ(s.demodulator.traegerphase, 12);
+        EXPECT_EQ(a->saetze[1 - f.index].demodulator.geaendert, 0);
+        EXPECT_EQ(a->aktualisiert, 1);
+        Z::nachOk(a->saetze, f);
+    }
 }
 
 } // namespace

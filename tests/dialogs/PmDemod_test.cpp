@@ -82,56 +82,5 @@ TEST(PmDemod, AbweichungenNurBeimRealenDemodulator) {
     }
 }
 
-// OK stores into the kind's record and the active demodulator; the kind
-// follows the selector, synchron the choice; the envelope fields and the
-// carrier copies stay.
-TEST(PmDemod, OkSchreibtGespeichertenUndAktivenSatz) {
-    const struct {
-        int artwahl, knopf, art, synchron;
-    } faelle[] = {{1, D::REAL_KNOPF, FM_DEMODULATION, 1},
-                  {1, D::IDEAL_KNOPF, FM_DEMODULATION, 0},
-                  {0, D::REAL_KNOPF, PM_DEMODULATION, 1},
-                  {0, D::IDEAL_KNOPF, PM_DEMODULATION, 0}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "Art " << f.art << ", Knopf " << f.knopf);
-        auto a = aufbauFuer(1, f.artwahl);
-        Parametersatz& s = a->saetze[0];
-        s.demodulator.realerHuellkurvendemodulator = -1;
-        s.demodulator.zeitkonstante = 0.3F;
-        s.demodulator.traegerfrequenz = 33;
-        s.demodulator.traegerphase = 12;
-        s.demodulator.konstante = 4;
-        Dialogtreiber t(a->dialog);
-        t.oeffnen();
-        t.klicke(f.knopf);
-        t.setze({{D::FREQUENZABWEICHUNG, "-3"},
-                 {D::PHASENABWEICHUNG, "15"},
-                 {D::UNTERE_BANDGRENZE, "2"},
-                 {D::OBERE_BANDGRENZE, "25"},
-                 {D::VERSTAERKUNGSFAKTOR, "1,5"}});
-        t.ok();
-        for (const Demodulatorsatz* d : {&gespeichert(*a, 0, f.artwahl), &s.demodulator}) {
-            EXPECT_EQ(d->demodulatorwahl, f.synchron);
-            EXPECT_EQ(d->frequenzabweichung, -3.0F);
-            EXPECT_EQ(d->phasenabweichung, 15);
-            EXPECT_EQ(d->untereBandgrenze, 2.0F);
-            EXPECT_EQ(d->obereBandgrenze, 25.0F);
-            EXPECT_EQ(d->verstaerkungsfaktor, 1.5F);
-        }
-        EXPECT_EQ(gespeichert(*a, 0, 1 - f.artwahl).obereBandgrenze, 50.0F);
-        EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
-        EXPECT_EQ(s.demodulator.demodulationsart, f.art);
-        EXPECT_EQ(s.demodulator.synchron, f.synchron);
-        EXPECT_EQ(s.demodulator.geaendert, 1);
-        EXPECT_EQ(s.demodulator.realerHuellkurvendemodulator, -1);
-        EXPECT_EQ(s.demodulator.zeitkonstante, 0.3F);
-        EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
-        EXPECT_EQ(s.demodulator.traegerphase, 12);
-        EXPECT_EQ(s.demodulator.konstante, 4.0F);
-        EXPECT_EQ(a->saetze[1].demodulator.geaendert, 0);
-        EXPECT_EQ(a->aktualisiert, 1);
-    }
-}
-
 } // namespace
 } // namespace signalwerk
