@@ -93,14 +93,14 @@ QMenu* menueVon(QAction* eintrag) {
 
 CMainFrame::CMainFrame(QWidget* eltern)
     : QMainWindow(eltern),
-      modalAusfuehren([](QDialog& d) { d.exec(); }),
       saetze_(std::make_unique<Parametersaetze>(startwerteBeiderSaetze())),
       ausgabeoptionen_(ausgabeoptionenStartwerte()),
       komplexoptionen_(komplexoptionenStartwerte()),
       ortsverlaufsachsen_(ortsverlaufsachsenStartwerte()),
       startVerzeichnis_(QDir::currentPath()),
       befehle_(this, Zeichenketten::programm()),
-      protokoll_(std::make_unique<Aenderungsprotokoll>(*this)) {
+      protokoll_(std::make_unique<Aenderungsprotokoll>(*this)),
+      modallauf_([](QDialog& d) { d.exec(); }) {
     setWindowIcon(programmsymbol());
     baueOberflaeche();
     richteFensterbefehleEin();
@@ -408,8 +408,8 @@ void CMainFrame::ordneAn(Kachelung art) {
 }
 
 void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
-    dialogaufrufe.push_back({welcher, wahl, artwahl});
-    if (QDialog* dialog = dialoge_->vorbereitet(dialogaufrufe.back())) {
+    dialogaufrufe_.push_back({welcher, wahl, artwahl});
+    if (QDialog* dialog = dialoge_->vorbereitet(dialogaufrufe_.back())) {
         // The dialog's title, which names set and kind, names the step.
         protokoll_->beginne(dialog->windowTitle());
         modalAusfuehren(*dialog);

@@ -50,6 +50,7 @@ public:
     Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
     void besselfensterZeigen(QRect freiZuHalten) override;
     QWidget* hauptfenster() override { return this; }
+    Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursorgedaechtnisse_; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsverlaufsachsen_; }
@@ -94,16 +95,18 @@ public:
     // The display options of window `fenster` (0..5): menu "&Optionen" and
     // the right mouse button in a window.
     void optionenZeigen(int fenster) override;
-    // Every dialog request, in order.
-    std::vector<Dialogaufruf> dialogaufrufe;
     // The set the coefficient dialog and the pattern signals work on
     // (1 = set 1, 0 = set 2): the coefficient dialog's own set selector.
     int& koeffizientenSatzwahl();
 
-    // How modal dialogs run; tests answer them instead of a person.
-    std::function<void(QDialog&)> modalAusfuehren;
+    // Runs a modal dialog of the frame: a person answers it.
+    void modalAusfuehren(QDialog& dialog) { modallauf_(dialog); }
 
 private:
+    // The tests' seam (tests/frame/rahmenprobe.h): they read the dialog
+    // requests and answer modal dialogs instead of a person.
+    friend class Rahmenprobe;
+
     void baueOberflaeche();
     void baueStatusleiste();
     void richteFensterbefehleEin();
@@ -120,6 +123,7 @@ private:
     std::array<Ausgabeoptionen, 4> ausgabeoptionen_;
     std::array<Komplexoptionen, 2> komplexoptionen_;
     Ortsverlaufsachsen ortsverlaufsachsen_;
+    Cursorgedaechtnisse cursorgedaechtnisse_;
     Fenstertabelle fenster_;
     int versuchNummer_ = 0;
     QString startVerzeichnis_;
@@ -138,6 +142,9 @@ private:
     std::unique_ptr<Aenderungsprotokoll> protokoll_;
     Reglerleiste* regler_ = nullptr;
     ZuletztGeoeffnet* zuletzt_ = nullptr;
+    // Every dialog request, in order.
+    std::vector<Dialogaufruf> dialogaufrufe_;
+    std::function<void(QDialog&)> modallauf_;
 };
 
 } // namespace signalwerk

@@ -76,13 +76,13 @@ void richteExportbefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle) {
 
     befehle.behandle(DRUCKEN, [r] {
         mitBild(*r, [r](const Bild& b) {
-            bildDrucken(ziel(*r), r->drucker(), b, r->modalAusfuehren);
+            bildDrucken(ziel(*r), r->drucker(), b, [r](QDialog& d) { r->modalAusfuehren(d); });
         });
     });
     befehle.regel(DRUCKEN, bildDa);
     befehle.behandle(SEITENANSICHT, [r] {
         mitBild(*r, [r](const Bild& b) {
-            seitenansicht(ziel(*r), r->drucker(), b, r->modalAusfuehren);
+            seitenansicht(ziel(*r), r->drucker(), b, [r](QDialog& d) { r->modalAusfuehren(d); });
         });
     });
     befehle.regel(SEITENANSICHT, bildDa);

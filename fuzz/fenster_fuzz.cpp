@@ -28,11 +28,13 @@ public:
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen_; }
     void besselfensterZeigen(QRect) override {}
     void optionenZeigen(int) override {}
+    Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor_; }
     QWidget* hauptfenster() override { return nullptr; }
 
 private:
     fuzz::Zustand& z_;
     Ortsverlaufsachsen ortsachsen_ = ortsverlaufsachsenStartwerte();
+    Cursorgedaechtnisse cursor_;
 };
 
 QApplication& anwendung() {

@@ -12,6 +12,7 @@
 #include "platform/zeichnen/zeichenflaeche.h"
 #include "core/optionen.h"
 #include "plots/layout/bezugscursor.h"
+#include "plots/layout/messcursor.h"
 
 namespace signalwerk {
 
@@ -24,28 +25,14 @@ struct Cursoranfrage {
     QPoint letzterMauspunkt; // client pixels
     int xAlt;                // letzteCursorposition: logical x of the line now
     Ausgabeoptionen& optionen;
+    Cursorgedaechtnisse& gedaechtnisse; // the frame's, shared by its windows
     Cursorereignis ereignis;
     int taste = 0;
 };
 
-// What a cursor routine remembers between calls. It belongs to the routine,
-// not to a window: both time windows share one, both spectrum windows one
-// per routine, the Bessel window has its own.
-struct Cursorgedaechtnis {
-    int index = 0;
-    int x = 0;
-    double frequenz = 0;
-    double re1 = 0, im1 = 0, re2 = 0, im2 = 0;
-};
-Cursorgedaechtnis& zeitCursorGedaechtnis();
-Cursorgedaechtnis& besselCursorGedaechtnis();
-Cursorgedaechtnis& spektrumCursorGedaechtnis();
-Cursorgedaechtnis& tiefpassCursorGedaechtnis();
-// All four back to their state at program start (tests).
-void cursorgedaechtnisseZuruecksetzen();
-
-// Each routine sets its window's mapping, finds the sample or line, draws the
-// line and the readout, and returns the new logical x of the line.
+// Each routine sets its window's mapping, finds the sample or line
+// (messcursor.h), draws the line and the readout, and returns the new
+// logical x of the line.
 int aktualisiereZeitCursor(const Cursoranfrage& a, const float* t, const float* wert1, const float* wert2,
                            bool aktiv1, bool aktiv2);
 int aktualisiereBesselCursor(const Cursoranfrage& a, const float* eta, const std::array<const float*, 5>& J);

@@ -28,7 +28,8 @@ void Plotanzeige::bildErneuern(bool cursorRuht) {
 }
 
 Cursoranfrage Plotanzeige::cursoranfrage(Cursorereignis ereignis, int taste) {
-    return {direkteFlaeche(), size(), letzterMauspunkt_, letzteCursorposition_, optionen(), ereignis, taste};
+    return {direkteFlaeche(), size(),  letzterMauspunkt_, letzteCursorposition_, optionen(),
+            rahmen_.cursorgedaechtnisse(), ereignis, taste};
 }
 
 void Plotanzeige::setzeTitel(const QString& titel) {

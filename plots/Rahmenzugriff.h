@@ -5,6 +5,7 @@
 
 #include "core/simulation.h"
 #include "core/optionen.h"
+#include "plots/layout/messcursor.h"
 
 class QWidget;
 
@@ -30,6 +31,8 @@ public:
     // Opens the display options of window `fenster` + 1 (0..5 for windows
     // 1 to 6) as the "&Optionen" command of that window does.
     virtual void optionenZeigen(int fenster) = 0;
+    // What the measurement cursors remember; one for all windows.
+    virtual Cursorgedaechtnisse& cursorgedaechtnisse() = 0;
     // The parent of message boxes.
     virtual QWidget* hauptfenster() = 0;
 };

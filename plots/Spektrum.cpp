@@ -277,7 +277,8 @@ int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
 // The line the spectrum cursor stands on, as its readout shows it.
 std::optional<Cursorablesung> Spektrumanzeige::ablesung() {
     const Ausgabeoptionen& o = optionen();
-    const Cursorgedaechtnis& g = tiefpassdarstellung(o) ? tiefpassCursorGedaechtnis() : spektrumCursorGedaechtnis();
+    const Cursorgedaechtnisse& alle = rahmen().cursorgedaechtnisse();
+    const Cursorgedaechtnis& g = tiefpassdarstellung(o) ? alle.tiefpass : alle.spektrum;
     const Frequenzskala skala = frequenzskala(o);
     // Only a line the cursor stands on: beyond the shown range it stayed
     // behind and kept its old values.

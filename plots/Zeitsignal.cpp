@@ -136,7 +136,7 @@ std::optional<Cursorablesung> Zeitsignalanzeige::ablesung() {
     const int wahl = optionen().signalwahl;
     const Abtastsignal* signal1 = gewaehltesZeitsignal(saetze[0].signale, wahl);
     const Abtastsignal* signal2 = gewaehltesZeitsignal(saetze[1].signale, wahl);
-    const Cursorgedaechtnis& g = zeitCursorGedaechtnis();
+    const Cursorgedaechtnis& g = rahmen().cursorgedaechtnisse().zeit;
     if (!signal1 || !signal2 || g.index < 0 || g.index >= ZEITPUNKTE) {
         return std::nullopt;
     }

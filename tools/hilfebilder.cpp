@@ -41,6 +41,7 @@ public:
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override {}
     void optionenZeigen(int) override {}
+    Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor; }
     QWidget* hauptfenster() override { return nullptr; }
 
     Parametersatz& satz1() { return (*saetze_)[0]; }
@@ -49,6 +50,7 @@ public:
     std::array<Ausgabeoptionen, 4> ausgabe = ausgabeoptionenStartwerte();
     std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
     Ortsverlaufsachsen ortsachsen = ortsverlaufsachsenStartwerte();
+    Cursorgedaechtnisse cursor;
 };
 
 // The window's size. The page shows a figure a third larger (640 x 400),

@@ -18,7 +18,7 @@ namespace {
 
 using namespace testhilfe;
 
-constexpr double RAD = 0.017453292522222223;
+constexpr double RAD = std::numbers::pi / 180;
 constexpr float SPERRWERT = 12345.0F;
 
 // The received spectrum of the start-up set 1: DSB-AM, D = 1 V, 0.8 V at 5 kHz.
@@ -50,112 +50,55 @@ std::unique_ptr<Ergebnis> demoduliere(const Linienspektrum& R, const Demodulator
     return e;
 }
 
-// --- An independent model of the envelope demodulators ---------------------
+// --- Envelopes in closed form ----------------------------------------------
 
 using Abtastwerte = std::array<double, FFT_PUNKTE>;
 
-double abtastzeitpunkt(int n) { return n * static_cast<double>(FFT_SCHRITT); }
+// A line of the received spectrum that enters the complex envelope, at an
+// offset of j/2 kHz from the carrier.
+struct Zeiger {
+    int versatz; // j
+    int linie;   // its index in R
+};
 
-// The complex envelope as the lines around the carrier describe it: the
-// carrier line doubled, and the non-zero lines up to n_max - 1 away, at most
-// 50 on each side, nearest first.
-std::array<Komplex, FFT_PUNKTE> huellkurveNachLinien(const Linienspektrum& R, double fT) {
-    struct Seitenlinie {
-        double versatz; // kHz
-        Komplex zeiger;
-    };
-    std::vector<Seitenlinie> linien;
-    const double zweiFT = 2.0 * fT;
-    const double nMax = std::trunc(std::min(zweiFT, 240.0 - zweiFT));
-    int oben = 0;
-    int unten = 0;
-    for (int j = 1; j < nMax; ++j) {
-        const double ko = std::trunc(j + zweiFT);
-        const double ku = std::trunc(zweiFT - j);
-        if (oben < 50 && ko >= 0 && ko <= 240 && linienwert(R, static_cast<int>(ko)) != Komplex(0, 0)) {
-            linien.push_back({j / 2.0, 2.0 * linienwert(R, static_cast<int>(ko))});
-            ++oben;
-        }
-        if (unten < 50 && ku >= 0 && ku <= 240 && linienwert(R, static_cast<int>(ku)) != Komplex(0, 0)) {
-            linien.push_back({-j / 2.0, 2.0 * linienwert(R, static_cast<int>(ku))});
-            ++unten;
-        }
-    }
-    const double kT = std::trunc(zweiFT);
-    const Komplex U0 = kT >= 0 && kT <= 240 ? 2.0 * linienwert(R, static_cast<int>(kT)) : Komplex(0, 0);
-    std::array<Komplex, FFT_PUNKTE> u;
+// u(t_n) = sum of 2 R_k e^(j 2 pi (j/2 kHz) t_n) on the envelope grid
+// t_n = n * 2 ms / 512.
+std::array<Komplex, FFT_PUNKTE> huellkurveAus(const Linienspektrum& R, const std::vector<Zeiger>& zeiger) {
+    std::array<Komplex, FFT_PUNKTE> u{};
     for (int n = 0; n < FFT_PUNKTE; ++n) {
-        Komplex summe = U0;
-        for (const Seitenlinie& l : linien) {
-            summe += l.zeiger * std::polar(1.0, l.versatz * KREISFREQUENZ_KHZ * abtastzeitpunkt(n));
+        const double t = n * static_cast<double>(FFT_SCHRITT);
+        for (const Zeiger& z : zeiger) {
+            u[n] += 2.0 * linienwert(R, z.linie) * std::polar(1.0, z.versatz / 2.0 * KREISFREQUENZ_KHZ * t);
         }
-        u[n] = summe;
     }
     return u;
 }
 
-double divisor(const Demodulatorsatz& d) {
-    return d.demodulationsart == AM_DEMODULATION || d.konstante == 0 ? 1.0 : d.konstante;
-}
-
-Abtastwerte idealeWerte(const std::array<Komplex, FFT_PUNKTE>& u, const Demodulatorsatz& d) {
-    Abtastwerte y{};
-    double vorher = 0;
-    for (int n = 0; n < FFT_PUNKTE; ++n) {
-        if (d.demodulationsart == AM_DEMODULATION) {
-            y[n] = std::abs(u[n]);
-        } else if (u[n] == Komplex(0, 0)) {
-            y[n] = vorher;
-        } else {
-            y[n] = std::arg(u[n] * std::polar(1.0, d.traegerphase * RAD)) / divisor(d);
-        }
-        vorher = y[n];
+// A carrier at line `traeger` phase-modulated by beta cos(2 pi f_m t), f_m
+// `abstand` lines: e^(j beta cos) = sum of j^n J_n(beta) e^(j n 2 pi f_m t),
+// each line half of its phasor, for |n| <= `ordnungen` (J_-n = (-1)^n J_n
+// makes the two sides alike).
+Linienspektrum phasenmoduliert(int traeger, int abstand, double beta, int ordnungen) {
+    Linienspektrum R = linienspektrum();
+    for (int n = -ordnungen; n <= ordnungen; ++n) {
+        const Komplex c = 0.5 * std::pow(Komplex(0, 1), std::abs(n)) * std::cyl_bessel_j(std::abs(n), beta);
+        R.re[traeger + n * abstand] = static_cast<float>(c.real());
+        R.im[traeger + n * abstand] = static_cast<float>(c.imag());
     }
-    return y;
+    return R;
 }
 
-// r(t) at the envelope sample times, line 0 once, amplitude, angular factor
-// and phase of each line rounded to floats as the synthesis takes them.
-Abtastwerte empfangssignal(const Linienspektrum& R) {
-    Abtastwerte x{};
-    for (int n = 0; n < FFT_PUNKTE; ++n) {
-        double summe = 0;
-        for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-            const Komplex c = linienwert(R, k);
-            if (c == Komplex(0, 0)) {
-                continue;
-            }
-            const float M = static_cast<float>(k == 0 ? std::abs(c) : 2.0 * std::abs(c));
-            const float W = static_cast<float>(R.f[k] * KREISFREQUENZ_KHZ);
-            const float P = static_cast<float>(std::arg(c));
-            summe += M * std::cos(abtastzeitpunkt(n) * (k == 0 ? 0.0F : W) + P);
-        }
-        x[n] = summe;
-    }
-    return x;
-}
-
-// Samples back to lines: raw transform values below 1e-5 in both parts are
-// dropped, the rest scaled by g/512, the output band applied, and FM
-// differentiated by j 2 pi f.
-Linienspektrum linienAusWerten(const Abtastwerte& y, const Demodulatorsatz& d) {
+// The lines of samples y as the demodulator gives them with gain 1 and the
+// whole band: y's transform / 512 on lines 0..240; a transform value below
+// 1e-5 in both parts gives no line (SchwelleGiltFuerDieRohenTransformationswerte).
+std::vector<Linie> linienVon(const Abtastwerte& y) {
     const auto X = dft(y);
-    Linienspektrum V = linienspektrum();
+    std::vector<Linie> linien;
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
         const bool winzig = std::abs(X[k].real()) < 1e-5 && std::abs(X[k].imag()) < 1e-5;
-        const bool imBand = k >= 2.0 * d.untereBandgrenze && k <= 2.0 * d.obereBandgrenze;
-        Komplex c = winzig || !imBand ? Komplex(0, 0) : X[k] * static_cast<double>(d.verstaerkungsfaktor) / 512.0;
-        if (d.demodulationsart == FM_DEMODULATION) {
-            c *= Komplex(0, 6.2831855F * V.f[k]);
-        }
-        V.re[k] = static_cast<float>(c.real());
-        V.im[k] = static_cast<float>(c.imag());
+        linien.push_back({k, winzig ? Komplex(0, 0) : X[k] / static_cast<double>(FFT_PUNKTE)});
     }
-    return V;
-}
-
-Linienspektrum idealNachModell(const Linienspektrum& R, const Demodulatorsatz& d) {
-    return linienAusWerten(idealeWerte(huellkurveNachLinien(R, d.traegerfrequenz), d), d);
+    return linien;
 }
 
 // --- Mixing with a local carrier -------------------------------------------
@@ -412,40 +355,57 @@ TEST(Demodulator, TraegerphaseWirdHerausgerechnet) {
 
 // --- The envelope method ---------------------------------------------------
 
+// A received spectrum and, worked out by hand, the envelope it gives: the
+// carrier line and the side lines that enter, at their offsets.
 struct Empfangsfall {
     const char* name;
     float traeger;
     Linienspektrum R;
+    std::vector<Zeiger> huellkurve;
     bool phaseEindeutig = true; // false: u(t) runs along the negative real axis
 };
 
-Linienspektrum vieleSeitenlinien() {
-    // carrier at 60 kHz and non-zero lines at every second offset up to 118:
-    // only the nearest 50 on each side enter the envelope
-    Linienspektrum R = linienspektrum({{120, 0.5}});
+// Side line i above and below a carrier at line 120, every second line.
+Komplex obereLinie(int i) { return std::polar(0.004 * (1 + i % 3), 0.7 * i); }
+Komplex untereLinie(int i) { return std::polar(0.003 * (1 + i % 4), -0.4 * i); }
+
+// Carrier at 60 kHz and non-zero lines at every second offset up to 118:
+// only the nearest 50 on each side (offsets up to 100) enter the envelope.
+Empfangsfall vieleSeitenlinien() {
+    Empfangsfall fall{"mehr als 50 Seitenlinien", 60, linienspektrum({{120, 0.5}}), {{0, 120}}};
     for (int i = 1; i <= 59; ++i) {
-        const Komplex oben = std::polar(0.004 * (1 + i % 3), 0.7 * i);
-        const Komplex unten = std::polar(0.003 * (1 + i % 4), -0.4 * i);
-        R.re[120 + 2 * i] = static_cast<float>(oben.real());
-        R.im[120 + 2 * i] = static_cast<float>(oben.imag());
-        R.re[120 - 2 * i] = static_cast<float>(unten.real());
-        R.im[120 - 2 * i] = static_cast<float>(unten.imag());
+        fall.R.re[120 + 2 * i] = static_cast<float>(obereLinie(i).real());
+        fall.R.im[120 + 2 * i] = static_cast<float>(obereLinie(i).imag());
+        fall.R.re[120 - 2 * i] = static_cast<float>(untereLinie(i).real());
+        fall.R.im[120 - 2 * i] = static_cast<float>(untereLinie(i).imag());
+        if (i <= 50) {
+            fall.huellkurve.push_back({2 * i, 120 + 2 * i});
+            fall.huellkurve.push_back({-2 * i, 120 - 2 * i});
+        }
     }
-    return R;
+    return fall;
 }
 
 std::vector<Empfangsfall> empfangsfaelle() {
     return {
-        {"Startwerte", 50, startempfang()},
-        {"Übermodulation", 50, linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}}), false},
-        {"Träger 50.3 kHz", 50.3F, linienspektrum({{100, 0.5}, {101, {0.1, 0.05}}, {99, 0.03}, {110, 0.2}, {90, {0, 0.2}}})},
+        // 1 + 0.8 cos(2 pi 5 kHz t)
+        {"Startwerte", 50, startempfang(), {{0, 100}, {10, 110}, {-10, 90}}},
+        // 0.5 + 0.8 cos(2 pi 5 kHz t)
+        {"Übermodulation", 50, linienspektrum({{100, 0.25}, {90, 0.2}, {110, 0.2}}), {{0, 100}, {10, 110}, {-10, 90}},
+         false},
+        // 2 f_T = 100.6: the carrier and the offsets count from line 100
+        {"Träger 50.3 kHz", 50.3F,
+         linienspektrum({{100, 0.5}, {101, {0.1, 0.05}}, {99, 0.03}, {110, 0.2}, {90, {0, 0.2}}}),
+         {{0, 100}, {1, 101}, {-1, 99}, {10, 110}, {-10, 90}}},
         // n_max = 20: lines 0 and 40 stay out, 1 and 39 enter
-        {"Träger 10 kHz", 10, linienspektrum({{20, 0.5}, {0, 0.3}, {40, 0.3}, {39, 0.05}, {1, {0, 0.05}}, {25, 0.1}})},
+        {"Träger 10 kHz", 10, linienspektrum({{20, 0.5}, {0, 0.3}, {40, 0.3}, {39, 0.05}, {1, {0, 0.05}}, {25, 0.1}}),
+         {{0, 20}, {19, 39}, {-19, 1}, {5, 25}}},
         // n_max = 40: line 160 stays out, 161 and 239 enter
-        {"Träger 100 kHz", 100, linienspektrum({{200, 0.5}, {160, 0.2}, {161, 0.1}, {239, {0.02, 0.1}}})},
-        {"Träger 119.5 kHz: nur der Träger", 119.5F, linienspektrum({{239, 0.5}, {240, 0.2}, {238, 0.2}})},
-        {"Träger 120 kHz: nur der Träger", 120, linienspektrum({{240, 0.5}, {230, 0.2}})},
-        {"mehr als 50 Seitenlinien", 60, vieleSeitenlinien()},
+        {"Träger 100 kHz", 100, linienspektrum({{200, 0.5}, {160, 0.2}, {161, 0.1}, {239, {0.02, 0.1}}}),
+         {{0, 200}, {-39, 161}, {39, 239}}},
+        {"Träger 119.5 kHz: nur der Träger", 119.5F, linienspektrum({{239, 0.5}, {240, 0.2}, {238, 0.2}}), {{0, 239}}},
+        {"Träger 120 kHz: nur der Träger", 120, linienspektrum({{240, 0.5}, {230, 0.2}}), {{0, 240}}},
+        vieleSeitenlinien(),
     };
 }
 
@@ -457,7 +417,7 @@ TEST(Huellkurve, DirektgeformteHuellkurveFolgtDenSeitenlinien) {
         std::array<double, FFT_PUNKTE> re{};
         std::array<double, FFT_PUNKTE> im{};
         huellkurveDirekt(fall.R, d, re.data(), im.data());
-        const auto u = huellkurveNachLinien(fall.R, fall.traeger);
+        const auto u = huellkurveAus(fall.R, fall.huellkurve);
         for (int n = 0; n < FFT_PUNKTE; ++n) {
             ASSERT_NEAR(re[n], u[n].real(), 1e-9) << "Abtastwert " << n;
             ASSERT_NEAR(im[n], u[n].imag(), 1e-9) << "Abtastwert " << n;
@@ -465,8 +425,13 @@ TEST(Huellkurve, DirektgeformteHuellkurveFolgtDenSeitenlinien) {
     }
 }
 
+// The envelope demodulators by their definitions on the envelopes above:
+// AM its magnitude, PM its phase / K_d, FM the phase's derivative (each
+// line times j 2 pi f).
 TEST(Huellkurve, IdealeDemodulatorenFolgenDerHuellkurve) {
+    constexpr double KD = 2;
     for (const Empfangsfall& fall : empfangsfaelle()) {
+        const auto u = huellkurveAus(fall.R, fall.huellkurve);
         for (const std::int32_t art : {AM_DEMODULATION, FM_DEMODULATION, PM_DEMODULATION}) {
             if (art != AM_DEMODULATION && !fall.phaseEindeutig) {
                 continue;
@@ -474,11 +439,49 @@ TEST(Huellkurve, IdealeDemodulatorenFolgenDerHuellkurve) {
             SCOPED_TRACE(std::string(fall.name) + ", Art " + std::to_string(art));
             Demodulatorsatz d = mitBand(demodulator(art, 0), 0, 120);
             d.traegerfrequenz = fall.traeger;
-            d.konstante = 2;
-            const auto e = demoduliere(fall.R, d);
-            const Linienspektrum soll = idealNachModell(fall.R, d);
-            EXPECT_TRUE(gleicheLinien(e->V, soll, 2e-6 * std::max(1.0, groessterBetrag(soll))));
+            d.konstante = static_cast<float>(KD);
+            Abtastwerte y{};
+            for (int n = 0; n < FFT_PUNKTE; ++n) {
+                y[n] = art == AM_DEMODULATION ? std::abs(u[n]) : std::arg(u[n]) / KD;
+            }
+            std::vector<Linie> soll = linienVon(y);
+            double groesster = 1;
+            for (Linie& l : soll) {
+                if (art == FM_DEMODULATION) {
+                    l.wert *= Komplex(0, 2 * std::numbers::pi * l.k * 0.5);
+                }
+                groesster = std::max(groesster, std::abs(l.wert));
+            }
+            EXPECT_TRUE(hatLinien(demoduliere(fall.R, d)->V, soll, 2e-6 * groesster));
         }
+    }
+}
+
+// A carrier phase-modulated by cos(2 pi 5 kHz t) with beta = 1: the
+// envelope has magnitude 1 and phase cos(2 pi 5 kHz t), so AM gives the
+// constant 1, PM with K_d = 2 a cosine of 0.5 V (line 10: 0.25), FM its
+// derivative, -2 pi 5 kHz * 0.5 sin: line 10 j 2 pi 5 * 0.25.
+TEST(Huellkurve, PhasenmodulierterTraegerInGeschlossenerForm) {
+    const Linienspektrum R = phasenmoduliert(100, 10, 1.0, 8); // J_9(1) is below 1e-9
+    struct Fall {
+        const char* name;
+        std::int32_t art;
+        std::vector<Linie> soll;
+    };
+    const Fall faelle[] = {
+        {"AM", AM_DEMODULATION, {{0, 1.0}}},
+        {"PM", PM_DEMODULATION, {{10, 0.25}}},
+        {"FM", FM_DEMODULATION, {{10, Komplex(0, 2 * std::numbers::pi * 5 * 0.25)}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Demodulatorsatz d = mitBand(demodulator(fall.art, 0), 0, 120);
+        d.konstante = 2;
+        double groesster = 1;
+        for (const Linie& l : fall.soll) {
+            groesster = std::max(groesster, std::abs(l.wert));
+        }
+        EXPECT_TRUE(hatLinien(demoduliere(R, d)->V, fall.soll, 2e-6 * groesster));
     }
 }
 
@@ -617,21 +620,41 @@ TEST(Kette, DemodulatorGibtDieQuelleZurueck) {
     }
 }
 
+// The wrapped phase beta cos(2 pi m n / 512) / K on the envelope grid.
+Abtastwerte gewickeltePhase(double beta, int m, double K) {
+    Abtastwerte y{};
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        y[n] = std::remainder(beta * std::cos(2 * std::numbers::pi * m * n / 512.0), 2 * std::numbers::pi) / K;
+    }
+    return y;
+}
+
+// Beta = 4 and K = 5: the phase swings over +-4 rad and wraps at +-pi.
+TEST(Huellkurve, IdealePhasendemodulationSpringtBeiGrossemHub) {
+    // 1 kHz on a 50 kHz carrier, orders up to 20 (J_21(4) is below 1e-14);
+    // one period of 1 kHz is 256 envelope samples.
+    Demodulatorsatz d = mitBand(demodulator(PM_DEMODULATION, 0), 0, 120);
+    d.konstante = 5;
+    const auto e = demoduliere(phasenmoduliert(100, 2, 4.0, 20), d);
+    EXPECT_TRUE(hatLinien(e->V, linienVon(gewickeltePhase(4.0, 2, 5.0)), 2e-6));
+}
+
 // K = 5 and q = 0.8 V: the phase K q swings over +-4 rad and wraps at +-pi.
 TEST(Kette, IdealePhasendemodulationSpringtBeiGrossemHub) {
     const Kette kette{"PM ideal", PHASENMODULATION, 0, PM_DEMODULATION, 0};
     const auto saetze = berechneKette(kette, 5.0F);
     const Parametersatz& p = (*saetze)[0];
     const Signalsatz& b = p.signale;
-    EXPECT_TRUE(gleicheLinien(b.V, idealNachModell(b.R, p.demodulator), 2e-6));
 
-    // the wrapped phase 4 cos(wt) / 5, directly
-    Abtastwerte y{};
-    for (int n = 0; n < FFT_PUNKTE; ++n) {
-        const double phase = 4.0 * std::cos(2 * std::numbers::pi * 10 * n / 512.0);
-        y[n] = std::remainder(phase, 2 * std::numbers::pi) / 5.0;
+    // the wrapped phase 4 cos(wt) / 5, directly, in the demodulator's band
+    // 0.5 to 50 kHz
+    std::vector<Linie> soll = linienVon(gewickeltePhase(4.0, 10, 5.0));
+    for (Linie& l : soll) {
+        if (l.k < 1 || l.k > 100) {
+            l.wert = 0;
+        }
     }
-    EXPECT_TRUE(gleicheLinien(b.V, linienAusWerten(y, p.demodulator), 2e-3));
+    EXPECT_TRUE(hatLinien(b.V, soll, 2e-3));
     EXPECT_GT(std::abs(b.V.re[10] - 0.4), 0.1) << "ohne Sprünge wäre V_10 = 0.4";
     double groessterSchritt = 0;
     for (int i = 1; i < ZEITPUNKTE; ++i) {

@@ -89,24 +89,6 @@ TEST(AmpDemod, FreigabeNachWahl) {
     }
 }
 
-TEST(AmpDemod, AbweichungenUndBandgrenzen) {
-    auto a = aufbau<D>(0);
-    pruefeGrenzfaelle(
-        a->dialog,
-        {{{{D::FREQUENZABWEICHUNG, "-20"}, {D::PHASENABWEICHUNG, "-90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20"}, {D::PHASENABWEICHUNG, "90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20.01"}}, false},
-         {{{D::FREQUENZABWEICHUNG, "-20.01"}}, false},
-         {{{D::PHASENABWEICHUNG, "91"}}, false},
-         {{{D::PHASENABWEICHUNG, "-91"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "0"}, {D::OBERE_BANDGRENZE, "120"}}, true},
-         {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "-0.1"}}, false},
-         {{{D::OBERE_BANDGRENZE, "120.5"}}, false},
-         {{{D::ZEITKONSTANTE, "1e6"}, {D::VERSTAERKUNGSFAKTOR, "-250"}}, true}},
-        felder(*a, 1), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
-}
-
 // A negative time constant describes no capacitor: refused with its own
 // message; 0 (and "-0", which is 0) is allowed.
 TEST(AmpDemod, ZeitkonstanteNichtNegativ) {
@@ -170,74 +152,6 @@ TEST(AmpDemod, WahlBestimmtVerfahren) {
     }
 }
 
-// OK stores into amDemodulator and the active demodulator of the chosen
-// set, makes it AM and leaves the carrier copies alone.
-TEST(AmpDemod, OkSchreibtGespeichertenUndAktivenSatz) {
-    auto a = aufbau<D>(0);
-    Parametersatz& s = a->saetze[1];
-    ASSERT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
-    s.demodulator.traegerfrequenz = 33;
-    s.demodulator.konstante = 4;
-    s.demodulator.traegerphase = 12;
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::REALE_HUELLKURVE);
-    t.setze({{D::ZEITKONSTANTE, "0.4"},
-             {D::FREQUENZABWEICHUNG, "1.5"},
-             {D::PHASENABWEICHUNG, "-30"},
-             {D::UNTERE_BANDGRENZE, "1"},
-             {D::OBERE_BANDGRENZE, "40"},
-             {D::VERSTAERKUNGSFAKTOR, "2"}});
-    t.ok();
-    for (const Demodulatorsatz* d : {&s.amDemodulator, &s.demodulator}) {
-        EXPECT_EQ(d->demodulatorwahl, D::REAL);
-        EXPECT_EQ(d->zeitkonstante, 0.4F);
-        EXPECT_EQ(d->frequenzabweichung, 1.5F);
-        EXPECT_EQ(d->phasenabweichung, -30);
-        EXPECT_EQ(d->untereBandgrenze, 1.0F);
-        EXPECT_EQ(d->obereBandgrenze, 40.0F);
-        EXPECT_EQ(d->verstaerkungsfaktor, 2.0F);
-    }
-    EXPECT_EQ(s.demodulator.demodulationsart, AM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.geaendert, 1);
-    EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
-    EXPECT_EQ(s.demodulator.konstante, 4.0F);
-    EXPECT_EQ(s.demodulator.traegerphase, 12);
-    EXPECT_EQ(s.amDemodulator.traegerfrequenz, 50.0F);
-    EXPECT_EQ(s.fmDemodulator.zeitkonstante, 0.0F);
-    EXPECT_EQ(a->saetze[0].demodulator.geaendert, 0);
-    EXPECT_EQ(a->saetze[0].amDemodulator.zeitkonstante, 0.15F);
-    EXPECT_EQ(a->aktualisiert, 1);
-}
-
-// Cancel keeps even the kind: set 2 stays PM-demodulated.
-TEST(AmpDemod, AbbruchLaesstAllesWieEsWar) {
-    auto a = aufbau<D>(0);
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::IDEALE_HUELLKURVE);
-    t.setze({{D::OBERE_BANDGRENZE, "40"}});
-    t.abbruch();
-    const Parametersatz& s = a->saetze[1];
-    EXPECT_EQ(s.demodulator.demodulationsart, PM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.synchron, 0);
-    EXPECT_EQ(s.demodulator.geaendert, 0);
-    EXPECT_EQ(s.amDemodulator.demodulatorwahl, D::SYNCHRONDEMODULATION);
-    EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
-    EXPECT_EQ(a->aktualisiert, 0);
-}
-
-TEST(AmpDemod, Hilfe) {
-    auto a = aufbau<D>(1);
-    std::vector<std::pair<int, int>> kontexte = demodulatorkontexte<D>();
-    kontexte.insert(kontexte.end(), {{D::IDEALE_HUELLKURVE, 1002},
-                                     {D::REALE_HUELLKURVE, 1003},
-                                     {D::SYNCHRON, 1004},
-                                     {D::ZEITKONSTANTE_TEXT, 618},
-                                     {D::ZEITKONSTANTE, 618}});
-    pruefeHilfe(a->dialog, D::HILFE, "Amplitudendemodulator", kontexte, D::OBERE_BANDGRENZE);
-}
-
 TEST(AmpDemod, Beschriftungen) {
     auto a = aufbau<D>(1);
     const std::pair<int, const char*> texte[] = {
@@ -251,12 +165,6 @@ TEST(AmpDemod, Beschriftungen) {
     EXPECT_EQ(a->dialog.element<QRadioButton>(D::IDEALE_HUELLKURVE)->text(),
               QStringLiteral("&idealer Hüllkurvendemodulator"));
     EXPECT_EQ(a->dialog.element<QRadioButton>(D::SYNCHRON)->text(), QStringLiteral("&Synchrondemodulation"));
-}
-
-TEST(AmpDemod, UnsinnigeEingaben) {
-    auto a = aufbau<D>(1);
-    pruefeEingabetabelle(
-        a->dialog, felder(*a, 0), [&a] { a->zuruecksetzen(); }, a->aktualisiert, DEMODULATORMELDUNG);
 }
 
 } // namespace

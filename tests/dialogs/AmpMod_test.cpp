@@ -16,11 +16,6 @@ namespace {
 
 using Aufbau = Dialogaufbau<CAmpMod>;
 
-const QString MELDUNG = QStringLiteral("Trägerfrequenz nur zwischen 10 kHz und 100 kHz \n"
-                                       "Trägerphase nur zwischen -180 und 180 Grad\n"
-                                       "Frequenzwerte für Bandpass nur zwischen 0 kHz und 120 kHz\n"
-                                       "untere Bandgrenze <= obere Bandgrenze");
-
 bool gewaehlt(const Aufbau& a, int id) { return a.dialog.element<QRadioButton>(id)->isChecked(); }
 
 bool bandFrei(const Aufbau& a) {
@@ -154,35 +149,6 @@ TEST(AmpMod, SeitenbandOhneZahlMeldetUndLaesstDasBand) {
     EXPECT_FALSE(bandFrei(a));
 }
 
-// One entry changed from the start-up values at a time: each bound is
-// accepted and the value just beyond it refused, with the one message.
-TEST(AmpMod, BedingungenMitIhrenGrenzen) {
-    const Bedingungsfall faelle[] = {
-        {CAmpMod::FREQUENZ, "10", true},
-        {CAmpMod::FREQUENZ, "9.99", false},
-        {CAmpMod::FREQUENZ, "100", true},
-        {CAmpMod::FREQUENZ, "100.01", false},
-        {CAmpMod::PHASE, "180", true},
-        {CAmpMod::PHASE, "181", false},
-        {CAmpMod::PHASE, "-180", true},
-        {CAmpMod::PHASE, "-181", false},
-        {CAmpMod::VON, "0", true},
-        {CAmpMod::VON, "-0.01", false},
-        {CAmpMod::VON, "70", true},
-        {CAmpMod::VON, "70.01", false}, // above "bis"
-        {CAmpMod::BIS, "120", true},
-        {CAmpMod::BIS, "120.01", false},
-        {CAmpMod::BIS, "50", true},
-        {CAmpMod::BIS, "49.99", false}, // below "von"
-        {CAmpMod::GLEICHANTEIL, "-1e30", true},
-        {CAmpMod::GLEICHANTEIL, "1e30", true},
-    };
-    for (const Bedingungsfall& f : faelle) {
-        bedingungPruefen<CAmpMod>(
-            f, [](CAmpMod&) {}, MELDUNG);
-    }
-}
-
 // The band is checked with "ZSB" chosen too, where it cannot be edited.
 TEST(AmpMod, VertauschtesBandGespeichertWirdAuchBeiZsbAbgelehnt) {
     Aufbau a;
@@ -193,7 +159,7 @@ TEST(AmpMod, VertauschtesBandGespeichertWirdAuchBeiZsbAbgelehnt) {
     a.antworten.meldungBeantworten(Antwort::Wiederholen);
     a.ok();
     ASSERT_EQ(a.antworten.meldungen.size(), 1U);
-    EXPECT_EQ(a.antworten.meldungen[0].text, MELDUNG);
+    EXPECT_EQ(a.antworten.meldungen[0].text, AM_MODULATORMELDUNG);
     EXPECT_TRUE(a.dialog.isVisible());
     EXPECT_EQ(a.saetze[0].modulator.bandpassVon, 50.0F);
 }
@@ -288,72 +254,6 @@ TEST(AmpMod, AbbruchAendertNichts) {
         EXPECT_EQ(a.saetze[1].modulator.modulationsart, PHASENMODULATION);
         EXPECT_TRUE(bitgleich(a.saetze, vorher));
         EXPECT_EQ(a.aktualisiert, 0);
-    }
-}
-
-TEST(AmpMod, Hilfe) {
-    Aufbau a;
-    a.oeffnen();
-    a.klicke(CAmpMod::ESB); // the band fields take the focus only then
-    hilfePruefen(a, CAmpMod::HILFE, "Amplitudenmodulator",
-                 {{CAmpMod::FREQUENZ, 634},
-                  {CAmpMod::PHASE, 179},
-                  {CAmpMod::GLEICHANTEIL, 636},
-                  {CAmpMod::VON, 180},
-                  {CAmpMod::BIS, 180},
-                  {CAmpMod::OSB, 180},
-                  {CAmpMod::OK_KNOPF, -1}},
-                 {{CAmpMod::FREQUENZ_TEXT, 634},
-                  {CAmpMod::FREQUENZ_EINHEIT, 634},
-                  {CAmpMod::PHASE_TEXT, 179},
-                  {CAmpMod::PHASE_EINHEIT, 179},
-                  {CAmpMod::GLEICHANTEIL_TEXT, 636},
-                  {CAmpMod::GLEICHANTEIL_EINHEIT, 636},
-                  {CAmpMod::ZSB, 180},
-                  {CAmpMod::ESB, 180},
-                  {CAmpMod::USB, 180},
-                  {CAmpMod::VON_TEXT, 180},
-                  {CAmpMod::BIS_TEXT, 180},
-                  {CAmpMod::BIS_EINHEIT, 180},
-                  {CAmpMod::TRAEGERHINWEIS, -1},
-                  {CAmpMod::ABBRUCH, -1},
-                  {CAmpMod::HILFE, -1}});
-}
-
-TEST(AmpMod, FalscheEingabenInJedemZahlenfeld) {
-    falscheingabenPruefen<CAmpMod>(
-        {{CAmpMod::VON, &Modulatorsatz::bandpassVon},
-         {CAmpMod::BIS, &Modulatorsatz::bandpassBis},
-         {CAmpMod::FREQUENZ, &Modulatorsatz::traegerfrequenz},
-         {CAmpMod::PHASE, nullptr},
-         {CAmpMod::GLEICHANTEIL, &Modulatorsatz::konstante}},
-        [](CAmpMod&) {}, [](const Parametersaetze& s) { return s[0].amModulator; });
-}
-
-} // namespace
-} // namespace signalwerk
-
-namespace signalwerk {
-namespace {
-
-// The three carrier fields of both modulator dialogs start at one x
-// position, whatever the widths of their labels.
-TEST(Modulatordialoge, TraegerfelderUntereinander) {
-    Dialogaufbau<CAmpMod> am;
-    Dialogaufbau<CPmmod> winkel;
-    const std::pair<Optionsdialog*, std::vector<int>> faelle[] = {
-        {&am.dialog, {CAmpMod::FREQUENZ, CAmpMod::PHASE, CAmpMod::GLEICHANTEIL}},
-        {&winkel.dialog, {CPmmod::FREQUENZ, CPmmod::PHASE, CPmmod::KONSTANTE}},
-    };
-    for (const auto& [dialog, felder] : faelle) {
-        SCOPED_TRACE(dialog->metaObject()->className());
-        dialog->show();
-        QApplication::processEvents();
-        const auto x = [dialog](int id) { return dialog->element<QWidget>(id)->mapTo(dialog, QPoint(0, 0)).x(); };
-        for (int id : felder) {
-            EXPECT_EQ(x(id), x(felder[0])) << id;
-        }
-        dialog->reject();
     }
 }
 

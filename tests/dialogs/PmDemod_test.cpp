@@ -26,10 +26,6 @@ Demodulatorsatz& gespeichert(Aufbau& a, int index, int artwahl) {
     return artwahl == 1 ? a.saetze[index].fmDemodulator : a.saetze[index].pmDemodulator;
 }
 
-// This dialog's box has the short caption.
-const Meldungsanfrage MELDUNG{DEMODULATORMELDUNG, QStringLiteral("Fehleingabe"), Symbol::Stop,
-                              Knoepfe::WiederholenAbbrechen};
-
 // The title and the record shown follow both selectors.
 TEST(PmDemod, TitelUndFelderNachSatzUndArt) {
     const struct {
@@ -84,106 +80,6 @@ TEST(PmDemod, AbweichungenNurBeimRealenDemodulator) {
             }
         }
     }
-}
-
-// With the ideal demodulator (deviations disabled) as stored at start.
-TEST(PmDemod, AbweichungenUndBandgrenzen) {
-    auto a = aufbauFuer(1, 1);
-    pruefeGrenzfaelle(
-        a->dialog,
-        {{{{D::FREQUENZABWEICHUNG, "-20"}, {D::PHASENABWEICHUNG, "90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20"}, {D::PHASENABWEICHUNG, "-90"}}, true},
-         {{{D::FREQUENZABWEICHUNG, "20.01"}}, false},
-         {{{D::PHASENABWEICHUNG, "91"}}, false},
-         {{{D::PHASENABWEICHUNG, "-120"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "0"}, {D::OBERE_BANDGRENZE, "120"}}, true},
-         {{{D::UNTERE_BANDGRENZE, "30"}, {D::OBERE_BANDGRENZE, "20"}}, false},
-         {{{D::UNTERE_BANDGRENZE, "-1"}}, false},
-         {{{D::OBERE_BANDGRENZE, "121"}}, false},
-         {{{D::VERSTAERKUNGSFAKTOR, "-0.5"}}, true}},
-        demodulatorfelder<D>(a->saetze[0].fmDemodulator), [&a] { a->zuruecksetzen(); }, a->aktualisiert, MELDUNG);
-}
-
-// OK stores into the kind's record and the active demodulator; the kind
-// follows the selector, synchron the choice; the envelope fields and the
-// carrier copies stay.
-TEST(PmDemod, OkSchreibtGespeichertenUndAktivenSatz) {
-    const struct {
-        int artwahl, knopf, art, synchron;
-    } faelle[] = {{1, D::REAL_KNOPF, FM_DEMODULATION, 1},
-                  {1, D::IDEAL_KNOPF, FM_DEMODULATION, 0},
-                  {0, D::REAL_KNOPF, PM_DEMODULATION, 1},
-                  {0, D::IDEAL_KNOPF, PM_DEMODULATION, 0}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "Art " << f.art << ", Knopf " << f.knopf);
-        auto a = aufbauFuer(1, f.artwahl);
-        Parametersatz& s = a->saetze[0];
-        s.demodulator.realerHuellkurvendemodulator = -1;
-        s.demodulator.zeitkonstante = 0.3F;
-        s.demodulator.traegerfrequenz = 33;
-        s.demodulator.traegerphase = 12;
-        s.demodulator.konstante = 4;
-        Dialogtreiber t(a->dialog);
-        t.oeffnen();
-        t.klicke(f.knopf);
-        t.setze({{D::FREQUENZABWEICHUNG, "-3"},
-                 {D::PHASENABWEICHUNG, "15"},
-                 {D::UNTERE_BANDGRENZE, "2"},
-                 {D::OBERE_BANDGRENZE, "25"},
-                 {D::VERSTAERKUNGSFAKTOR, "1,5"}});
-        t.ok();
-        for (const Demodulatorsatz* d : {&gespeichert(*a, 0, f.artwahl), &s.demodulator}) {
-            EXPECT_EQ(d->demodulatorwahl, f.synchron);
-            EXPECT_EQ(d->frequenzabweichung, -3.0F);
-            EXPECT_EQ(d->phasenabweichung, 15);
-            EXPECT_EQ(d->untereBandgrenze, 2.0F);
-            EXPECT_EQ(d->obereBandgrenze, 25.0F);
-            EXPECT_EQ(d->verstaerkungsfaktor, 1.5F);
-        }
-        EXPECT_EQ(gespeichert(*a, 0, 1 - f.artwahl).obereBandgrenze, 50.0F);
-        EXPECT_EQ(s.amDemodulator.obereBandgrenze, 50.0F);
-        EXPECT_EQ(s.demodulator.demodulationsart, f.art);
-        EXPECT_EQ(s.demodulator.synchron, f.synchron);
-        EXPECT_EQ(s.demodulator.geaendert, 1);
-        EXPECT_EQ(s.demodulator.realerHuellkurvendemodulator, -1);
-        EXPECT_EQ(s.demodulator.zeitkonstante, 0.3F);
-        EXPECT_EQ(s.demodulator.traegerfrequenz, 33.0F);
-        EXPECT_EQ(s.demodulator.traegerphase, 12);
-        EXPECT_EQ(s.demodulator.konstante, 4.0F);
-        EXPECT_EQ(a->saetze[1].demodulator.geaendert, 0);
-        EXPECT_EQ(a->aktualisiert, 1);
-    }
-}
-
-// Cancel keeps even the kind: set 1 stays AM-demodulated.
-TEST(PmDemod, AbbruchLaesstAllesWieEsWar) {
-    auto a = aufbauFuer(1, 1);
-    Dialogtreiber t(a->dialog);
-    t.oeffnen();
-    t.klicke(D::REAL_KNOPF);
-    t.setze({{D::UNTERE_BANDGRENZE, "3"}});
-    t.abbruch();
-    const Parametersatz& s = a->saetze[0];
-    EXPECT_EQ(s.demodulator.demodulationsart, AM_DEMODULATION);
-    EXPECT_EQ(s.demodulator.synchron, 1);
-    EXPECT_EQ(s.demodulator.geaendert, 0);
-    EXPECT_EQ(s.fmDemodulator.demodulatorwahl, D::IDEAL);
-    EXPECT_EQ(s.fmDemodulator.untereBandgrenze, 0.5F);
-    EXPECT_EQ(a->aktualisiert, 0);
-}
-
-TEST(PmDemod, Hilfe) {
-    auto a = aufbauFuer(0, 0);
-    std::vector<std::pair<int, int>> kontexte = demodulatorkontexte<D>();
-    kontexte.insert(kontexte.end(), {{D::IDEAL_KNOPF, 1005}, {D::REAL_KNOPF, 1006}});
-    pruefeHilfe(a->dialog, D::HILFE, "Winkeldemodulatoren", kontexte, D::VERSTAERKUNGSFAKTOR);
-}
-
-TEST(PmDemod, UnsinnigeEingaben) {
-    auto a = aufbauFuer(0, 0);
-    pruefeEingabetabelle(
-        a->dialog, demodulatorfelder<D>(a->saetze[1].pmDemodulator), [&a] { a->zuruecksetzen(); }, a->aktualisiert,
-        DEMODULATORMELDUNG);
 }
 
 } // namespace

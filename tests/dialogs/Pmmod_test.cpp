@@ -16,10 +16,6 @@ namespace {
 
 using Aufbau = Dialogaufbau<CPmmod>;
 
-const QString MELDUNG = QStringLiteral("Trägerfrequenz nur zwischen 10kHz und 100kHz \n"
-                                       "Trägerphase nur zwischen -180 und 180 Grad\n"
-                                       "Modulatorkonstante > 0");
-
 constexpr int FM = 1, PM = 0;
 
 bool gewaehlt(const Aufbau& a, int id) { return a.dialog.element<QRadioButton>(id)->isChecked(); }
@@ -117,22 +113,6 @@ TEST(Pmmod, WahlAusserhalbDerKnoepfeBleibt) {
     EXPECT_FALSE(gewaehlt(a, CPmmod::IDEAL));
     a.ok();
     EXPECT_EQ(a.saetze[0].fmModulator.realerModulator, 1);
-}
-
-TEST(Pmmod, BedingungenMitIhrenGrenzen) {
-    const Bedingungsfall faelle[] = {
-        {CPmmod::FREQUENZ, "10", true},      {CPmmod::FREQUENZ, "9.99", false}, {CPmmod::FREQUENZ, "100", true},
-        {CPmmod::FREQUENZ, "100.01", false}, {CPmmod::PHASE, "180", true},      {CPmmod::PHASE, "181", false},
-        {CPmmod::PHASE, "-180", true},       {CPmmod::PHASE, "-181", false},    {CPmmod::KONSTANTE, "0", true},
-        {CPmmod::KONSTANTE, "-0.5", false},  {CPmmod::KONSTANTE, "1e30", true},
-    };
-    for (int art : {FM, PM}) {
-        SCOPED_TRACE(art);
-        for (const Bedingungsfall& f : faelle) {
-            bedingungPruefen<CPmmod>(
-                f, [art](CPmmod& d) { d.artwahl = art; }, MELDUNG);
-        }
-    }
 }
 
 TEST(Pmmod, WiederholenBehaeltDieEingaben) {
@@ -256,35 +236,6 @@ TEST(Pmmod, AmFmAmZeigtDieAltenAmWerte) {
     EXPECT_EQ(a.saetze[0].modulator.traegerfrequenz, 40.0F);
     EXPECT_EQ(a.saetze[0].demodulator.traegerfrequenz, 40.0F);
     EXPECT_EQ(a.aktualisiert, 3);
-}
-
-TEST(Pmmod, Hilfe) {
-    Aufbau a;
-    a.oeffnen();
-    hilfePruefen(a, CPmmod::HILFE, "Winkelmodulatoren",
-                 {{CPmmod::IDEAL, 101},
-                  {CPmmod::REAL, 102},
-                  {CPmmod::FREQUENZ, 557},
-                  {CPmmod::PHASE, 558},
-                  {CPmmod::KONSTANTE, 105},
-                  {CPmmod::ABBRUCH, -1}},
-                 {{CPmmod::FREQUENZ_TEXT, 557},
-                  {CPmmod::FREQUENZ_EINHEIT, 557},
-                  {CPmmod::PHASE_TEXT, 558},
-                  {CPmmod::PHASE_EINHEIT, 558},
-                  {CPmmod::KONSTANTE_TEXT, 105},
-                  {CPmmod::KONSTANTE_EINHEIT, 105},
-                  {CPmmod::TRAEGERHINWEIS, -1},
-                  {CPmmod::OK_KNOPF, -1},
-                  {CPmmod::HILFE, -1}});
-}
-
-TEST(Pmmod, FalscheEingabenInJedemZahlenfeld) {
-    const std::initializer_list<Zahlenfeld> felder = {{CPmmod::FREQUENZ, &Modulatorsatz::traegerfrequenz},
-                                                      {CPmmod::PHASE, nullptr},
-                                                      {CPmmod::KONSTANTE, &Modulatorsatz::konstante}};
-    falscheingabenPruefen<CPmmod>(
-        felder, [](CPmmod& d) { d.artwahl = PM; }, [](const Parametersaetze& s) { return s[0].pmModulator; });
 }
 
 } // namespace

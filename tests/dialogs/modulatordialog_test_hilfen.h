@@ -52,6 +52,12 @@ template <class Dialog> struct Dialogaufbau {
     Hilfeprotokoll hilfen;
 };
 
+// The AM modulator dialog's message for entries beyond its conditions.
+inline const QString AM_MODULATORMELDUNG = QStringLiteral("Trägerfrequenz nur zwischen 10 kHz und 100 kHz \n"
+                                                          "Trägerphase nur zwischen -180 und 180 Grad\n"
+                                                          "Frequenzwerte für Bandpass nur zwischen 0 kHz und 120 kHz\n"
+                                                          "untere Bandgrenze <= obere Bandgrenze");
+
 // Records of plain 32-bit fields, compared bit for bit.
 template <class T> bool bitgleich(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
@@ -102,7 +108,7 @@ struct Zahlenfeld {
 // left open and nothing stored, or a number that is stored as read (or
 // refused by the dialog's conditions). Never a NaN or an infinity.
 template <class Dialog, class Vorbereitung, class Gespeichert>
-void falscheingabenPruefen(std::initializer_list<Zahlenfeld> felder, Vorbereitung vorbereiten,
+void falscheingabenPruefen(const std::vector<Zahlenfeld>& felder, Vorbereitung vorbereiten,
                            Gespeichert gespeichert) {
     for (const Zahlenfeld& f : felder) {
         for (const Falscheingabe& e : FALSCHEINGABEN) {
@@ -177,10 +183,10 @@ inline void texteDerElemente(const QWidget& dialog, std::initializer_list<std::p
 // the "Hilfe" button asks for the keyword search of "Qor.HLP"; F1 on each of
 // `fokus` and the context help of each of `beschriftungen` ask for the
 // context given (-1: no request at all).
-using Kontexte = std::initializer_list<std::pair<int, int>>;
+using Kontexte = std::vector<std::pair<int, int>>;
 template <class Dialog>
-void hilfePruefen(Dialogaufbau<Dialog>& a, int hilfeknopf, const char* schluesselwort, Kontexte fokus,
-                  Kontexte beschriftungen) {
+void hilfePruefen(Dialogaufbau<Dialog>& a, int hilfeknopf, const char* schluesselwort, const Kontexte& fokus,
+                  const Kontexte& beschriftungen) {
     EXPECT_FALSE(a.dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     a.klicke(hilfeknopf);
     const std::vector<Hilfeanfrage> stichwort = {

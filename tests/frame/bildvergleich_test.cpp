@@ -20,6 +20,7 @@
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -33,7 +34,7 @@ constexpr int FENSTER[] = {0, 1, 2, 3, BESSELFENSTER};
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [](QDialog&) {};
+        Rahmenprobe::modalAusfuehren(rahmen) = [](QDialog&) {};
         rahmen.resize(1200, 900);
         rahmen.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));

@@ -18,6 +18,7 @@
 #include "frame/MainFrm.h"
 #include "platform/hilfe/hilfe.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -27,7 +28,7 @@ namespace {
 // (by control id) get their texts, then OK is clicked.
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) {
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
             dialoge.push_back(&d);
             d.show();
             QApplication::processEvents();
@@ -77,7 +78,7 @@ TEST(Dialogverdrahtung, JederBefehlSeinDialog) {
         {SATZ1_FM_DEMODULATION, "1"},    {SATZ2_PM_DEMODULATION, "2"},
     };
     Rahmen r;
-    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&r](QDialog& d) { r.dialoge.push_back(&d); };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.befehl);
         const std::size_t vorher = r.dialoge.size();
@@ -132,7 +133,7 @@ TEST(Dialogverdrahtung, OptionenJeFenster) {
         {OPTIONEN_FENSTER_6, "signalwerk::CDlgOrt", ""},
     };
     Rahmen r;
-    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&r](QDialog& d) { r.dialoge.push_back(&d); };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.klasse);
         r.rahmen.befehl(f.befehl);
@@ -195,7 +196,7 @@ TEST(Dialogverdrahtung, ReturnBestaetigtBeimNaechstenOeffnen) {
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
     Hilfeprotokoll hilfen;
     Rahmen r;
-    r.rahmen.modalAusfuehren = [&r](QDialog& d) { r.dialoge.push_back(&d); };
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&r](QDialog& d) { r.dialoge.push_back(&d); };
     for (const auto& f : faelle) {
         r.rahmen.befehl(f.befehl);
         QDialog* d = r.dialoge.back();

@@ -26,6 +26,7 @@
 #include "frame/einstellungen.h"
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -40,7 +41,9 @@ const QString TITEL = QStringLiteral("QOR: Fehleingabe!");
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
         rahmen.resize(1200, 900);
         rahmen.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));

@@ -27,6 +27,7 @@
 #include "platform/dialogdienst.h"
 #include "plots/Plotanzeige.h"
 #include "tests/svginhalt.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -49,7 +50,7 @@ QByteArray inhalt(const QString& pfad) {
 // and 6 shown, one window open and active with its picture painted.
 struct Rahmen {
     explicit Rahmen(int n) : nummer(n) {
-        rahmen.modalAusfuehren = [](QDialog& d) { d.setResult(QDialog::Rejected); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [](QDialog& d) { d.setResult(QDialog::Rejected); };
         rahmen.komplexoptionen()[0].zeitverlauf = 1;
         rahmen.komplexoptionen()[1].zeitverlauf = 1;
         rahmen.resize(1200, 900);
@@ -392,7 +393,7 @@ TEST(Export, DruckenAufPdfDrucker) {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
     std::vector<QString> dialoge;
-    r.rahmen.modalAusfuehren = [&dialoge](QDialog& d) {
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&dialoge](QDialog& d) {
         dialoge.push_back(d.metaObject()->className());
         d.setResult(QDialog::Accepted);
     };

@@ -12,6 +12,7 @@
 #include "animation/Komplexfenster.h"
 #include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "plots/Spektrum.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -22,7 +23,9 @@ constexpr int SCHLIESSEN[] = {155, 156, 157, 158, 159, 160, 161};
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
         rahmen.resize(1200, 900);
         rahmen.show();
     }

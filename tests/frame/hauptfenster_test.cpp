@@ -17,6 +17,7 @@
 #include "frame/Oru.h"
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -25,7 +26,9 @@ namespace {
 // The frame with every modal dialog recorded instead of shown.
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
         rahmen.show();
     }
     CMainFrame rahmen;

@@ -19,6 +19,7 @@
 #include "platform/hilfe/hilfedateien.h"
 #include "platform/hilfe/hilfefenster.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -84,7 +85,7 @@ TEST(Hilfeaufrufe, JederKontextUndJederHilfeknopfAllerDialoge) {
     CMainFrame rahmen;
     std::vector<Hilfeanfrage> anfragen;
     std::set<int> kontexte;
-    rahmen.modalAusfuehren = [&](QDialog& d) {
+    Rahmenprobe::modalAusfuehren(rahmen) = [&](QDialog& d) {
         auto* dialog = dynamic_cast<Optionsdialog*>(&d);
         ASSERT_NE(dialog, nullptr) << d.windowTitle().toStdString();
         d.show();

@@ -23,6 +23,7 @@
 #include "platform/betreibertexte.h"
 #include "platform/dialogdienst.h"
 #include "platform/hilfe/hilfe.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -87,7 +88,7 @@ struct Start {
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) {
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
             dialoge.push_back(d.metaObject()->className());
             if (mitDialog) {
                 d.show();

@@ -12,6 +12,7 @@
 #include "frame/MainFrm.h"
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -24,7 +25,7 @@ constexpr int ORTSKURVE = 5;
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [](QDialog&) {};
+        Rahmenprobe::modalAusfuehren(rahmen) = [](QDialog&) {};
         rahmen.resize(1200, 900);
         rahmen.show();
     }
@@ -298,7 +299,7 @@ TEST(Mustersignal, FuelltNurDenEigenenSatz) {
             }
             EXPECT_TRUE(r.markiert(id));
             EXPECT_TRUE(r.aufgefrischt());
-            EXPECT_TRUE(r.rahmen.dialogaufrufe.empty());
+            EXPECT_TRUE(Rahmenprobe::dialogaufrufe(r.rahmen).empty());
         }
     }
 }
@@ -316,7 +317,8 @@ TEST(Koeffizienteneingabe, QuellenartNullVorDemDialog) {
         EXPECT_EQ(r.satz(n).quellenart, KOEFFIZIENTENEINGABE);
         EXPECT_EQ(r.satz(3 - n).quellenart, DREIECKSIGNAL);
         EXPECT_EQ(r.rahmen.koeffizientenSatzwahl(), n == 1 ? 1 : 0);
-        EXPECT_EQ(r.rahmen.dialogaufrufe, (std::vector<Dialogaufruf>{{Dialogwahl::Koeffizienten, n == 1 ? 1 : 0}}));
+        EXPECT_EQ(Rahmenprobe::dialogaufrufe(r.rahmen),
+                  (std::vector<Dialogaufruf>{{Dialogwahl::Koeffizienten, n == 1 ? 1 : 0}}));
         EXPECT_TRUE(r.markiert(n == 1 ? SATZ1_KOEFFIZIENTEN : SATZ2_KOEFFIZIENTEN));
         EXPECT_FALSE(r.markiert(n == 1 ? SATZ1_DREIECK : SATZ2_DREIECK));
     }
@@ -360,7 +362,7 @@ TEST(Dialogbefehle, SetzenDieWahlenDesDialogs) {
         const Parametersaetze vorher = r.rahmen.saetze();
         r.cursorZeigen();
         r.rahmen.befehl(f.id);
-        EXPECT_EQ(r.rahmen.dialogaufrufe, std::vector{f.aufruf});
+        EXPECT_EQ(Rahmenprobe::dialogaufrufe(r.rahmen), std::vector{f.aufruf});
         EXPECT_FALSE(r.aufgefrischt());
         for (int n : {1, 2}) {
             EXPECT_EQ(r.satz(n).modulator.modulationsart, vorher[n - 1].modulator.modulationsart);
@@ -378,8 +380,9 @@ TEST(Dialogbefehle, OptionenJeFensterWieDasMenue) {
     for (int fenster = 0; fenster < 6; ++fenster) {
         r.rahmen.optionenZeigen(fenster);
         r.rahmen.befehl(ids[fenster]);
-        ASSERT_EQ(r.rahmen.dialogaufrufe.size(), 2U * (fenster + 1));
-        EXPECT_EQ(r.rahmen.dialogaufrufe.back(), r.rahmen.dialogaufrufe[r.rahmen.dialogaufrufe.size() - 2]);
+        const std::vector<Dialogaufruf>& aufrufe = Rahmenprobe::dialogaufrufe(r.rahmen);
+        ASSERT_EQ(aufrufe.size(), 2U * (fenster + 1));
+        EXPECT_EQ(aufrufe.back(), aufrufe[aufrufe.size() - 2]);
     }
 }
 
@@ -392,7 +395,7 @@ TEST(Haken, AbgebrochenerDialogLaesstDenHakenStehen) {
     r.rahmen.aktion(SATZ1_FM)->trigger();
     EXPECT_FALSE(r.rahmen.aktion(SATZ1_FM)->isChecked());
     EXPECT_TRUE(r.rahmen.aktion(SATZ1_AM)->isChecked());
-    EXPECT_EQ(r.rahmen.dialogaufrufe.size(), 1U);
+    EXPECT_EQ(Rahmenprobe::dialogaufrufe(r.rahmen).size(), 1U);
 }
 
 // Every choice carries the check mark in the menu and shows pressed on its
@@ -470,5 +473,5 @@ TEST(Haken, KlickAufKnoepfe) {
     QToolButton* fm = r.knopf(1, SATZ1_FM);
     QTest::mouseClick(fm, Qt::LeftButton);
     EXPECT_FALSE(fm->isChecked()) << "the dialog was not confirmed";
-    EXPECT_EQ(r.rahmen.dialogaufrufe, (std::vector<Dialogaufruf>{{Dialogwahl::PmModulator, 1, 1}}));
+    EXPECT_EQ(Rahmenprobe::dialogaufrufe(r.rahmen), (std::vector<Dialogaufruf>{{Dialogwahl::PmModulator, 1, 1}}));
 }

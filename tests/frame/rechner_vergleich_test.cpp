@@ -11,6 +11,7 @@
 #include "core/kennwerte.h"
 #include "frame/MainFrm.h"
 #include "tools/rechner.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -65,7 +66,7 @@ TEST(RechnerVergleich, VersuchWieImRahmen) {
     for (const auto& v : versuche) {
         SCOPED_TRACE(v.nummer);
         CMainFrame rahmen;
-        rahmen.modalAusfuehren = [](QDialog&) {};
+        Rahmenprobe::modalAusfuehren(rahmen) = [](QDialog&) {};
         rahmen.befehl(v.befehl);
         rahmen.berechneAlles();
         const Signalsatz& b = rahmen.saetze()[0].signale;

@@ -26,6 +26,7 @@
 #include "frame/rueckgaengig.h"
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -36,7 +37,7 @@ namespace {
 // (the coefficient dialog after a range message) is cancelled.
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) {
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
             d.setResult(QDialog::Rejected);
             d.show();
             QApplication::processEvents();
@@ -299,7 +300,7 @@ TEST(Regler, DialogZeigtDenWertDesReglers) {
     const Stellgroesse& g = groesse("Trägerfrequenz", "kHz");
     r.regler().zahlenfeld(g)->setValue(72.5);
     QString gezeigt;
-    r.rahmen.modalAusfuehren = [&gezeigt](QDialog& d) {
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&gezeigt](QDialog& d) {
         d.show();
         gezeigt = d.findChild<QLineEdit*>(QStringLiteral("557"))->text();
         d.reject();

@@ -10,6 +10,7 @@
 
 #include "frame/MainFrm.h"
 #include "resources/befehlsids.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -24,7 +25,9 @@ const std::set<int> BESCHRIFTUNGEN{SATZ1_GRUPPE_Q, SATZ1_GRUPPE_M, SATZ1_GRUPPE_
 // instead of shown.
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
         rahmen.resize(1200, 900);
         rahmen.show();
     }

@@ -25,6 +25,7 @@
 #include "frame/MainFrm.h"
 #include "frame/versuche.h"
 #include "plots/Kindfenster.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -39,7 +40,9 @@ const double B = NAN;
 
 struct Rahmen {
     Rahmen() {
-        rahmen.modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
         rahmen.resize(1200, 900);
         rahmen.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));

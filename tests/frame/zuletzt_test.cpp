@@ -16,6 +16,7 @@
 #include "frame/MainFrm.h"
 #include "frame/zuletzt.h"
 #include "platform/dialogdienst.h"
+#include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
@@ -26,7 +27,9 @@ constexpr int SPEICHERN_ID = 57603;
 
 struct Rahmen {
     Rahmen() {
-        rahmen->modalAusfuehren = [this](QDialog& d) { dialoge.push_back(d.metaObject()->className()); };
+        Rahmenprobe::modalAusfuehren(*rahmen) = [this](QDialog& d) {
+            dialoge.push_back(d.metaObject()->className());
+        };
     }
     void speichern(const QString& pfad) {
         antworten.dateiBeantworten(pfad);

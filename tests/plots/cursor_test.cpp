@@ -189,13 +189,14 @@ struct Fenster {
     Ausgabeoptionen o;
     QPoint maus;
     int xAlt = 0;
+    Cursorgedaechtnisse g; // the frame's memories, fresh for every window here
 
     Fenster(QSize client, Ausgabeoptionen opt) : f(client), o(opt) { f.setzeAufzeichnung(true); }
 
     Cursoranfrage anfrage(Cursorereignis e, int taste = 0) {
         f.leereAufzeichnung();
         f.zuruecksetzen(); // the window hands over its surface in the fresh state
-        return Cursoranfrage{f, f.clientgroesse(), maus, xAlt, o, e, taste};
+        return Cursoranfrage{f, f.clientgroesse(), maus, xAlt, o, g, e, taste};
     }
     // The client pixel under logical x (y of the logical axis) in the given mapping.
     template <typename Abbildung>
@@ -212,11 +213,7 @@ struct Fenster {
     }
 };
 
-class CursorTest : public ::testing::Test {
-protected:
-    void SetUp() override { cursorgedaechtnisseZuruecksetzen(); }
-    void TearDown() override { cursorgedaechtnisseZuruecksetzen(); }
-};
+class CursorTest : public ::testing::Test {};
 
 QString q(const char* s) { return QString::fromLatin1(s); }
 
@@ -296,8 +293,8 @@ TEST_F(CursorZeit, MausWaehltDieNaechsteAbtastung) {
     const int x = aktualisiereZeitCursor(w.anfrage(Cursorereignis::Maus), d.t.data(), d.w1.data(), d.w2.data(), true,
                                          false);
     EXPECT_EQ(x, 15000); // trunc(3e7 * t[1000])
-    EXPECT_EQ(zeitCursorGedaechtnis().index, 1000);
-    EXPECT_EQ(zeitCursorGedaechtnis().x, 15000);
+    EXPECT_EQ(w.g.zeit.index, 1000);
+    EXPECT_EQ(w.g.zeit.x, 15000);
     EXPECT_EQ(w.o.cursorSichtbar, 1);
     EXPECT_EQ(cursorstriche(w.f), (std::vector<int>{15000}));
 
@@ -344,19 +341,18 @@ TEST_F(CursorZeit, PfeiltastenUndBeideSaetze) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        cursorgedaechtnisseZuruecksetzen();
         Fenster w(QSize(1800, 1000), optionen(0, fall.T, 2, -2));
         const double k = 30000 / (fall.T * 0.001);
         w.maus = QPoint(fall.startpixel, 500);
         w.xAlt = aktualisiereZeitCursor(w.anfrage(Cursorereignis::Maus), d.t.data(), d.w1.data(), d.w2.data(),
                                         true, true);
-        ASSERT_EQ(zeitCursorGedaechtnis().index, fall.startindex);
+        ASSERT_EQ(w.g.zeit.index, fall.startindex);
         ASSERT_EQ(w.xAlt, static_cast<int>(k * d.t[fall.startindex]));
         for (const Schritt& s : fall.schritte) {
             const int alt = w.xAlt;
             w.xAlt = aktualisiereZeitCursor(w.anfrage(Cursorereignis::Taste, s.taste), d.t.data(), d.w1.data(),
                                             d.w2.data(), true, true);
-            EXPECT_EQ(zeitCursorGedaechtnis().index, s.index);
+            EXPECT_EQ(w.g.zeit.index, s.index);
             EXPECT_EQ(w.xAlt, static_cast<int>(k * d.t[s.index]));
             // One sample further: k * 0.5 us units.
             EXPECT_NEAR(std::abs(w.xAlt - alt), k * 5e-7, 1.0);
@@ -386,7 +382,7 @@ TEST_F(CursorZeit, AusserhalbDesBereichsBleibtDieLinie) {
     EXPECT_EQ(x, 15000);
     EXPECT_TRUE(linien(w.f).empty());
     EXPECT_TRUE(anzeigetexte(w.f).empty());
-    EXPECT_EQ(zeitCursorGedaechtnis().x, 15000);
+    EXPECT_EQ(w.g.zeit.x, 15000);
 
     // Left of 0: no sample; the remembered line is drawn again in place,
     // without a readout.
@@ -450,14 +446,13 @@ TEST_F(CursorSpektrum, MausAufLinieUndSpiegellinie) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        cursorgedaechtnisseZuruecksetzen();
         Fenster w(QSize(1800, 1100), optionen(-120, 120, 0.5F, -0.5F));
         w.zeigeAuf(fall.logischX, abbildungMitte, 18000, 11000);
         const int lx = w.logischesX(abbildungMitte, 18000, 11000);
         ASSERT_EQ(static_cast<int>(lx * 0.000125 * 120), fall.index) << lx;
 
         const int x = aktualisiereSpektrumCursor(w.anfrage(Cursorereignis::Maus), s.s1, s.s2, true, false);
-        EXPECT_EQ(spektrumCursorGedaechtnis().index, fall.index);
+        EXPECT_EQ(w.g.spektrum.index, fall.index);
         EXPECT_EQ(x, fall.x);
         EXPECT_EQ(cursorstriche(w.f), (std::vector<int>{fall.x}));
         EXPECT_EQ(w.o.cursorSichtbar, 1);
@@ -501,13 +496,12 @@ TEST_F(CursorSpektrum, PfeiltastenUndAndereTasten) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        cursorgedaechtnisseZuruecksetzen();
-        spektrumCursorGedaechtnis().index = fall.start;
         Fenster w(QSize(1800, 1100), optionen(-120, 120, 0.5F, -0.5F));
+        w.g.spektrum.index = fall.start;
         w.xAlt = 777;
         w.o.cursorSichtbar = 1;
         const int x = aktualisiereSpektrumCursor(w.anfrage(Cursorereignis::Taste, fall.taste), s.s1, s.s2, true, true);
-        EXPECT_EQ(spektrumCursorGedaechtnis().index, fall.index);
+        EXPECT_EQ(w.g.spektrum.index, fall.index);
         EXPECT_EQ(x, fall.x);
         EXPECT_EQ(cursorstriche(w.f), (std::vector<int>{777, fall.x}));
     }
@@ -529,7 +523,6 @@ TEST_F(CursorSpektrum, AnzeigeDerSaetze) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        cursorgedaechtnisseZuruecksetzen();
         Fenster w(QSize(1000, H), optionen(-120, 120, 0.5F, -0.5F));
         w.zeigeAuf(1373, abbildungMitte, 18000, 11000);
         aktualisiereSpektrumCursor(w.anfrage(Cursorereignis::Maus), s.s1, s.s2, fall.aktiv1, fall.aktiv2);
@@ -568,8 +561,8 @@ TEST_F(CursorSpektrum, TiefpassLiestDieMinushaelfteKonjugiert) {
     w.zeigeAuf(-1373, abbildungMitte, 18000, 11000);
     int x = aktualisiereTiefpassCursor(w.anfrage(Cursorereignis::Maus), plus, leer, minus, leer, true, false);
     EXPECT_EQ(x, -1333);
-    EXPECT_EQ(tiefpassCursorGedaechtnis().index, -20);
-    EXPECT_EQ(spektrumCursorGedaechtnis().index, 0); // a memory of its own
+    EXPECT_EQ(w.g.tiefpass.index, -20);
+    EXPECT_EQ(w.g.spektrum.index, 0); // a memory of its own
     auto t = anzeigetexte(w.f);
     erwarteText(t, {11 * m.a, 1100 - m.h}, q("-10.0"), SCHWARZ);
     erwarteText(t, {8 * m.a, 0}, q("0.300"), BLAU);
@@ -591,16 +584,16 @@ TEST_F(CursorSpektrum, AsymmetrischerBereichUndAusserhalb) {
     Fenster w(QSize(1800, 1100), optionen(-30, 50, 0.5F, -0.5F));
     w.zeigeAuf(-4000 + 4120, abbildungMitte, 18000, 11000); // 10.3 kHz
     int x = aktualisiereSpektrumCursor(w.anfrage(Cursorereignis::Maus), s.s1, s.s2, true, false);
-    EXPECT_EQ(spektrumCursorGedaechtnis().index, 20);
+    EXPECT_EQ(w.g.spektrum.index, 20);
     EXPECT_EQ(x, 0);
     w.xAlt = x;
 
     // Line 240 (120 kHz) lies at 44000, beyond the axis: the line stays.
-    spektrumCursorGedaechtnis().index = 239;
+    w.g.spektrum.index = 239;
     x = aktualisiereSpektrumCursor(w.anfrage(Cursorereignis::Taste, Qt::Key_Right), s.s1, s.s2, true, false);
     EXPECT_EQ(x, 0);
     EXPECT_TRUE(linien(w.f).empty());
-    EXPECT_EQ(spektrumCursorGedaechtnis().x, 0);
+    EXPECT_EQ(w.g.spektrum.x, 0);
 }
 
 // --- Bessel cursor ------------------------------------------------------------------------
@@ -614,7 +607,7 @@ TEST_F(CursorBessel, MausTastenUndAnzeige) {
     Fenster w(QSize(1800, 1000), o);
     w.maus = QPoint(540, 500); // logical 7200: eta 2.4, sample 480
     int x = aktualisiereBesselCursor(w.anfrage(Cursorereignis::Maus), d.eta.data(), d.zeiger());
-    EXPECT_EQ(besselCursorGedaechtnis().index, 480);
+    EXPECT_EQ(w.g.bessel.index, 480);
     const double k = 30000 / (10.0 * 0.001);
     EXPECT_EQ(x, static_cast<int>(k * d.eta[480] * 0.001));
     EXPECT_NEAR(x, 7200, 1);
@@ -638,17 +631,17 @@ TEST_F(CursorBessel, MausTastenUndAnzeige) {
     // Every key: arrows move by one sample, others redraw in place.
     w.xAlt = x;
     x = aktualisiereBesselCursor(w.anfrage(Cursorereignis::Taste, Qt::Key_Right), d.eta.data(), d.zeiger());
-    EXPECT_EQ(besselCursorGedaechtnis().index, 481);
+    EXPECT_EQ(w.g.bessel.index, 481);
     EXPECT_EQ(x, static_cast<int>(k * d.eta[481] * 0.001));
     pruefeAnzeige(481);
     w.xAlt = x;
     x = aktualisiereBesselCursor(w.anfrage(Cursorereignis::Taste, Qt::Key_Space), d.eta.data(), d.zeiger());
-    EXPECT_EQ(besselCursorGedaechtnis().index, 481);
+    EXPECT_EQ(w.g.bessel.index, 481);
     EXPECT_EQ(cursorstriche(w.f), (std::vector<int>{x, x}));
     pruefeAnzeige(481);
 
     // The time cursor's memory is untouched.
-    EXPECT_EQ(zeitCursorGedaechtnis().index, 0);
+    EXPECT_EQ(w.g.zeit.index, 0);
 }
 
 // --- Records as a settings file can leave them ------------------------------------------------
@@ -681,7 +674,6 @@ TEST_F(CursorTest, SchlechteOptionenZeichnenNichtsUnsinnigesUndEnden) {
     const int tasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_A};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        cursorgedaechtnisseZuruecksetzen();
         Fenster w(QSize(900, 550), optionen(fall.fmin, fall.fmax, 1, 1));
         w.xAlt = 4321;
         auto pruefe = [&](int x, bool skala) {

@@ -28,7 +28,7 @@ inline bool enthaeltText(const Zeichenflaeche& f, const QString& text) {
 template <typename Fenster, typename Rahmen = Testrahmen>
 struct SichtbaresFenster {
     void zeige(QSize flaechengroesse, QSize fenstergroesse) {
-        cursorgedaechtnisseZuruecksetzen();
+        rahmen.cursorgedaechtnisse() = {};
         flaeche.resize(flaechengroesse);
         fenster = new Fenster(tabelle, rahmen);
         anzeige = fenster->anzeige();

@@ -645,7 +645,7 @@ TEST_F(SpektrumFenster, CursorLiestDenGezeigtenPufferAb) {
     };
     Fenster fenster(rahmen);
     for (const Fall& fall : faelle) {
-        cursorgedaechtnisseZuruecksetzen();
+        rahmen.cursorgedaechtnisse() = {};
         optionen().signalwahl = fall.signalwahl;
         optionen().darstellungI = fall.darstellungI;
         fenster.zeichne();
@@ -664,6 +664,31 @@ TEST_F(SpektrumFenster, CursorLiestDenGezeigtenPufferAb) {
     EXPECT_EQ(fenster.anzeige->letzteCursorposition(), -1333);
     taste(*fenster.anzeige, Qt::Key_Right);
     EXPECT_EQ(fenster.anzeige->letzteCursorposition(), -1266);
+}
+
+// The spectrum cursor's memory belongs to the frame, not to a window: an
+// arrow key in window 4 goes on from the line window 3's cursor stood on;
+// another frame starts at line 0.
+TEST_F(SpektrumFenster, FensterDreiUndVierTeilenDasGedaechtnisDesCursors) {
+    rahmen.allesRechnenUndAktivieren(true, false);
+    Fenster drei(rahmen, 3);
+    Fenster vier(rahmen, 4);
+    drei.zeichne();
+    vier.zeichne();
+    ASSERT_TRUE(drei.anzeige->cursorAktiv());
+    ASSERT_TRUE(vier.anzeige->cursorAktiv());
+    mausNach(*drei.anzeige, QPoint(1373, 0)); // 10.3 kHz in window 3's range: line 20
+    ASSERT_EQ(drei.anzeige->letzteCursorposition(), logisch(frequenzskala(optionen(3)).position(10.0)));
+    taste(*vier.anzeige, Qt::Key_Right);
+    EXPECT_EQ(vier.anzeige->letzteCursorposition(), logisch(frequenzskala(optionen(4)).position(10.5)));
+
+    Testrahmen anderer;
+    anderer.allesRechnenUndAktivieren(true, false);
+    Fenster eigenes(anderer, 4);
+    eigenes.zeichne();
+    taste(*eigenes.anzeige, Qt::Key_Right);
+    EXPECT_EQ(eigenes.anzeige->letzteCursorposition(),
+              logisch(frequenzskala(anderer.ausgabeoptionenVon(3)).position(0.5)));
 }
 
 // --- Records as a settings file can leave them ----------------------------------------------

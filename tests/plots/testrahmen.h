@@ -28,6 +28,7 @@ public:
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override { ++besselAufrufe; }
     void optionenZeigen(int fenster) override { optionsaufrufe.push_back(fenster); }
+    Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor; }
     QWidget* hauptfenster() override { return nullptr; }
 
     Parametersatz& satz(int n) { return (*saetze_)[n - 1]; }
@@ -46,6 +47,7 @@ public:
     std::array<Ausgabeoptionen, 4> optionen = ausgabeoptionenStartwerte();
     std::array<Komplexoptionen, 2> komplex = komplexoptionenStartwerte();
     Ortsverlaufsachsen ortsachsen = ortsverlaufsachsenStartwerte();
+    Cursorgedaechtnisse cursor;
     int berechnungen = 0;
     int besselAufrufe = 0;
     std::vector<int> optionsaufrufe; // the window of every options request
