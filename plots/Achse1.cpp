@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace signalwerk {
@@ -61,7 +63,7 @@ public:
         : f_(f), striche_(teil != Achsenteil::Beschriftungen), beschriftungen_(teil != Achsenteil::Striche) {}
 
     void operator()(const Schriftwahl& s) {
-        f_.waehleSchrift(Schrift{s.hoehe, 400, false, QString()});
+        f_.waehleSchrift(Schrift{schrifthoehe(f_, s), 400, false, QString()});
         const Textmetrik m = f_.textmetrik();
         m_ = {static_cast<double>(m.hoehe), static_cast<double>(m.mittlereZeichenbreite)};
         if (s.weisserHintergrund) {
@@ -103,6 +105,14 @@ private:
 };
 
 } // namespace
+
+int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s) {
+    const double proEinheit = std::abs(f.massstabY()); // client pixels per logical unit
+    if (s.pixel <= 0 || !std::isfinite(proEinheit) || proEinheit == 0) {
+        return s.hoehe;
+    }
+    return static_cast<int>(std::clamp(std::round(s.pixel / proEinheit), 1.0, 1e6));
+}
 
 void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil) {
     Auswahlsicherung sicherung(f); // the pen, font and text state selected before

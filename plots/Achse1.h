@@ -56,6 +56,10 @@ void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey);
 // on its opaque cell, so that no curve runs through a number.
 enum class Achsenteil { Alles, Striche, Beschriftungen };
 
+// The height in logical units of the font a layout selects, under the
+// mapping selected now.
+int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s);
+
 // Draws one computed axes layout (see plots/layout/achsenlayout.h).
 void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil = Achsenteil::Alles);
 
