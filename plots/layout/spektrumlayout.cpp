@@ -53,14 +53,15 @@ struct Reellpunkt {
     double y = 0;
 };
 
-// The part of the stroke von -> bis within unten <= y <= oben, or none. An
-// end within the range stays as it is; a cut end lies on the edge exactly.
+// The visible part of a stroke and which of its ends the edge cut off.
 struct Schnitt {
     Logischpunkt von, bis;
     bool vonGeschnitten = false;
     bool bisGeschnitten = false;
 };
 
+// The part of the stroke von -> bis within unten <= y <= oben, or none. An
+// end within the range stays as it is; a cut end lies on the edge exactly.
 std::optional<Schnitt> imBereich(Reellpunkt von, Reellpunkt bis, double unten, double oben) {
     const double dy = bis.y - von.y;
     double t0 = 0;
