@@ -9,6 +9,10 @@ namespace signalwerk {
 namespace {
 
 constexpr int AUSDEHNUNG = 10000;
+// Window 6's trace runs to 16000 and its time axis to 17000, right of an
+// origin at 15 % of the pane: the wider extent leaves room beside the last
+// label ("2.0") and "[t in ms]" in a pane narrower than it is high.
+constexpr int ORT_AUSDEHNUNG = 11000;
 constexpr int ZEIGER_SCHRITT_Y = -17; // window 5: tick 1000 at -17000, the 0.2 ms label
 constexpr int ORT_SCHRITT_X = 16;     // window 6: tick 1000 at 16000
 // Runs kept for a picture export; older ones lie under the newer anyway.
@@ -27,7 +31,7 @@ void Verlaufsscheibe::bilde(Zeichenflaeche& f) const {
     if (zeiger())
         abbildungOben(f, size(), AUSDEHNUNG, AUSDEHNUNG);
     else
-        abbildungLinks(f, size(), AUSDEHNUNG, AUSDEHNUNG);
+        abbildungLinks(f, size(), ORT_AUSDEHNUNG, ORT_AUSDEHNUNG);
 }
 
 // The trace point of tick k for the value the diagram handed on last.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace signalwerk {
@@ -57,10 +59,11 @@ HAusrichtung ausrichtung(Textausrichtung t) {
 // Walks a layout with the metrics of the font it selected last.
 class Achsenmaler {
 public:
-    explicit Achsenmaler(Zeichenflaeche& f) : f_(f) {}
+    Achsenmaler(Zeichenflaeche& f, Achsenteil teil)
+        : f_(f), striche_(teil != Achsenteil::Beschriftungen), beschriftungen_(teil != Achsenteil::Striche) {}
 
     void operator()(const Schriftwahl& s) {
-        f_.waehleSchrift(Schrift{s.hoehe, 400, false, QString()});
+        f_.waehleSchrift(Schrift{schrifthoehe(f_, s), 400, false, QString()});
         const Textmetrik m = f_.textmetrik();
         m_ = {static_cast<double>(m.hoehe), static_cast<double>(m.mittlereZeichenbreite)};
         if (s.weisserHintergrund) {
@@ -70,7 +73,9 @@ public:
         }
     }
     void operator()(const Strecke& s) {
-        f_.linie(QPoint(logisch(s.von.x), logisch(s.von.y)), QPoint(logisch(s.bis.x), logisch(s.bis.y)));
+        if (striche_) {
+            f_.linie(QPoint(logisch(s.von.x), logisch(s.von.y)), QPoint(logisch(s.bis.x), logisch(s.bis.y)));
+        }
     }
     void operator()(const Pfeilspitze& p) {
         for (const Strecke& s : p.striche()) {
@@ -84,6 +89,9 @@ public:
         }
     }
     void operator()(const Beschriftung& b) {
+        if (!beschriftungen_) {
+            return;
+        }
         f_.setzeTextausrichtung(ausrichtung(b.ausrichtung), VAusrichtung::Oben);
         f_.text(logisch(b.x.aufgeloest(m_.a, m_.ht)), logisch(b.y.aufgeloest(m_.a, m_.ht)),
                 QString::fromStdString(b.text));
@@ -91,15 +99,28 @@ public:
 
 private:
     Zeichenflaeche& f_;
+    bool striche_;
+    bool beschriftungen_;
     Schriftmass m_;
 };
 
 } // namespace
 
-void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout) {
+int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s) {
+    const double proEinheit = std::abs(f.massstabY()); // client pixels per logical unit
+    if (s.pixel <= 0 || !std::isfinite(proEinheit) || proEinheit == 0) {
+        return s.hoehe;
+    }
+    return static_cast<int>(std::clamp(std::round(s.pixel / proEinheit), 1.0, 1e6));
+}
+
+void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil) {
     Auswahlsicherung sicherung(f); // the pen, font and text state selected before
     f.waehleStift(Stift{farbe(layout.stift), 1, Linienart::Durchgezogen});
-    Achsenmaler maler(f);
+    if (teil == Achsenteil::Beschriftungen) {
+        f.setzeHintergrundmodus(Hintergrundmodus::Deckend); // over the curves
+    }
+    Achsenmaler maler(f, teil);
     for (const Achsenelement& e : layout.elemente) {
         std::visit(maler, e);
     }

@@ -51,8 +51,17 @@ void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey);
 
 // --- Axes ---------------------------------------------------------------------
 
+// What one pass over a layout draws. The windows whose curves run across
+// the labels draw the strokes first and the labels after the curves, each
+// on its opaque cell, so that no curve runs through a number.
+enum class Achsenteil { Alles, Striche, Beschriftungen };
+
+// The height in logical units of the font a layout selects, under the
+// mapping selected now.
+int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s);
+
 // Draws one computed axes layout (see plots/layout/achsenlayout.h).
-void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout);
+void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil = Achsenteil::Alles);
 
 // Time and eta axes: time 0 at x = 0, abszisseMax at x = 30000; ordinate
 // ordinateMax at +8000, ordinateMin at -8000.

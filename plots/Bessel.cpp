@@ -190,10 +190,12 @@ Besselanzeige::Besselanzeige(Rahmenzugriff& rahmen, QWidget* eltern)
 
 void Besselanzeige::zeichnePlot(Zeichenflaeche& f) {
     abbildungZeit(f, f.clientgroesse(), 18000, 10000);
-    achsenZeit(f, optionen_, EINHEIT_ETA);
+    const Achsenlayout achsen = achsenlayoutZeit(optionen_, EINHEIT_ETA);
+    zeichneAchsen(f, achsen, Achsenteil::Striche);
     for (int k = 0; k < BESSELFUNKTIONEN; ++k) {
         zeichneBesselkurve(f, optionen_, tabelle_.eta, tabelle_.J[k], besselfarbe(k));
     }
+    zeichneAchsen(f, achsen, Achsenteil::Beschriftungen);
 }
 
 int Besselanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {

@@ -30,10 +30,11 @@ void zeichneStiele(Zeichenflaeche& f, const Stiellayout& layout, QColor farbe) {
     for (const Stielgruppe& g : layout.gruppen) {
         if (layout.komplex) {
             f.waehleStift(KONSTRUKTIONSSTIFT);
-            for (const auto& pfad : g.pfade) {
-                f.bewegeZu(pfad[0].x, pfad[0].y);
-                f.linieZu(pfad[1].x, pfad[1].y);
-                f.linieZu(pfad[2].x, pfad[2].y);
+            for (const Linienzug& pfad : g.pfade) {
+                f.bewegeZu(pfad.front().x, pfad.front().y);
+                for (std::size_t i = 1; i < pfad.size(); ++i) {
+                    f.linieZu(pfad[i].x, pfad[i].y);
+                }
             }
         }
         f.waehleStift(Stift{farbe, 1, Linienart::Durchgezogen});
@@ -223,12 +224,13 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
     const Signalsatz& s1 = saetze[0].signale;
     const Signalsatz& s2 = saetze[1].signale;
 
+    if (!aktiv1 && !aktiv2) {
+        return;
+    }
+    const Spektrumart art = komplex ? Spektrumart::Komplex : Spektrumart::Einfach;
+    const Achsenlayout achsen = aktiv1 && aktiv2 ? achsenlayoutSpektrumDoppelt(o, art) : achsenlayoutSpektrum(o, art);
+    zeichneAchsen(f, achsen, Achsenteil::Striche);
     if (aktiv1 && aktiv2) {
-        if (komplex) {
-            achsenSpektrumDoppeltKomplex(f, o);
-        } else {
-            achsenSpektrumDoppelt(f, o);
-        }
         if (tiefpass) {
             const auto [plus1, minus1] = tiefpasshaelften(s1, o.signalwahl);
             const auto [plus2, minus2] = tiefpasshaelften(s2, o.signalwahl);
@@ -237,12 +239,7 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
             zeichneSpektrenDoppelt(f, o, *gewaehltesSpektrum(s1, o.signalwahl, o.darstellungI),
                                    *gewaehltesSpektrum(s2, o.signalwahl, o.darstellungI));
         }
-    } else if (aktiv1 || aktiv2) {
-        if (komplex) {
-            achsenSpektrumKomplex(f, o);
-        } else {
-            achsenSpektrum(f, o);
-        }
+    } else {
         const Signalsatz& s = aktiv1 ? s1 : s2;
         if (tiefpass) {
             const auto [plus, minus] = tiefpasshaelften(s, o.signalwahl);
@@ -251,6 +248,7 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
             zeichneSpektrum(f, o, *gewaehltesSpektrum(s, o.signalwahl, o.darstellungI), aktiv2);
         }
     }
+    zeichneAchsen(f, achsen, Achsenteil::Beschriftungen);
 }
 
 int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {

@@ -98,22 +98,23 @@ void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {
     const Ausgabeoptionen o = optionen();
     abbildungZeit(f, f.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
     // The axes first: they stand while the chain is computed.
-    achsenZeit(f, o, EINHEIT_ZEIT);
+    const Achsenlayout achsen = achsenlayoutZeit(o, EINHEIT_ZEIT);
+    zeichneAchsen(f, achsen, Achsenteil::Striche);
     rahmen().berechneAlles();
 
     const QString titel = zeitsignaltitel(fensternummer_, o.signalwahl);
-    if (titel.isEmpty()) {
-        return;
-    }
-    setzeTitel(titel);
-    // Set 2 is drawn over set 1.
-    const Parametersaetze& saetze = rahmen().saetze();
-    for (int satz = 0; satz < 2; ++satz) {
-        if (istAktiv(saetze[satz])) {
-            const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl);
-            zeichneZeitverlauf(f, o, signal.t, signal.wert, satz);
+    if (!titel.isEmpty()) {
+        setzeTitel(titel);
+        // Set 2 is drawn over set 1.
+        const Parametersaetze& saetze = rahmen().saetze();
+        for (int satz = 0; satz < 2; ++satz) {
+            if (istAktiv(saetze[satz])) {
+                const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl);
+                zeichneZeitverlauf(f, o, signal.t, signal.wert, satz);
+            }
         }
     }
+    zeichneAchsen(f, achsen, Achsenteil::Beschriftungen);
 }
 
 int Zeitsignalanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {

@@ -58,6 +58,9 @@ public:
     explicit Achsenbau(Farbwert stift) { layout_.stift = stift; }
 
     void schrift(int hoehe, bool weisserHintergrund = false) { dazu(Schriftwahl{hoehe, weisserHintergrund}); }
+    // A font of windows 5 and 6, on white, `pixel` client pixels high (this
+    // many logical units where a mapping has no usable scale).
+    void komplexschrift(int hoehe, int pixel) { dazu(Schriftwahl{hoehe, true, pixel}); }
     void strecke(double x1, double y1, double x2, double y2) { dazu(Strecke{{x1, y1}, {x2, y2}}); }
     void pfeil(Punkt spitze, Punkt ecke1, Punkt ecke2) { dazu(Pfeilspitze{spitze, ecke1, ecke2}); }
 
@@ -389,13 +392,13 @@ Achsenlayout achsenlayoutKomplexeEbene(const Komplexoptionen& o) {
     senkrechteMitPfeil(bau, 0, -8500, 10000);
     waagerechteMitPfeil(bau, -8500, 10000, 0);
 
-    bau.schrift(1000, true);
+    bau.komplexschrift(1000, KOMPLEX_WERTSCHRIFT);
     endstrichOrdinate(bau, 0, 8000, M);
     endstrichOrdinate(bau, 0, -8000, -M);
     endstrichAbszisse(bau, 8000, M);
     endstrichAbszisse(bau, -8000, -M);
 
-    bau.schrift(1200, true);
+    bau.komplexschrift(1200, KOMPLEX_NAMENSCHRIFT);
     bau.text("Im", {0, 2}, {10000}, Textausrichtung::Links);
     bau.text("Re", {8500}, {0, 0, 2}, Textausrichtung::Links);
     return bau.fertig();
@@ -408,14 +411,14 @@ Achsenlayout achsenlayoutZeigerZeit(const Komplexoptionen& o) {
     bau.pfeil(0, -18500, 0, -1);
     waagerechteMitPfeil(bau, -8500, 10000, 0);
 
-    bau.schrift(1000, true);
+    bau.komplexschrift(1000, KOMPLEX_WERTSCHRIFT);
     // The time scale of the trace is fixed: 17000 units are 0.2 ms.
     bau.strichAnSenkrechter(0, -17000,
                             Beschriftung{zahl2(0.2), {0, -3}, {-17000, 0, 0.5}, Textausrichtung::Rechts});
     endstrichAbszisse(bau, 8000, M);
     endstrichAbszisse(bau, -8000, -M);
 
-    bau.schrift(1200, true);
+    bau.komplexschrift(1200, KOMPLEX_NAMENSCHRIFT);
     bau.text("r(t)", {12000}, {0, 0, 0.7}, Textausrichtung::Rechts);
     bau.text("[t in ms]", {400}, {-18000, 0, 0.5}, Textausrichtung::Links);
     return bau.fertig();
@@ -430,7 +433,7 @@ Achsenlayout achsenlayoutOrtZeit(const Ausgabeoptionen& o) {
     waagerechteMitPfeil(bau, -1000, 17000, y0);
     bau.pfeil(0, 10000, 0, 1);
 
-    bau.schrift(1000, true);
+    bau.komplexschrift(1000, KOMPLEX_WERTSCHRIFT);
     ordinatenteilung(bau, o, s, 0);
     zeitteilung(bau, o.abszisseMax, y0, 3200, 17000, 16000, 1);
     bau.text("[t in ms]", {16000, -1}, {y0, 0, -2}, Textausrichtung::Mitte);

@@ -89,10 +89,19 @@ struct Teilstrich {
 // Selects the font of this height for the texts that follow. Once a layout
 // asks for a white opaque text background it keeps it to the end; without
 // one, texts are set on whatever background the window had selected.
+// The panes of windows 5 and 6 give the height in client pixels instead
+// (`pixel` > 0): their scales differ from pane to pane, and their labels are
+// to look alike in both windows and at every pane size.
 struct Schriftwahl {
     int hoehe = 700;
     bool weisserHintergrund = false;
+    int pixel = 0;
 };
+
+// The label heights of windows 5 and 6 in client pixels: the values at the
+// axes' ends and the axis names.
+inline constexpr int KOMPLEX_WERTSCHRIFT = 14;
+inline constexpr int KOMPLEX_NAMENSCHRIFT = 17;
 
 using Achsenelement = std::variant<Schriftwahl, Strecke, Pfeilspitze, Teilstrich, Beschriftung>;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace signalwerk {
 
@@ -16,8 +18,7 @@ bool imSichtbarenBereich(double x) { return x > -(SICHTBAR_BIS + 1) && x < SICHT
 
 bool endlich(double v) { return std::isfinite(v); }
 
-// A diagram with a band of +-band units around `zentrum`. The vertical part
-// is limited to 2.5 bands (20000 or 10000 units), beyond the visible area.
+// A diagram with a band of +-band units around `zentrum`, the ordinate range.
 std::optional<Diagramm> diagramm(const Ausgabeoptionen& o, double band, double zentrum) {
     const Frequenzskala fx = frequenzskala(o);
     const Ordinatenskala oy = ordinatenskala(o);
@@ -30,7 +31,8 @@ std::optional<Diagramm> diagramm(const Ausgabeoptionen& o, double band, double z
     d.nulllinie = oy.position(0, band, zentrum);
     d.senkrecht = band / oy.halbeSpanne;
     d.schraeg = band / 2 / oy.halbeSpanne;
-    d.grenze = 2.5 * band;
+    d.unten = zentrum - band;
+    d.oben = zentrum + band;
     if (!endlich(d.nulllinie) || !endlich(d.senkrecht) || !endlich(d.schraeg)) {
         return std::nullopt;
     }
@@ -46,19 +48,91 @@ struct Stiel {
 
 Logischpunkt punkt(double x, double y) { return {logisch(x), logisch(y)}; }
 
+struct Reellpunkt {
+    double x = 0;
+    double y = 0;
+};
+
+// The visible part of a stroke and which of its ends the edge cut off.
+struct Schnitt {
+    Logischpunkt von, bis;
+    bool vonGeschnitten = false;
+    bool bisGeschnitten = false;
+};
+
+// The part of the stroke von -> bis within unten <= y <= oben, or none. An
+// end within the range stays as it is; a cut end lies on the edge exactly.
+std::optional<Schnitt> imBereich(Reellpunkt von, Reellpunkt bis, double unten, double oben) {
+    const double dy = bis.y - von.y;
+    double t0 = 0;
+    double t1 = 1;
+    if (dy == 0) {
+        if (von.y < unten || von.y > oben) {
+            return std::nullopt;
+        }
+    } else {
+        const double tu = (unten - von.y) / dy;
+        const double to = (oben - von.y) / dy;
+        t0 = std::max(t0, std::min(tu, to));
+        t1 = std::min(t1, std::max(tu, to));
+        if (!(t0 < t1)) {
+            return std::nullopt; // beyond the range, or touching it in one point
+        }
+    }
+    auto aufKante = [&](double t, Reellpunkt ende) {
+        return punkt(von.x + t * (bis.x - von.x), std::clamp(ende.y, unten, oben));
+    };
+    Schnitt s;
+    s.vonGeschnitten = t0 > 0;
+    s.bisGeschnitten = t1 < 1;
+    s.von = s.vonGeschnitten ? aufKante(t0, von) : punkt(von.x, von.y);
+    s.bis = s.bisGeschnitten ? aufKante(t1, bis) : punkt(bis.x, bis.y);
+    return s;
+}
+
+// The visible runs of the polyline through `punkte`.
+std::vector<Linienzug> imBereich(std::span<const Reellpunkt> punkte, double unten, double oben) {
+    std::vector<Linienzug> zuege;
+    bool zusammenhaengend = false;
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        const auto s = imBereich(punkte[i - 1], punkte[i], unten, oben);
+        if (!s) {
+            zusammenhaengend = false;
+            continue;
+        }
+        if (!zusammenhaengend || s->vonGeschnitten) {
+            zuege.push_back({s->von});
+        }
+        zuege.back().push_back(s->bis);
+        zusammenhaengend = !s->bisGeschnitten;
+    }
+    return zuege;
+}
+
 Stielgruppe stielgruppe(const Diagramm& d, int darstellung, std::span<const Stiel> stiele) {
     const double yz = d.nulllinie;
-    auto senkrecht = [&](double wert) { return std::clamp(wert * d.senkrecht, -d.grenze, d.grenze); };
     Stielgruppe g;
+    auto linie = [&](Reellpunkt von, Reellpunkt bis) {
+        if (const auto s = imBereich(von, bis, d.unten, d.oben)) {
+            g.linien.push_back({s->von, s->bis});
+        }
+    };
     if (darstellung == DARSTELLUNG_KOMPLEX) {
-        for (const Stiel& s : stiele) {
+        // from the zero line along the oblique axis by the imaginary part,
+        // then up by the real part
+        auto pfad = [&](const Stiel& s) {
             const double schraeg = s.im * d.schraeg;
-            g.pfade.push_back({punkt(s.x, yz), punkt(s.x - schraeg, yz - schraeg),
-                               punkt(s.x - schraeg, yz - schraeg + senkrecht(s.re))});
+            const Reellpunkt knick{s.x - schraeg, yz - schraeg};
+            return std::array<Reellpunkt, 3>{{{s.x, yz}, knick, {knick.x, knick.y + s.re * d.senkrecht}}};
+        };
+        for (const Stiel& s : stiele) {
+            for (Linienzug& z : imBereich(pfad(s), d.unten, d.oben)) {
+                g.pfade.push_back(std::move(z));
+            }
         }
         for (const Stiel& s : stiele) {
-            const double schraeg = s.im * d.schraeg;
-            g.linien.push_back({punkt(s.x, yz), punkt(s.x - schraeg, yz - schraeg + senkrecht(s.re))});
+            const auto p = pfad(s);
+            linie(p[0], p[2]);
         }
         return g;
     }
@@ -70,7 +144,7 @@ Stielgruppe stielgruppe(const Diagramm& d, int darstellung, std::span<const Stie
     default: return g;
     }
     for (const Stiel& s : stiele) {
-        g.linien.push_back({punkt(s.x, yz), punkt(s.x, yz + senkrecht(wert(s)))});
+        linie({s.x, yz}, {s.x, yz + wert(s) * d.senkrecht});
     }
     return g;
 }

@@ -29,7 +29,8 @@ struct Diagramm {
     double nulllinie = 0; // y of the value 0
     double senkrecht = 0; // units per unit of the plotted quantity, upwards
     double schraeg = 0;   // the same along the oblique imaginary axis
-    double grenze = 0;    // the vertical part stays within +-grenze of the zero line
+    double unten = 0;     // the ordinate range: ordinateMin ..
+    double oben = 0;      // .. ordinateMax; lines are cut at these edges
 };
 
 // The single diagram (band 8000 around 0) and the stacked ones (4000 around
@@ -47,12 +48,17 @@ struct Logischpunkt {
     friend bool operator==(const Logischpunkt&, const Logischpunkt&) = default;
 };
 
+// A run of connected strokes, drawn from its first point on.
+using Linienzug = std::vector<Logischpunkt>;
+
 // The lines of one frequency (a line and its mirror, or the two low-pass
 // halves). In the complex representation every line has a dotted
 // construction path (zero line, along the oblique axis, up), and the paths
-// of a group are drawn before its lines.
+// of a group are drawn before its lines. Only what lies within the ordinate
+// range is kept: a line taller than the range ends at its edge, a line or
+// path wholly beyond it is left out, and a path cut twice falls into two runs.
 struct Stielgruppe {
-    std::vector<std::array<Logischpunkt, 3>> pfade; // empty unless complex
+    std::vector<Linienzug> pfade; // empty unless complex
     std::vector<std::array<Logischpunkt, 2>> linien;
 };
 

@@ -262,6 +262,32 @@ TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
     }
 }
 
+// Window 6's trace pane shows its last time label ("2.0") and "[t in ms]"
+// whole, at the size the window opens with and larger or smaller.
+TEST(Komplexfenster, OrtsverlaufZeigtDieLetztenBeschriftungenGanz) {
+    for (QSize groesse : {QSize(820, 620), QSize(940, 620), QSize(560, 420), QSize(1300, 800)}) {
+        SCOPED_TRACE(testing::Message() << groesse.width() << "x" << groesse.height());
+        Fenster w(Komplexart::Ortskurve, true, false);
+        w.mdi->resize(groesse);
+        w.neu();
+        Verlaufsscheibe& v = w.verlauf(1);
+        v.flaeche().setzeAufzeichnung(true);
+        v.neuZeichnen();
+        v.bildAktualisieren();
+        QStringList gefunden;
+        for (const Zeichenaufruf& a : v.flaeche().aufzeichnung()) {
+            if (a.art != Zeichenart::Text || (a.text != "2.0" && a.text != "[t in ms]"))
+                continue;
+            gefunden << a.text;
+            const QFontMetricsF m(zeichenschrift(a.schrift, std::abs(a.umrechnung.massstabY()), 1.0));
+            const double mitte = a.umrechnung.zuGeraetF(QPointF(a.punkte.at(0))).x();
+            EXPECT_EQ(a.horizontal, HAusrichtung::Mitte);
+            EXPECT_LE(mitte + m.horizontalAdvance(a.text) / 2, v.width()) << a.text.toStdString();
+        }
+        EXPECT_EQ(gefunden, (QStringList{"2.0", "[t in ms]"}));
+    }
+}
+
 // The readout "t= ... ms" is as legible as the overview's texts: a cell of
 // 18 client pixels (twice the image pixels at a pixel ratio of 2), with
 // smoothed glyphs, in both windows, at the paint and at every step.

@@ -419,13 +419,17 @@ TEST(AchseSpektrum, ZeichnetDunkelgrauInsBild) {
 TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
     Komplexoptionen k;
     k.maxBetrag = 2.0F;
+    // Every surface below has 0.05 client pixels per logical unit; the
+    // labels are as many pixels high as windows 5 and 6 set them.
+    const int wert = KOMPLEX_WERTSCHRIFT * 20;
+    const int name = KOMPLEX_NAMENSCHRIFT * 20;
 
     {
         SCOPED_TRACE("komplexe Ebene");
         Zeichenflaeche f(QSize(1000, 1000));
         abbildungMitte(f, f.clientgroesse(), 10000, 10000);
         f.setzeAufzeichnung(true);
-        const Mass m = mass(f, 1000), g = mass(f, 1200);
+        const Mass m = mass(f, wert), g = mass(f, name);
         achsenKomplexeEbene(f, k);
         const auto s = striche(f);
         const auto t = texte(f);
@@ -442,21 +446,21 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         EXPECT_EQ(minus[1].punkt, QPoint(trunc(-8000 + m.a), trunc(-m.ht / 2)));
         for (const Text& x : {plus[0], plus[1], minus[0], minus[1]}) {
             EXPECT_EQ(x.h, HAusrichtung::Rechts);
-            EXPECT_EQ(x.schrift.hoehe, 1000);
+            EXPECT_EQ(x.schrift.hoehe, wert);
             EXPECT_EQ(x.farbe, SCHWARZ);
             EXPECT_EQ(x.hintergrund, Hintergrundmodus::Deckend);
             EXPECT_EQ(x.hintergrundfarbe, WEISS);
         }
         erwarteText(t, "Im", {trunc(2 * g.a), 10000}, HAusrichtung::Links);
         erwarteText(t, "Re", {8500, trunc(2 * g.ht)}, HAusrichtung::Links);
-        EXPECT_EQ(texteMit(t, "Im")[0].schrift.hoehe, 1200);
+        EXPECT_EQ(texteMit(t, "Im")[0].schrift.hoehe, name);
     }
     {
         SCOPED_TRACE("Zeigerzeit");
         Zeichenflaeche f(QSize(1000, 1000));
         abbildungOben(f, f.clientgroesse(), 10000, 10000);
         f.setzeAufzeichnung(true);
-        const Mass m = mass(f, 1000), g = mass(f, 1200);
+        const Mass m = mass(f, wert), g = mass(f, name);
         achsenZeigerZeit(f, k);
         const auto s = striche(f);
         const auto t = texte(f);
@@ -475,7 +479,7 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
         Zeichenflaeche f(QSize(1000, 1000));
         abbildungLinks(f, f.clientgroesse(), 10000, 10000);
         f.setzeAufzeichnung(true);
-        const Mass m = mass(f, 1000);
+        const Mass m = mass(f, wert);
         achsenOrtZeit(f, ausgabeoptionen(0, 2.0F, 2.0F, -2.0F));
         const auto s = striche(f);
         const auto t = texte(f);
@@ -490,8 +494,43 @@ TEST(AchseKomplex, EbeneZeigerzeitOrtszeit) {
             erwarteText(t, zahlen[i], {trunc(3200 * (i + 1) + m.a), trunc(-m.ht / 2)}, HAusrichtung::Mitte);
         erwarteText(t, "[t in ms]", {trunc(16000 - m.a), trunc(-2 * m.ht)}, HAusrichtung::Mitte);
         for (const Text& x : t) {
-            EXPECT_EQ(x.schrift.hoehe, 1000);
+            EXPECT_EQ(x.schrift.hoehe, wert);
             EXPECT_EQ(x.hintergrundfarbe, WEISS);
+        }
+    }
+}
+
+// The labels of windows 5 and 6 are as many client pixels high in a large
+// phasor pane as in a small trace pane, while windows 1 to 4 scale theirs
+// with the window.
+TEST(AchseKomplex, SchriftenInPixelnGleichInJederScheibe) {
+    Komplexoptionen k;
+    k.maxBetrag = 2.0F;
+    struct Scheibe {
+        const char* name;
+        QSize groesse;
+        void (*abbilden)(Zeichenflaeche&, QSize, int, int);
+        void (*achsen)(Zeichenflaeche&, Komplexoptionen);
+    };
+    const Scheibe scheiben[] = {
+        {"Zeigerdiagramm gross", {1200, 900}, abbildungMitte, achsenKomplexeEbene},
+        {"Zeigerdiagramm klein", {300, 250}, abbildungMitte, achsenKomplexeEbene},
+        {"Zeitverlauf", {500, 300}, abbildungOben, achsenZeigerZeit},
+        {"Ortskurve Zeitverlauf", {260, 520},
+         abbildungLinks, [](Zeichenflaeche& f, Komplexoptionen) { achsenOrtZeit(f, ausgabeoptionen(0, 2, 2, -2)); }},
+    };
+    for (const Scheibe& s : scheiben) {
+        SCOPED_TRACE(s.name);
+        Zeichenflaeche f(s.groesse);
+        s.abbilden(f, f.clientgroesse(), 10000, 10000);
+        f.setzeAufzeichnung(true);
+        s.achsen(f, k);
+        for (const Text& t : texte(f)) {
+            const bool wert = t.text != "Im" && t.text != "Re" && t.text != "r(t)" &&
+                              (t.text != "[t in ms]" || s.achsen != achsenZeigerZeit);
+            EXPECT_NEAR(t.schrift.hoehe * std::abs(f.massstabY()),
+                        wert ? KOMPLEX_WERTSCHRIFT : KOMPLEX_NAMENSCHRIFT, 0.5)
+                << t.text.toStdString();
         }
     }
 }
@@ -575,7 +614,7 @@ std::vector<std::string> erwarteteAufrufe(Zeichenflaeche& f, const Achsenlayout&
     };
     for (const Achsenelement& e : l.elemente) {
         if (const auto* s = std::get_if<Schriftwahl>(&e)) {
-            hoehe = s->hoehe;
+            hoehe = schrifthoehe(f, *s);
             m = mass(f, hoehe);
             weiss = weiss || s->weisserHintergrund;
         } else if (const auto* p = std::get_if<Pfeilspitze>(&e)) {

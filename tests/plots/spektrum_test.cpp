@@ -248,23 +248,82 @@ TEST_F(SpektrumFenster, BeideSaetzeInZweiDiagrammen) {
     }
 }
 
-TEST_F(SpektrumFenster, SenkrechterTeilEndetJenseitsDesBildes) {
-    // +-0.0625 V: a real part of 1 V would be 128000 units tall; held at
-    // 20000 (one diagram) or 10000 (two), while the oblique part keeps its length.
+TEST_F(SpektrumFenster, HoheLinieEndetAmRandDesOrdinatenbereichs) {
+    // +-0.0625 V: a real part of 1 V would be 128000 units tall; the line
+    // ends at the edge of the range (8000, or 9000 in the upper of two
+    // diagrams). The complex line keeps its direction towards its true end
+    // (-30666, 96000) and ends where it leaves the range.
     rahmen.allesRechnenUndAktivieren(true, false);
     setzeLinien(rahmen.satz(1).signale.Q, {{20, 1.0F, 0.5F}});
     optionen().ordinateMax = 0.0625F;
     optionen().ordinateMin = -0.0625F;
     Fenster fenster(rahmen);
     optionen().darstellungII = DARSTELLUNG_REALTEIL;
-    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {1333, 20000}}));
+    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {1333, 8000}}));
     optionen().darstellungII = DARSTELLUNG_BETRAG;
-    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {1333, 20000}}));
+    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {1333, 8000}}));
     optionen().darstellungII = DARSTELLUNG_KOMPLEX;
-    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {-30666, -12000}}));
+    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 0}, {-1333, 8000}}));
     rahmen.satz(2).aktiv = 1;
     optionen().darstellungII = DARSTELLUNG_REALTEIL;
-    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 5000}, {1333, 15000}}));
+    EXPECT_EQ(striche(fenster.zeichne(), BLAU)[0], (Strich{{1333, 5000}, {1333, 9000}}));
+}
+
+// Lines far taller than the range, upwards and downwards and along the
+// oblique axis, in every representation: no stroke of a line or of its
+// construction path leaves its diagram's ordinate range, where the axes'
+// end labels and the title stand.
+TEST_F(SpektrumFenster, KeinStrichJenseitsDesOrdinatenbereichs) {
+    struct Bereich {
+        int unten, oben;
+    };
+    struct Fall {
+        bool beide;
+        Bereich satz1, satz2;
+    };
+    const Fall faelle[] = {{false, {-8000, 8000}, {}}, {true, {1000, 9000}, {-9000, -1000}}};
+    rahmen.allesRechnenUndAktivieren(true, false);
+    setzeLinien(rahmen.satz(1).signale.Q, {{20, 1.0F, 0.5F}, {40, -1.0F, -0.25F}, {60, 0.03F, 2.0F}});
+    setzeLinien(rahmen.satz(2).signale.Q, {{30, 0.75F, -0.5F}, {50, -2.0F, 1.0F}});
+    optionen().ordinateMax = 0.0625F;
+    optionen().ordinateMin = -0.0625F;
+    Fenster fenster(rahmen);
+    auto innerhalb = [](const std::vector<Strich>& s, Bereich b) {
+        bool amRand = false;
+        for (const Strich& strich : s) {
+            for (QPoint p : {strich.von, strich.bis}) {
+                EXPECT_GE(p.y(), b.unten) << p.x();
+                EXPECT_LE(p.y(), b.oben) << p.x();
+                amRand = amRand || p.y() == b.unten || p.y() == b.oben;
+            }
+        }
+        EXPECT_TRUE(amRand) << "the tall lines are cut, not left out";
+    };
+    for (const Fall& fall : faelle) {
+        rahmen.satz(2).aktiv = fall.beide ? 1 : 0;
+        for (int darstellung : {DARSTELLUNG_KOMPLEX, DARSTELLUNG_BETRAG, DARSTELLUNG_REALTEIL,
+                                DARSTELLUNG_IMAGINAERTEIL}) {
+            SCOPED_TRACE(testing::Message() << "beide " << fall.beide << ", Darstellung " << darstellung);
+            optionen().darstellungII = darstellung;
+            const Zeichenflaeche& f = fenster.zeichne();
+            innerhalb(striche(f, BLAU), fall.satz1);
+            if (fall.beide) {
+                innerhalb(striche(f, ROT), fall.satz2);
+            }
+            if (darstellung == DARSTELLUNG_KOMPLEX) {
+                // the paths of set 1 start above the gap between two diagrams, set 2's below
+                std::vector<Strich> pfade1;
+                std::vector<Strich> pfade2;
+                for (const Strich& s : konstruktion(f)) {
+                    (fall.beide && s.von.y() < 0 ? pfade2 : pfade1).push_back(s);
+                }
+                innerhalb(pfade1, fall.satz1);
+                if (fall.beide) {
+                    innerhalb(pfade2, fall.satz2);
+                }
+            }
+        }
+    }
 }
 
 // --- Which lines, which buffer ----------------------------------------------------------
@@ -284,7 +343,7 @@ TEST_F(SpektrumFenster, AnalytischesSignalOhneNegativeFrequenzen) {
     EXPECT_EQ(linien[1].von, QPoint(6666, 0));
     EXPECT_EQ(linien[2].von, QPoint(7333, 0));
     EXPECT_NEAR(linien[0].bis.y(), 6400, 1);
-    EXPECT_NEAR(linien[1].bis.y(), 16000, 1);
+    EXPECT_EQ(linien[1].bis.y(), 8000); // 1.0 of +-0.5 ends at the top of the range
     EXPECT_NEAR(linien[2].bis.y(), 6400, 1);
 }
 

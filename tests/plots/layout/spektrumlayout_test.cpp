@@ -1,6 +1,7 @@
 // The spectral lines as data: where each line stands and ends for every
 // representation, the mirror of the two-sided spectrum, the low-pass halves,
-// the limit of tall lines and the lines that are left out.
+// tall lines cut at the edge of the ordinate range and the lines that are
+// left out.
 #include "plots/layout/spektrumlayout.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace signalwerk {
 namespace {
 
 using Linie = std::array<Logischpunkt, 2>;
-using Pfad = std::array<Logischpunkt, 3>;
+using Pfad = Linienzug;
 
 // -120 .. 120 kHz on -16000 .. 16000 (60 kHz at 8000), ordinate -1 .. 1 on
 // -8000 .. 8000 of the single diagram.
@@ -49,11 +50,23 @@ const Fall FAELLE[] = {
      {{{{8000, 0}, {8000, 4000}}}, {{{-8000, 0}, {-8000, -4000}}}}, {}},
     {"analytisch nicht gespiegelt", DARSTELLUNG_ANALYTISCH, DARSTELLUNG_REALTEIL, 60, 0.5F, 0,
      {{{{8000, 0}, {8000, 4000}}}}, {}},
-    {"hohe Linie begrenzt", DARSTELLUNG_ANALYTISCH, DARSTELLUNG_REALTEIL, 60, 5, 0, {{{{8000, 0}, {8000, 20000}}}},
-     {}},
+    {"hohe Linie endet am oberen Rand", DARSTELLUNG_ANALYTISCH, DARSTELLUNG_REALTEIL, 60, 5, 0,
+     {{{{8000, 0}, {8000, 8000}}}}, {}},
+    {"tiefe Linie endet am unteren Rand", DARSTELLUNG_ANALYTISCH, DARSTELLUNG_IMAGINAERTEIL, 60, 0, -5,
+     {{{{8000, 0}, {8000, -8000}}}}, {}},
     {"komplex mit Konstruktionspfad", DARSTELLUNG_NORMAL, DARSTELLUNG_KOMPLEX, 60, 0.5F, 0.25F,
      {{{{8000, 0}, {7000, 3000}}}, {{{-8000, 0}, {-7000, 5000}}}},
-     {{{{8000, 0}, {7000, -1000}, {7000, 3000}}}, {{{-8000, 0}, {-7000, 1000}, {-7000, 5000}}}}},
+     {{{8000, 0}, {7000, -1000}, {7000, 3000}}, {{-8000, 0}, {-7000, 1000}, {-7000, 5000}}}},
+    // 5 + 0.25j: the tip (7000, 39000) and its mirror (-7000, 41000); each
+    // line keeps its direction up to the edge.
+    {"komplex hoch am Rand geschnitten", DARSTELLUNG_NORMAL, DARSTELLUNG_KOMPLEX, 60, 5, 0.25F,
+     {{{{8000, 0}, {7794, 8000}}}, {{{-8000, 0}, {-7804, 8000}}}},
+     {{{8000, 0}, {7000, -1000}, {7000, 8000}}, {{-8000, 0}, {-7000, 1000}, {-7000, 8000}}}},
+    // 5 + 5j: the path leaves the range along the oblique axis at (0, -8000)
+    // and crosses it again on its way up at x = -12000: two runs.
+    {"komplexer Pfad zweimal geschnitten", DARSTELLUNG_ANALYTISCH, DARSTELLUNG_KOMPLEX, 60, 5, 5,
+     {{{{8000, 0}, {0, 8000}}}},
+     {{{8000, 0}, {0, -8000}}, {{-12000, -8000}, {-12000, 8000}}}},
     {"ausserhalb der Achse weggelassen", DARSTELLUNG_NORMAL, DARSTELLUNG_BETRAG, 200, 0.5F, 0, {}, {}},
     {"keine Darstellung gewaehlt", DARSTELLUNG_NORMAL, 7, 60, 0.5F, 0, {}, {}},
 };
@@ -99,6 +112,18 @@ TEST(Spektrumlayout, GestapelteDiagramme) {
               (Linie{{{8000, 5000}, {8000, 7000}}}));
     EXPECT_EQ(spektrumstiele(o, *unten, eineLinie(60, 0.5F, 0)).gruppen.at(0).linien.at(0),
               (Linie{{{8000, -5000}, {8000, -3000}}}));
+}
+
+// A zero line beyond the range (0.5 .. 1 V puts 0 V at -24000): a line
+// below the range is left out, one reaching into it starts at the edge.
+TEST(Spektrumlayout, NulllinieJenseitsDesBereichs) {
+    Ausgabeoptionen o = optionen(DARSTELLUNG_ANALYTISCH, DARSTELLUNG_REALTEIL);
+    o.ordinateMin = 0.5F;
+    const auto d = einzeldiagramm(o);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(spektrumstiele(o, *d, eineLinie(60, 0.25F, 0)).gruppen.at(0).linien.empty());
+    EXPECT_EQ(spektrumstiele(o, *d, eineLinie(60, 0.75F, 0)).gruppen.at(0).linien,
+              (std::vector<Linie>{{{{8000, -8000}, {8000, 0}}}}));
 }
 
 } // namespace
