@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/grundbegriffe.h"
+
 namespace signalwerk {
 
 // --- Grids -----------------------------------------------------------------

@@ -13,15 +13,10 @@ namespace signalwerk {
 
 namespace {
 
-constexpr int ORTSKURVE = 5; // window 6 in the window table
-
 Parametersatz& satz(CMainFrame& r, int n) { return r.saetze()[n - 1]; }
 
-// The dialogs' set selector: 1 names set 1, 0 names set 2.
-int satzwahl(int n) { return n == 1 ? 1 : 0; }
 
-
-bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[ORTSKURVE] == 1; }
+bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[index(Fensterart::Ortskurve)] == 1; }
 
 // --- What the set commands do -----------------------------------------------
 
@@ -49,21 +44,23 @@ std::int32_t aktiv(const Parametersatz& s) { return istAktiv(s) ? 1 : 0; }
 
 // The source choice is 0 from here on, even if the dialog is cancelled.
 void koeffizienteneingabe(CMainFrame& r, int n, const Satzaktion&) {
-    r.koeffizientenSatzwahl() = satzwahl(n);
+    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
     satz(r, n).quellenart = KOEFFIZIENTENEINGABE;
-    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(n));
+    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(satzMitNummer(n)));
 }
 
 // The pattern goes to the set the coefficient dialog works on, which this
 // command points at its own set first.
 void mustersignal(CMainFrame& r, int n, const Satzaktion& b) {
-    r.koeffizientenSatzwahl() = satzwahl(n);
-    waehleMustersignal(satz(r, r.koeffizientenSatzwahl() == 1 ? 1 : 2), b.wert);
+    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
+    waehleMustersignal(satz(r, nummer(satzAusWahl(r.koeffizientenSatzwahl()))), b.wert);
     r.alleFensterAktualisieren();
 }
 
 // The dialog stores, switches the kind and refreshes on OK itself.
-void parameterdialog(CMainFrame& r, int n, const Satzaktion& b) { r.zeigeDialog(b.dialog, satzwahl(n), b.artwahl); }
+void parameterdialog(CMainFrame& r, int n, const Satzaktion& b) {
+    r.zeigeDialog(b.dialog, satzwahl(satzMitNummer(n)), b.artwahl);
+}
 
 void keineModulation(CMainFrame& r, int n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);

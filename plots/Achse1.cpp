@@ -40,8 +40,6 @@ struct Schriftmass {
     double a = 0;
 };
 
-QColor farbe(Farbwert w) { return QColor(w.rot, w.gruen, w.blau); }
-
 HAusrichtung ausrichtung(Textausrichtung t) {
     switch (t) {
     case Textausrichtung::Links:
@@ -98,7 +96,7 @@ private:
 
 void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout) {
     Auswahlsicherung sicherung(f); // the pen, font and text state selected before
-    f.waehleStift(Stift{farbe(layout.stift), 1, Linienart::Durchgezogen});
+    f.waehleStift(Stift{qfarbe(layout.stift), 1, Linienart::Durchgezogen});
     Achsenmaler maler(f);
     for (const Achsenelement& e : layout.elemente) {
         std::visit(maler, e);

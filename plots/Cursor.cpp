@@ -300,12 +300,12 @@ void zeigeZeitWerte(Zeichenflaeche& f, double tMs, double w1, double w2, bool ak
     z.beschriftung(2 * a, 0, SCHWARZ, QStringLiteral("Abszisse ="));
     z.wert(13 * a, 0, 7, SCHWARZ, festkomma(tMs, 0, 4));
     if (aktiv1) {
-        z.beschriftung(20 * a, 0, satzfarbe(0), QStringLiteral("Ordinate1 ="));
-        z.wert(31 * a, 0, 9, satzfarbe(0), festkomma(w1, 6, 3));
+        z.beschriftung(20 * a, 0, qfarbe(satzfarbe(Satz::Eins)), QStringLiteral("Ordinate1 ="));
+        z.wert(31 * a, 0, 9, qfarbe(satzfarbe(Satz::Eins)), festkomma(w1, 6, 3));
     }
     if (aktiv2) {
-        z.beschriftung(20 * a, h, satzfarbe(1), QStringLiteral("Ordinate2 ="));
-        z.wert(31 * a, h, 9, satzfarbe(1), festkomma(w2, 6, 3));
+        z.beschriftung(20 * a, h, qfarbe(satzfarbe(Satz::Zwei)), QStringLiteral("Ordinate2 ="));
+        z.wert(31 * a, h, 9, qfarbe(satzfarbe(Satz::Zwei)), festkomma(w2, 6, 3));
     }
 }
 
@@ -319,7 +319,7 @@ void zeigeSpektrumWerte(Zeichenflaeche& f, QSize client, double frequenz, double
     z.wert(11 * a, H - h, 9, SCHWARZ, festkomma(frequenz, 0, 1));
 
     auto block = [&](int satz, int y0, double re, double im) {
-        const QColor farbe = satzfarbe(satz);
+        const QColor farbe = qfarbe(satzfarbe(satzMitIndex(satz)));
         const QString n = QString::number(satz + 1);
         const double phase = re == 0 && im == 0 ? 0.0 : std::atan2(im, re) * 57.29577950560105;
         z.beschriftung(2 * a, y0, farbe, QStringLiteral("Re") + n + QStringLiteral(" ="));
@@ -352,7 +352,7 @@ void zeigeDifferenzen(Zeichenflaeche& f, QSize client, const Differenzanzeige& d
         }
         // Beside the set's own values (set 2's block is lower when both show).
         const int y = spektrum ? (satz == 1 && aktiv1 ? H / 2 : 0) : satz * h;
-        z.wert(spektrum ? 38 * a : 42 * a, y, 18, satzfarbe(satz), d.saetze[satz]);
+        z.wert(spektrum ? 38 * a : 42 * a, y, 18, qfarbe(satzfarbe(satzMitIndex(satz))), d.saetze[satz]);
     }
 }
 

@@ -92,7 +92,7 @@ struct Fenster {
 
 class SpektrumFenster : public ::testing::Test {
 protected:
-    Ausgabeoptionen& optionen(int fenster = 3) { return rahmen.ausgabeoptionenVon(fenster - 1); }
+    Ausgabeoptionen& optionen(int fenster = 3) { return rahmen.ausgabeoptionenVon(fensterMitIndex(fenster - 1)); }
     Testrahmen rahmen;
 };
 
