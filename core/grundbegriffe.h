@@ -4,8 +4,6 @@
 // own, converted where they are read and written.
 #pragma once
 
-#include <array>
-
 namespace signalwerk {
 
 // --- Parameter sets -----------------------------------------------------------

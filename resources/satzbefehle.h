@@ -37,6 +37,8 @@ struct Satzzeile {
 
 namespace satzzeilen {
 
+inline constexpr Satzzeile TRENNER{};
+
 constexpr Satzzeile gruppe(Befehlsid satz1, Befehlsid satz2, Jesatz<const char*> text, const char* bild) {
     return {Satzzeilenart::Gruppe, {satz1, satz2}, text, {bild, bild}};
 }
@@ -73,7 +75,7 @@ inline constexpr auto SATZBEFEHLE = [] {
         wahl(SATZ1_AM_DEMODULATION, SATZ2_AM_DEMODULATION, "&AM-Demodulation", "am_demodulation"),
         wahl(SATZ1_FM_DEMODULATION, SATZ2_FM_DEMODULATION, "&FM-Demodulation", "fm_demodulation"),
         wahl(SATZ1_PM_DEMODULATION, SATZ2_PM_DEMODULATION, "&PM-Demodulation", "pm_demodulation"),
-        Satzzeile{},
+        TRENNER,
         Satzzeile{Satzzeilenart::Befehl,
                   {SATZ1_WIE_SATZ2, SATZ2_WIE_SATZ1},
                   {"wie &Parametersatz 2", "wie &Parametersatz 1"},
