@@ -11,8 +11,9 @@ namespace signalwerk {
 
 namespace {
 
-constexpr int ZEIGERFENSTER = 4; // window 5 in the window table
-constexpr int ORTSFENSTER = 5;   // window 6
+Fensterart fensterart(Komplexart art) {
+    return art == Komplexart::Zeigerdiagramm ? Fensterart::Zeigerdiagramm : Fensterart::Ortskurve;
+}
 
 } // namespace
 
@@ -45,7 +46,7 @@ Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* e
 Komplexfenster::~Komplexfenster() { stoppeTimer(); }
 
 Komplexoptionen& Komplexfenster::optionen() {
-    return rahmen_.komplexoptionenVon(art_ == Komplexart::Zeigerdiagramm ? ZEIGERFENSTER : ORTSFENSTER);
+    return rahmen_.komplexoptionenVon(fensterart(art_));
 }
 
 bool Komplexfenster::aktiv(int satz) { return istAktiv(rahmen_.saetze()[satz - 1]); }
@@ -162,7 +163,7 @@ void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {
 
 // Wherever the click is, the window's display options open.
 void Komplexfenster::contextMenuEvent(QContextMenuEvent* ereignis) {
-    rahmen_.optionenZeigen(art_ == Komplexart::Zeigerdiagramm ? ZEIGERFENSTER : ORTSFENSTER);
+    rahmen_.optionenZeigen(index(fensterart(art_)));
     ereignis->accept();
 }
 
@@ -182,7 +183,8 @@ void neuBeimAktivieren(CKindfenster& fenster, Komplexfenster& inhalt) {
 } // namespace
 
 CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, ZEIGERFENSTER, QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
+    : CKindfenster(t, index(Fensterart::Zeigerdiagramm),
+                   QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
                    new Komplexfenster(r, Komplexart::Zeigerdiagramm)) {
     neuBeimAktivieren(*this, *inhalt());
 }
@@ -190,7 +192,8 @@ CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
 Komplexfenster* CKomp::inhalt() const { return static_cast<Komplexfenster*>(widget()); }
 
 COrt::COrt(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, ORTSFENSTER, QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
+    : CKindfenster(t, index(Fensterart::Ortskurve),
+                   QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
                    new Komplexfenster(r, Komplexart::Ortskurve)) {
     setWindowTitle(QString::fromUtf8("Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));
     neuBeimAktivieren(*this, *inhalt());

@@ -56,7 +56,7 @@ void Verlaufsscheibe::zeichneStand(Zeichenflaeche& f) const {
 }
 
 Stift Verlaufsscheibe::spurstift() const {
-    const QColor farbe = satz_ == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    const QColor farbe = qfarbe(satzfarbe(satzMitNummer(satz_)));
     const int breite = zeiger() ? 1 : (satz_ == 1 ? 5 : 3);
     return Stift{farbe, breite, Linienart::Durchgezogen};
 }

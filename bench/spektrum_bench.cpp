@@ -20,7 +20,7 @@ void malen(benchmark::State& state, int signalwahl) {
     Benchrahmen rahmen;
     rahmen.saetze()[1].aktiv = 1;
     rahmen.berechneAlles();
-    Ausgabeoptionen& o = rahmen.ausgabeoptionenVon(SPEKTRALFENSTER_1);
+    Ausgabeoptionen& o = rahmen.ausgabeoptionenVon(Fensterart::Spektrum1);
     o.darstellungII = DARSTELLUNG_KOMPLEX;
     o.signalwahl = signalwahl;
     Spektrumanzeige anzeige(rahmen, 3);

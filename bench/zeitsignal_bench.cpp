@@ -19,7 +19,7 @@ using Benchrahmen = Testrahmen;
 void BM_Zeitfenster1Bild(benchmark::State& state) {
     Benchrahmen rahmen;
     rahmen.saetze()[1].aktiv = 1;
-    rahmen.ausgabeoptionenVon(ZEITFENSTER_1).abszisseMax = 2.0F;
+    rahmen.ausgabeoptionenVon(Fensterart::Zeitsignal1).abszisseMax = 2.0F;
     rahmen.berechneAlles();
     Zeitsignalanzeige anzeige(rahmen, 1);
     maleVollbildImmerWieder(state, anzeige);

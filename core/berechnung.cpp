@@ -1,5 +1,6 @@
 #include "core/berechnung.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "core/hilfsfaden.h"
 #include "core/kanal.h"
 #include "core/modulator.h"
+#include "core/puffernamen.h"
 #include "core/quelle.h"
 #include "core/synthese.h"
 
@@ -17,13 +19,15 @@ namespace signalwerk {
 namespace {
 
 void loescheFlags(Parametersatz& p) {
-    p.modulator.geaendert = 0;
-    p.koeffizienten.geaendert = 0;
-    p.bandbegrenzung.geaendert = 0;
-    p.phasenverzerrung.geaendert = 0;
-    p.gaussbandpass.geaendert = 0;
-    p.kanalIdealGeaendert = 0;
-    p.demodulator.geaendert = 0;
+    for (std::int32_t* flag : aenderungsflags(p)) {
+        *flag = 0;
+    }
+}
+
+// Whether any of the flags from `von` up to `bis` is raised.
+bool geaendert(const Parametersatz& p, std::size_t von, std::size_t bis) {
+    const auto flags = aenderungsflags(p);
+    return std::any_of(flags.begin() + von, flags.begin() + bis, [](const std::int32_t* f) { return *f != 0; });
 }
 
 void quellenstufe(Parametersatz& p) {
@@ -66,11 +70,10 @@ void nurEndlich(std::array<float, N>& werte) {
 // represented is shown as 0: no buffer, and so no window, figure or
 // exported number, ever holds NaN or infinity.
 void nurEndlicheWerte(Signalsatz& b) {
-    for (Abtastsignal* x : {&b.q, &b.s, &b.r, &b.v, &b.vMinusQ}) {
+    for (const auto& [name, x] : benannteZeitsignale(b)) {
         nurEndlich(x->wert);
     }
-    for (Linienspektrum* X : {&b.Q, &b.S, &b.R, &b.V, &b.VMinusQ, &b.SAnalytisch, &b.RAnalytisch, &b.STiefpassPlus,
-                              &b.STiefpassMinus, &b.RTiefpassPlus, &b.RTiefpassMinus}) {
+    for (const auto& [name, X] : benannteSpektren(b)) {
         nurEndlich(X->re);
         nurEndlich(X->im);
     }
@@ -82,11 +85,10 @@ void berechneSatz(Parametersatz& p) {
     if (!istAktiv(p)) {
         return;
     }
-    const bool Fq = p.koeffizienten.geaendert != 0;
-    const bool Fm = p.modulator.geaendert != 0;
-    const bool Fk = p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
-                    p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0;
-    const bool Fd = p.demodulator.geaendert != 0;
+    const bool Fq = geaendert(p, AENDERUNG_QUELLE, AENDERUNG_MODULATOR);
+    const bool Fm = geaendert(p, AENDERUNG_MODULATOR, AENDERUNG_KANAL);
+    const bool Fk = geaendert(p, AENDERUNG_KANAL, AENDERUNG_DEMODULATOR);
+    const bool Fd = geaendert(p, AENDERUNG_DEMODULATOR, aenderungsflags(p).size());
     if (Fq) {
         quellenstufe(p);
     }
@@ -106,10 +108,7 @@ void berechneSatz(Parametersatz& p) {
 namespace {
 
 bool hatArbeit(const Parametersatz& p) {
-    return istAktiv(p) && (p.koeffizienten.geaendert != 0 || p.modulator.geaendert != 0 ||
-                            p.bandbegrenzung.geaendert != 0 || p.gaussbandpass.geaendert != 0 ||
-                            p.phasenverzerrung.geaendert != 0 || p.kanalIdealGeaendert != 0 ||
-                            p.demodulator.geaendert != 0);
+    return istAktiv(p) && geaendert(p, 0, aenderungsflags(p).size());
 }
 
 bool zweiKerne() {

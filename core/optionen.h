@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/grundbegriffe.h"
+
 namespace signalwerk {
 
 // Windows 1 and 2 (time signals) and 3 and 4 (spectra); also the fixed record
@@ -37,11 +39,6 @@ struct Komplexoptionen {
 // The axis record of the locus window's trace panes.
 using Ortsverlaufsachsen = Ausgabeoptionen;
 
-inline constexpr int ZEITFENSTER_1 = 0;
-inline constexpr int ZEITFENSTER_2 = 1;
-inline constexpr int SPEKTRALFENSTER_1 = 2;
-inline constexpr int SPEKTRALFENSTER_2 = 3;
-
 // Windows 1 to 4 at index 0 to 3.
 inline std::array<Ausgabeoptionen, 4> ausgabeoptionenStartwerte() {
     auto zeit = [](std::int32_t signal) {
@@ -66,6 +63,10 @@ inline std::array<Ausgabeoptionen, 4> ausgabeoptionenStartwerte() {
     };
     return {zeit(0), zeit(1), spektrum(0), spektrum(1)};
 }
+
+// The index of window 5 (phasor diagram) or 6 (locus) in the pair of
+// Komplexoptionen.
+constexpr int komplexindex(Fensterart f) { return f == Fensterart::Zeigerdiagramm ? 0 : 1; }
 
 // Windows 5 and 6 at index 0 and 1.
 inline std::array<Komplexoptionen, 2> komplexoptionenStartwerte() {

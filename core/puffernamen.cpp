@@ -1,13 +1,12 @@
 #include "core/puffernamen.h"
 
-#include <utility>
-
 namespace signalwerk {
 
-const Abtastsignal* zeitsignalNamens(const Signalsatz& b, std::string_view name) {
-    const std::pair<std::string_view, const Abtastsignal*> signale[] = {
-        {"q", &b.q}, {"s", &b.s}, {"r", &b.r}, {"v", &b.v}, {"vMinusQ", &b.vMinusQ}};
-    for (const auto& [n, p] : signale) {
+namespace {
+
+template <class Liste>
+auto namens(const Liste& liste, std::string_view name) -> typename Liste::value_type::second_type {
+    for (const auto& [n, p] : liste) {
         if (name == n) {
             return p;
         }
@@ -15,18 +14,14 @@ const Abtastsignal* zeitsignalNamens(const Signalsatz& b, std::string_view name)
     return nullptr;
 }
 
+} // namespace
+
+const Abtastsignal* zeitsignalNamens(const Signalsatz& b, std::string_view name) {
+    return namens(benannteZeitsignale(b), name);
+}
+
 const Linienspektrum* spektrumNamens(const Signalsatz& b, std::string_view name) {
-    const std::pair<std::string_view, const Linienspektrum*> spektren[] = {
-        {"Q", &b.Q}, {"S", &b.S}, {"R", &b.R}, {"V", &b.V}, {"VMinusQ", &b.VMinusQ},
-        {"SAnalytisch", &b.SAnalytisch}, {"RAnalytisch", &b.RAnalytisch},
-        {"STiefpassPlus", &b.STiefpassPlus}, {"STiefpassMinus", &b.STiefpassMinus},
-        {"RTiefpassPlus", &b.RTiefpassPlus}, {"RTiefpassMinus", &b.RTiefpassMinus}};
-    for (const auto& [n, p] : spektren) {
-        if (name == n) {
-            return p;
-        }
-    }
-    return nullptr;
+    return namens(benannteSpektren(b), name);
 }
 
 } // namespace signalwerk

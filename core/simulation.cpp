@@ -25,13 +25,9 @@ Demodulatorsatz gespeicherterWinkeldemodulator() {
 } // namespace
 
 void alleFlagsSetzen(Parametersatz& satz) {
-    satz.koeffizienten.geaendert = 1;
-    satz.modulator.geaendert = 1;
-    satz.kanalIdealGeaendert = 1;
-    satz.bandbegrenzung.geaendert = 1;
-    satz.gaussbandpass.geaendert = 1;
-    satz.phasenverzerrung.geaendert = 1;
-    satz.demodulator.geaendert = 1;
+    for (std::int32_t* flag : aenderungsflags(satz)) {
+        *flag = 1;
+    }
 }
 
 Parametersatz startwerte(int satzNummer) {

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "core/grundbegriffe.h"
 
 namespace signalwerk {
 
@@ -172,6 +175,20 @@ inline bool istAktiv(const Parametersatz& p) { return p.aktiv != 0; }
 // change flag is raised so that the first computation fills every buffer.
 Parametersatz startwerte(int satzNummer);
 Parametersaetze startwerteBeiderSaetze();
+
+// The seven change flags of a set, by the stage they make recompute:
+// AENDERUNG_QUELLE, AENDERUNG_MODULATOR, the four channel models from
+// AENDERUNG_KANAL up to AENDERUNG_DEMODULATOR, and the demodulator.
+template <class P> // Parametersatz, const or not
+constexpr auto aenderungsflags(P& p) {
+    return std::array{&p.koeffizienten.geaendert,   &p.modulator.geaendert,     &p.kanalIdealGeaendert,
+                      &p.bandbegrenzung.geaendert, &p.gaussbandpass.geaendert, &p.phasenverzerrung.geaendert,
+                      &p.demodulator.geaendert};
+}
+inline constexpr std::size_t AENDERUNG_QUELLE = 0;
+inline constexpr std::size_t AENDERUNG_MODULATOR = 1;
+inline constexpr std::size_t AENDERUNG_KANAL = 2;
+inline constexpr std::size_t AENDERUNG_DEMODULATOR = 6;
 
 // Raise every change flag of a set, as copying a set or loading a file does.
 void alleFlagsSetzen(Parametersatz& satz);

@@ -23,7 +23,7 @@ constexpr int SIGNAL_S = 1, SIGNAL_R = 2, NORMAL = 0;
 CAusgoptspektrum::CAusgoptspektrum(std::array<Ausgabeoptionen, 4>& optionen,
                                    std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
     : Ausgabeoptionsdialog(eltern, "Optionen für Spektrum", optionen, std::move(fensterNeuZeichnen),
-                            SPEKTRALFENSTER_1) {
+                            Fensterart::Spektrum1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Spektrum"));
     auto* spalte = new QVBoxLayout(this);
     auto* gruppen = new QHBoxLayout;
@@ -117,8 +117,8 @@ void CAusgoptspektrum::schreiben() {
     o.darstellungI = arbeit_.darstellungI;
     o.darstellungII = arbeit_.darstellungII;
     o.abszisseMin = arbeit_.abszisseMin;
-    neuZeichnen(SPEKTRALFENSTER_1);
-    neuZeichnen(SPEKTRALFENSTER_2);
+    neuZeichnen(index(Fensterart::Spektrum1));
+    neuZeichnen(index(Fensterart::Spektrum2));
 }
 
 } // namespace signalwerk

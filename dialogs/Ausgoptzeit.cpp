@@ -19,7 +19,8 @@ enum : int {
 
 CAusgoptzeit::CAusgoptzeit(std::array<Ausgabeoptionen, 4>& optionen, std::function<void(int)> fensterNeuZeichnen,
                            QWidget* eltern)
-    : Ausgabeoptionsdialog(eltern, "Optionen für Zeitsignal", optionen, std::move(fensterNeuZeichnen), ZEITFENSTER_1) {
+    : Ausgabeoptionsdialog(eltern, "Optionen für Zeitsignal", optionen, std::move(fensterNeuZeichnen),
+                            Fensterart::Zeitsignal1) {
     setWindowTitle(QStringLiteral("Ausgabeoptionen Zeitsignal"));
     auto* spalte = new QVBoxLayout(this);
 

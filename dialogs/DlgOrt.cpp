@@ -13,13 +13,12 @@ enum : int {
     BETRAG_TEXT = 1044, BETRAG = 625, TEMPO_TEXT = 1045, TEMPO = 624, REGLER = 1064,
     SPUR = 623, PHASENKORREKTUR = 1049, ZEITVERLAUF = 622, BETRAG_KNOPF = 1017, PHASE_KNOPF = 1018,
 };
-constexpr int ORTSKURVENFENSTER = 5;
 } // namespace
 
 CDlgOrt::CDlgOrt(std::array<Komplexoptionen, 2>& komplexoptionen, Ortsverlaufsachsen& achsen,
                  std::function<void(int)> fensterNeuZeichnen, QWidget* eltern)
     : Komplexoptionsdialog(eltern, "Optionen für Ortskurve", {BETRAG, TEMPO, REGLER, SPUR, ZEITVERLAUF},
-                            komplexoptionen[1], std::move(fensterNeuZeichnen), ORTSKURVENFENSTER),
+                            komplexoptionen[1], std::move(fensterNeuZeichnen), Fensterart::Ortskurve),
       achsen_(achsen) {
     QGridLayout* raster = gemeinsameElemente(BETRAG_TEXT, TEMPO_TEXT);
     raster->addWidget(ankreuzfeld(this, PHASENKORREKTUR, "mit Phasenkorrektur (ja/nein)", true), 4, 0, 1, 2);

@@ -23,7 +23,7 @@ constexpr int KNOPF_BREITE = 250;
 constexpr int KNOPF_HOEHE = 24;
 constexpr int KNOPF_Y = 546; // below the cell of the last line at y 510
 
-QColor qfarbe(Rgb farbe) { return {farbe.rot, farbe.gruen, farbe.blau}; }
+QColor qfarbe(Farbe farbe) { return {farbe.rot, farbe.gruen, farbe.blau}; }
 
 } // namespace
 
@@ -91,7 +91,7 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche, QColor hintergrun
     for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
         const QString text = QString::fromStdString(t.text);
         const int x = t.einheit ? std::max(t.x, rechterRand + abstand) : t.x;
-        flaeche.setzeTextfarbe(qfarbe(textfarbe(t.satz)));
+        flaeche.setzeTextfarbe(qfarbe(satzfarbe(satzMitNummer(t.satz))));
         flaeche.text(x, t.y, text);
         rechterRand = x + flaeche.textausdehnung(text).width();
     }

@@ -109,10 +109,10 @@ void CXysignal::baueAuf() {
     ganz->addLayout(knopfzeile);
 }
 
-Koeffizientensatz& CXysignal::koeffizienten() { return saetze_[satzwahl == 1 ? 0 : 1].koeffizienten; }
+Koeffizientensatz& CXysignal::koeffizienten() { return saetze_[index(satzAusWahl(satzwahl))].koeffizienten; }
 
 void CXysignal::laden() {
-    setWindowTitle(satzwahl == 1 ? QStringLiteral("Parametersatz 1: Koeffizienteneingabe")
+    setWindowTitle(satzAusWahl(satzwahl) == Satz::Eins ? QStringLiteral("Parametersatz 1: Koeffizienteneingabe")
                                  : QStringLiteral("Parametersatz 2: Koeffizienteneingabe"));
     eingabe_.oeffnen(koeffizienten());
     zeigeArbeitskopie();

@@ -47,14 +47,16 @@ public:
     // --- State ------------------------------------------------------------
     Parametersaetze& saetze() override { return *saetze_; }
     void berechneAlles() override;
-    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabeoptionen_[fenster]; }
+    Ausgabeoptionen& ausgabeoptionenVon(Fensterart fenster) override { return ausgabeoptionen_[index(fenster)]; }
     void besselfensterZeigen(QRect freiZuHalten) override;
     QWidget* hauptfenster() override { return this; }
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursorgedaechtnisse_; }
     std::array<Ausgabeoptionen, 4>& ausgabeoptionen() { return ausgabeoptionen_; }
     std::array<Komplexoptionen, 2>& komplexoptionen() { return komplexoptionen_; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsverlaufsachsen_; }
-    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplexoptionen_[fenster - 4]; }
+    Komplexoptionen& komplexoptionenVon(Fensterart fenster) override {
+        return komplexoptionen_[komplexindex(fenster)];
+    }
     Fenstertabelle& fenster() { return fenster_; }
     int versuchNummer() const { return versuchNummer_; }
     // The experiment chosen last, also in its status pane.

@@ -5,6 +5,7 @@
 
 #include "frame/befehle.h"
 #include "resources/befehlsids.h"
+#include "resources/satzbefehle.h"
 
 namespace signalwerk {
 
@@ -18,43 +19,27 @@ Menueeintrag untermenue(const char* text, std::vector<Menueeintrag> eintraege) {
     return {QString::fromUtf8(text), 0, std::move(eintraege)};
 }
 
-// "Parametersatz &1" and "Parametersatz &2"; the sub-menus of set 2 are named
-// without the trailing blank.
+// "Parametersatz &1" and "Parametersatz &2": a view of the table of set
+// commands, each group a sub-menu, the rows after the separator on their own.
 Menueeintrag parametersatz(int n) {
-    const auto id = [n](Befehlsid satz1, Befehlsid satz2) { return n == 1 ? satz1 : satz2; };
-    const char* blank = n == 1 ? " " : "";
-    auto name = [blank](const char* wort) { return (QString::fromUtf8(wort) + QString::fromUtf8(blank)).toUtf8(); };
-    return untermenue(
-        n == 1 ? "Parametersatz &1" : "Parametersatz &2",
-        {
-            untermenue(
-                "&Quellensignal",
-                {eintrag("nach Koeffizienteneingabe (&1)", id(SATZ1_KOEFFIZIENTEN, SATZ2_KOEFFIZIENTEN)),
-                 eintrag("Mustersignal 1                         (&2)", id(SATZ1_MUSTERSIGNAL_1, SATZ2_MUSTERSIGNAL_1)),
-                 eintrag("Mustersignal 2                         (&3)", id(SATZ1_MUSTERSIGNAL_2, SATZ2_MUSTERSIGNAL_2)),
-                 eintrag("Dreiecksignal                          (&4)", id(SATZ1_DREIECK, SATZ2_DREIECK)),
-                 eintrag("Rampensignal                         (&5)", id(SATZ1_RAMPE, SATZ2_RAMPE)),
-                 eintrag("Trapezsignal                            (&6)", id(SATZ1_TRAPEZ, SATZ2_TRAPEZ))}),
-            untermenue(name("&Modulator").constData(),
-                       {eintrag("&keine Modulation", id(SATZ1_KEINE_MODULATION, SATZ2_KEINE_MODULATION)),
-                        eintrag("&Amplitudenmodulation", id(SATZ1_AM, SATZ2_AM)),
-                        eintrag("&Frequenzmodulation", id(SATZ1_FM, SATZ2_FM)),
-                        eintrag("&Phasenmodulation", id(SATZ1_PM, SATZ2_PM))}),
-            untermenue(name("&Kanalmodell").constData(),
-                       {eintrag("&idealer Kanal", id(SATZ1_IDEALER_KANAL, SATZ2_IDEALER_KANAL)),
-                        eintrag("&Bandbegrenzung", id(SATZ1_BANDBEGRENZUNG, SATZ2_BANDBEGRENZUNG)),
-                        eintrag("&Dämpfungsverzerrungen", id(SATZ1_DAEMPFUNGSVERZERRUNG, SATZ2_DAEMPFUNGSVERZERRUNG)),
-                        eintrag("&Phasenverzerrungen", id(SATZ1_PHASENVERZERRUNG, SATZ2_PHASENVERZERRUNG))}),
-            untermenue(name("&Demodulator").constData(),
-                       {eintrag("&keine Demodulation", id(SATZ1_KEINE_DEMODULATION, SATZ2_KEINE_DEMODULATION)),
-                        eintrag("&AM-Demodulation", id(SATZ1_AM_DEMODULATION, SATZ2_AM_DEMODULATION)),
-                        eintrag("&FM-Demodulation", id(SATZ1_FM_DEMODULATION, SATZ2_FM_DEMODULATION)),
-                        eintrag("&PM-Demodulation", id(SATZ1_PM_DEMODULATION, SATZ2_PM_DEMODULATION))}),
-            TRENNER,
-            n == 1 ? eintrag("wie &Parametersatz 2", SATZ1_WIE_SATZ2)
-                   : eintrag("wie &Parametersatz 1", SATZ2_WIE_SATZ1),
-            eintrag("&aktiv", id(SATZ1_AKTIV, SATZ2_AKTIV)),
-        });
+    std::vector<Menueeintrag> eintraege;
+    bool inGruppe = false;
+    for (const Satzzeile& z : SATZBEFEHLE) {
+        switch (z.art) {
+        case Satzzeilenart::Gruppe:
+            eintraege.push_back(untermenue(z.textVon(n), {}));
+            inGruppe = true;
+            break;
+        case Satzzeilenart::Befehl:
+            (inGruppe ? eintraege.back().unter : eintraege).push_back(eintrag(z.textVon(n), z.idVon(n)));
+            break;
+        case Satzzeilenart::Trenner:
+            eintraege.push_back(TRENNER);
+            inGruppe = false;
+            break;
+        }
+    }
+    return untermenue(n == 1 ? "Parametersatz &1" : "Parametersatz &2", std::move(eintraege));
 }
 
 Menueeintrag videos() {

@@ -7,34 +7,31 @@
 #include "frame/MainFrm.h"
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
+#include "resources/satzbefehle.h"
 
 namespace signalwerk {
 
 namespace {
 
-constexpr int ORTSKURVE = 5; // window 6 in the window table
-
 Parametersatz& satz(CMainFrame& r, int n) { return r.saetze()[n - 1]; }
 
-// The dialogs' set selector: 1 names set 1, 0 names set 2.
-int satzwahl(int n) { return n == 1 ? 1 : 0; }
 
+bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[index(Fensterart::Ortskurve)] == 1; }
 
-bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[ORTSKURVE] == 1; }
+// --- What the set commands do -----------------------------------------------
 
-// --- The choices of a set: source, modulator, channel, demodulator ---------
+struct Satzaktion;
+using Aktion = void (*)(CMainFrame&, int n, const Satzaktion&);
+using Satzfeld = std::int32_t (*)(const Parametersatz&);
 
-struct Wahlbefehl;
-using Wahlaktion = void (*)(CMainFrame&, int n, const Wahlbefehl&);
-using Wahlfeld = std::int32_t (*)(const Parametersatz&);
-
-// One choice for both sets: its ids, the field whose value `wert` puts the
-// check mark on it, and what choosing it does.
-struct Wahlbefehl {
-    Befehlsid satz1, satz2;
-    Wahlfeld feld;
+// What a row of the set commands (resources/satzbefehle.h, joined by its
+// set-1 id) does for set n, and the field whose value `wert` puts the check
+// mark on it (none without a field).
+struct Satzaktion {
+    Befehlsid satz1;
+    Satzfeld feld;
     std::int32_t wert;
-    Wahlaktion aktion;
+    Aktion aktion;
     Dialogwahl dialog = Dialogwahl::Koeffizienten;
     int artwahl = 0;
 };
@@ -43,26 +40,29 @@ std::int32_t quelle(const Parametersatz& s) { return s.quellenart; }
 std::int32_t modulation(const Parametersatz& s) { return s.modulator.modulationsart; }
 std::int32_t kanal(const Parametersatz& s) { return s.kanalart; }
 std::int32_t demodulation(const Parametersatz& s) { return s.demodulator.demodulationsart; }
+std::int32_t aktiv(const Parametersatz& s) { return istAktiv(s) ? 1 : 0; }
 
 // The source choice is 0 from here on, even if the dialog is cancelled.
-void koeffizienteneingabe(CMainFrame& r, int n, const Wahlbefehl&) {
-    r.koeffizientenSatzwahl() = satzwahl(n);
+void koeffizienteneingabe(CMainFrame& r, int n, const Satzaktion&) {
+    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
     satz(r, n).quellenart = KOEFFIZIENTENEINGABE;
-    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(n));
+    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(satzMitNummer(n)));
 }
 
 // The pattern goes to the set the coefficient dialog works on, which this
 // command points at its own set first.
-void mustersignal(CMainFrame& r, int n, const Wahlbefehl& b) {
-    r.koeffizientenSatzwahl() = satzwahl(n);
-    waehleMustersignal(satz(r, r.koeffizientenSatzwahl() == 1 ? 1 : 2), b.wert);
+void mustersignal(CMainFrame& r, int n, const Satzaktion& b) {
+    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
+    waehleMustersignal(satz(r, nummer(satzAusWahl(r.koeffizientenSatzwahl()))), b.wert);
     r.alleFensterAktualisieren();
 }
 
 // The dialog stores, switches the kind and refreshes on OK itself.
-void parameterdialog(CMainFrame& r, int n, const Wahlbefehl& b) { r.zeigeDialog(b.dialog, satzwahl(n), b.artwahl); }
+void parameterdialog(CMainFrame& r, int n, const Satzaktion& b) {
+    r.zeigeDialog(b.dialog, satzwahl(satzMitNummer(n)), b.artwahl);
+}
 
-void keineModulation(CMainFrame& r, int n, const Wahlbefehl&) {
+void keineModulation(CMainFrame& r, int n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.modulator.modulationsart = KEINE_MODULATION;
     s.modulator.geaendert = 1;
@@ -72,45 +72,19 @@ void keineModulation(CMainFrame& r, int n, const Wahlbefehl&) {
     r.alleFensterAktualisieren();
 }
 
-void idealerKanal(CMainFrame& r, int n, const Wahlbefehl&) {
+void idealerKanal(CMainFrame& r, int n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.kanalart = IDEALER_KANAL;
     s.kanalIdealGeaendert = 1;
     r.alleFensterAktualisieren();
 }
 
-void keineDemodulation(CMainFrame& r, int n, const Wahlbefehl&) {
+void keineDemodulation(CMainFrame& r, int n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.demodulator.demodulationsart = KEINE_DEMODULATION;
     s.demodulator.geaendert = 1;
     r.alleFensterAktualisieren();
 }
-
-const std::array<Wahlbefehl, 18> WAHLBEFEHLE = {{
-    {SATZ1_KOEFFIZIENTEN, SATZ2_KOEFFIZIENTEN, quelle, KOEFFIZIENTENEINGABE, koeffizienteneingabe},
-    {SATZ1_MUSTERSIGNAL_1, SATZ2_MUSTERSIGNAL_1, quelle, MUSTERSIGNAL_1, mustersignal},
-    {SATZ1_MUSTERSIGNAL_2, SATZ2_MUSTERSIGNAL_2, quelle, MUSTERSIGNAL_2, mustersignal},
-    {SATZ1_DREIECK, SATZ2_DREIECK, quelle, DREIECKSIGNAL, mustersignal},
-    {SATZ1_RAMPE, SATZ2_RAMPE, quelle, RAMPENSIGNAL, mustersignal},
-    {SATZ1_TRAPEZ, SATZ2_TRAPEZ, quelle, TRAPEZSIGNAL, mustersignal},
-    {SATZ1_KEINE_MODULATION, SATZ2_KEINE_MODULATION, modulation, KEINE_MODULATION, keineModulation},
-    {SATZ1_AM, SATZ2_AM, modulation, AMPLITUDENMODULATION, parameterdialog, Dialogwahl::AmModulator},
-    {SATZ1_FM, SATZ2_FM, modulation, FREQUENZMODULATION, parameterdialog, Dialogwahl::PmModulator, 1},
-    {SATZ1_PM, SATZ2_PM, modulation, PHASENMODULATION, parameterdialog, Dialogwahl::PmModulator, 0},
-    {SATZ1_IDEALER_KANAL, SATZ2_IDEALER_KANAL, kanal, IDEALER_KANAL, idealerKanal},
-    {SATZ1_BANDBEGRENZUNG, SATZ2_BANDBEGRENZUNG, kanal, BANDBEGRENZUNG, parameterdialog, Dialogwahl::BandPass},
-    {SATZ1_DAEMPFUNGSVERZERRUNG, SATZ2_DAEMPFUNGSVERZERRUNG, kanal, DAEMPFUNGSVERZERRUNGEN, parameterdialog,
-     Dialogwahl::GaussTp},
-    {SATZ1_PHASENVERZERRUNG, SATZ2_PHASENVERZERRUNG, kanal, PHASENVERZERRUNGEN, parameterdialog,
-     Dialogwahl::PhasenVer},
-    {SATZ1_KEINE_DEMODULATION, SATZ2_KEINE_DEMODULATION, demodulation, KEINE_DEMODULATION, keineDemodulation},
-    {SATZ1_AM_DEMODULATION, SATZ2_AM_DEMODULATION, demodulation, AM_DEMODULATION, parameterdialog,
-     Dialogwahl::AmDemodulator},
-    {SATZ1_FM_DEMODULATION, SATZ2_FM_DEMODULATION, demodulation, FM_DEMODULATION, parameterdialog,
-     Dialogwahl::PmDemodulator, 1},
-    {SATZ1_PM_DEMODULATION, SATZ2_PM_DEMODULATION, demodulation, PM_DEMODULATION, parameterdialog,
-     Dialogwahl::PmDemodulator, 0},
-}};
 
 // --- Copying a set and switching it on and off -------------------------------
 
@@ -135,8 +109,13 @@ void uebernimmParameter(Parametersatz& ziel, const Parametersatz& quelle) {
     alleFlagsSetzen(ziel);
 }
 
+void kopieren(CMainFrame& r, int n, const Satzaktion&) {
+    uebernimmParameter(satz(r, n), satz(r, 3 - n));
+    r.alleFensterAktualisieren();
+}
+
 // At least one set always stays on: the last one refuses to go.
-void aktivUmschalten(CMainFrame& r, int n) {
+void aktivUmschalten(CMainFrame& r, int n, const Satzaktion&) {
     Parametersatz& dieser = satz(r, n);
     const Parametersatz& anderer = satz(r, 3 - n);
     if (istAktiv(dieser) && !istAktiv(anderer)) {
@@ -158,19 +137,67 @@ void aktivUmschalten(CMainFrame& r, int n) {
     r.alleFensterAktualisieren();
 }
 
-void richteSatzEin(CMainFrame& r, Befehlstabelle& befehle, int n) {
-    const auto id = [n](Befehlsid satz1, Befehlsid satz2) { return n == 1 ? satz1 : satz2; };
-    for (const Wahlbefehl& b : WAHLBEFEHLE) {
-        befehle.behandle(id(b.satz1, b.satz2), [&r, n, &b] { b.aktion(r, n, b); });
-        befehle.regel(
-            id(b.satz1, b.satz2), [&r, n, &b] { return Befehlszustand{true, b.feld(satz(r, n)) == b.wert}; }, true);
+constexpr std::array<Satzaktion, 20> SATZAKTIONEN = {{
+    {SATZ1_KOEFFIZIENTEN, quelle, KOEFFIZIENTENEINGABE, koeffizienteneingabe},
+    {SATZ1_MUSTERSIGNAL_1, quelle, MUSTERSIGNAL_1, mustersignal},
+    {SATZ1_MUSTERSIGNAL_2, quelle, MUSTERSIGNAL_2, mustersignal},
+    {SATZ1_DREIECK, quelle, DREIECKSIGNAL, mustersignal},
+    {SATZ1_RAMPE, quelle, RAMPENSIGNAL, mustersignal},
+    {SATZ1_TRAPEZ, quelle, TRAPEZSIGNAL, mustersignal},
+    {SATZ1_KEINE_MODULATION, modulation, KEINE_MODULATION, keineModulation},
+    {SATZ1_AM, modulation, AMPLITUDENMODULATION, parameterdialog, Dialogwahl::AmModulator},
+    {SATZ1_FM, modulation, FREQUENZMODULATION, parameterdialog, Dialogwahl::PmModulator, 1},
+    {SATZ1_PM, modulation, PHASENMODULATION, parameterdialog, Dialogwahl::PmModulator, 0},
+    {SATZ1_IDEALER_KANAL, kanal, IDEALER_KANAL, idealerKanal},
+    {SATZ1_BANDBEGRENZUNG, kanal, BANDBEGRENZUNG, parameterdialog, Dialogwahl::BandPass},
+    {SATZ1_DAEMPFUNGSVERZERRUNG, kanal, DAEMPFUNGSVERZERRUNGEN, parameterdialog, Dialogwahl::GaussTp},
+    {SATZ1_PHASENVERZERRUNG, kanal, PHASENVERZERRUNGEN, parameterdialog, Dialogwahl::PhasenVer},
+    {SATZ1_KEINE_DEMODULATION, demodulation, KEINE_DEMODULATION, keineDemodulation},
+    {SATZ1_AM_DEMODULATION, demodulation, AM_DEMODULATION, parameterdialog, Dialogwahl::AmDemodulator},
+    {SATZ1_FM_DEMODULATION, demodulation, FM_DEMODULATION, parameterdialog, Dialogwahl::PmDemodulator, 1},
+    {SATZ1_PM_DEMODULATION, demodulation, PM_DEMODULATION, parameterdialog, Dialogwahl::PmDemodulator, 0},
+    {SATZ1_WIE_SATZ2, nullptr, 0, kopieren},
+    {SATZ1_AKTIV, aktiv, 1, aktivUmschalten},
+}};
+
+constexpr const Satzaktion* aktionVon(int satz1) {
+    for (const Satzaktion& a : SATZAKTIONEN) {
+        if (a.satz1 == satz1) {
+            return &a;
+        }
     }
-    befehle.behandle(id(SATZ1_WIE_SATZ2, SATZ2_WIE_SATZ1), [&r, n] {
-        uebernimmParameter(satz(r, n), satz(r, 3 - n));
-        r.alleFensterAktualisieren();
-    });
-    befehle.behandle(id(SATZ1_AKTIV, SATZ2_AKTIV), [&r, n] { aktivUmschalten(r, n); });
-    befehle.regel(id(SATZ1_AKTIV, SATZ2_AKTIV), [&r, n] { return Befehlszustand{true, istAktiv(satz(r, n))}; }, true);
+    return nullptr;
+}
+
+// Every command row of the table has its action, and a check mark rule
+// exactly where the table gives it a check mark.
+constexpr bool jedeZeileHatIhreAktion() {
+    int befehle = 0;
+    for (const Satzzeile& z : SATZBEFEHLE) {
+        if (z.art == Satzzeilenart::Befehl) {
+            const Satzaktion* a = aktionVon(z.id[0]);
+            if (a == nullptr || (a->feld != nullptr) != z.haken) {
+                return false;
+            }
+            ++befehle;
+        }
+    }
+    return befehle == static_cast<int>(SATZAKTIONEN.size());
+}
+static_assert(jedeZeileHatIhreAktion());
+
+void richteSatzEin(CMainFrame& r, Befehlstabelle& befehle, int n) {
+    for (const Satzzeile& z : SATZBEFEHLE) {
+        if (z.art != Satzzeilenart::Befehl) {
+            continue;
+        }
+        const Satzaktion& b = *aktionVon(z.id[0]);
+        befehle.behandle(z.idVon(n), [&r, n, &b] { b.aktion(r, n, b); });
+        if (b.feld != nullptr) {
+            befehle.regel(
+                z.idVon(n), [&r, n, &b] { return Befehlszustand{true, b.feld(satz(r, n)) == b.wert}; }, true);
+        }
+    }
 }
 
 constexpr std::array<Befehlsid, 6> OPTIONEN = {OPTIONEN_FENSTER_1, OPTIONEN_FENSTER_2, OPTIONEN_FENSTER_3,

@@ -23,8 +23,8 @@ public:
     explicit Fuzzrahmen(fuzz::Zustand& z) : z_(z) {}
     Parametersaetze& saetze() override { return z_.saetze; }
     void berechneAlles() override { signalwerk::berechneAlles(z_.saetze); }
-    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return z_.ausgabe[static_cast<std::size_t>(fenster)]; }
-    Komplexoptionen& komplexoptionenVon(int fenster) override { return z_.komplex[fenster == 4 ? 0 : 1]; }
+    Ausgabeoptionen& ausgabeoptionenVon(Fensterart fenster) override { return z_.ausgabe[index(fenster)]; }
+    Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return z_.komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen_; }
     void besselfensterZeigen(QRect) override {}
     void optionenZeigen(int) override {}

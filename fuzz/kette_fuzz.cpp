@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kennwerte.h"
+#include "core/puffernamen.h"
 #include "fuzz/fuzzzustand.h"
 
 namespace {
@@ -22,12 +23,11 @@ void pruefeEndlich(const Feld& werte) {
 }
 
 void pruefe(const Signalsatz& b) {
-    for (const Abtastsignal* x : {&b.q, &b.s, &b.r, &b.v, &b.vMinusQ}) {
+    for (const auto& [name, x] : benannteZeitsignale(b)) {
         pruefeEndlich(x->t);
         pruefeEndlich(x->wert);
     }
-    for (const Linienspektrum* X : {&b.Q, &b.S, &b.R, &b.V, &b.VMinusQ, &b.SAnalytisch, &b.RAnalytisch,
-                                    &b.STiefpassPlus, &b.STiefpassMinus, &b.RTiefpassPlus, &b.RTiefpassMinus}) {
+    for (const auto& [name, X] : benannteSpektren(b)) {
         pruefeEndlich(X->f);
         pruefeEndlich(X->re);
         pruefeEndlich(X->im);

@@ -42,8 +42,6 @@ struct Schriftmass {
     double a = 0;
 };
 
-QColor farbe(Farbwert w) { return QColor(w.rot, w.gruen, w.blau); }
-
 HAusrichtung ausrichtung(Textausrichtung t) {
     switch (t) {
     case Textausrichtung::Links:
@@ -116,7 +114,7 @@ int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s) {
 
 void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil) {
     Auswahlsicherung sicherung(f); // the pen, font and text state selected before
-    f.waehleStift(Stift{farbe(layout.stift), 1, Linienart::Durchgezogen});
+    f.waehleStift(Stift{qfarbe(layout.stift), 1, Linienart::Durchgezogen});
     if (teil == Achsenteil::Beschriftungen) {
         f.setzeHintergrundmodus(Hintergrundmodus::Deckend); // over the curves
     }

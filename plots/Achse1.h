@@ -18,10 +18,12 @@
 
 namespace signalwerk {
 
-// The colours of the plot and animated windows; entry 0 is parameter set 1
-// (blue), entry 1 parameter set 2 (red).
+inline QColor qfarbe(Farbe f) { return QColor(f.rot, f.gruen, f.blau); }
+
+// The colours of the plot and animated windows; entry 0 is parameter set 1,
+// entry 1 parameter set 2.
 inline const std::array<QColor, 23> Farbtabelle = {
-    QColor(0, 0, 255),     QColor(255, 0, 0),     QColor(100, 255, 100), QColor(150, 0, 150),
+    qfarbe(satzfarbe(Satz::Eins)), qfarbe(satzfarbe(Satz::Zwei)), QColor(100, 255, 100), QColor(150, 0, 150),
     QColor(0, 150, 150),   QColor(250, 0, 0),     QColor(150, 150, 150), QColor(250, 250, 0),
     QColor(150, 150, 0),   QColor(0, 200, 200),   QColor(0, 150, 150),   QColor(255, 0, 0),
     QColor(220, 220, 0),   QColor(220, 0, 220),   QColor(100, 100, 255), QColor(0, 255, 0),
@@ -33,9 +35,6 @@ inline const std::array<QColor, 23> Farbtabelle = {
 inline const std::array<QColor, 5> Besselfarben = {
     QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 200, 0), QColor(150, 0, 150), QColor(0, 150, 150),
 };
-
-// The colour of parameter set 1 (satz 0) or 2 (satz 1).
-inline QColor satzfarbe(int satz) { return Farbtabelle[satz == 0 ? 0 : 1]; }
 
 // --- Mapping: isotropic, window extent ex by ey, viewport (W/2, -H/2) -----
 

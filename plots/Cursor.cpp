@@ -68,7 +68,7 @@ int linienCursorZeichnen(const Cursoranfrage& a, Cursorgedaechtnis& g, const Lin
 QColor farbe(Anzeigefarbe f) {
     switch (f.art) {
     case Anzeigefarbe::Art::Satz:
-        return satzfarbe(f.nummer);
+        return qfarbe(satzfarbe(satzMitIndex(f.nummer)));
     case Anzeigefarbe::Art::Besselkurve:
         return Besselfarben[f.nummer];
     case Anzeigefarbe::Art::Schwarz:

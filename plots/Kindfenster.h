@@ -7,11 +7,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/grundbegriffe.h"
+
 namespace signalwerk {
 
-// Windows 1 to 6 and the Bessel window, in this order.
-inline constexpr int FENSTERANZAHL = 7;
-inline constexpr int BESSELFENSTER = 6;
+inline constexpr int BESSELFENSTER = index(Fensterart::Bessel);
 
 struct Fenstertabelle {
     std::array<std::int32_t, FENSTERANZAHL> offen{}; // 1 while the window exists

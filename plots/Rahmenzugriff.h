@@ -18,10 +18,10 @@ public:
     virtual Parametersaetze& saetze() = 0;
     // Brings the buffers of every active set up to date (the driver).
     virtual void berechneAlles() = 0;
-    // The option record of window 1 to 4 (index 0 to 3).
-    virtual Ausgabeoptionen& ausgabeoptionenVon(int fenster) = 0;
-    // The options of window 5 (`fenster` 4) or window 6 (`fenster` 5).
-    virtual Komplexoptionen& komplexoptionenVon(int fenster) = 0;
+    // The option record of window 1 to 4.
+    virtual Ausgabeoptionen& ausgabeoptionenVon(Fensterart fenster) = 0;
+    // The options of window 5 or 6.
+    virtual Komplexoptionen& komplexoptionenVon(Fensterart fenster) = 0;
     // The axes of the trace panes of window 6.
     virtual Ortsverlaufsachsen& ortsverlaufsachsen() = 0;
     // Opens the Bessel window as its menu command does, or activates it

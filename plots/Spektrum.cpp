@@ -54,7 +54,7 @@ void tiefpasslinien(Zeichenflaeche& f, const Ausgabeoptionen& o, const Diagramm&
     zeichneStiele(f, tiefpassstiele(o, d, plus, minus), farbe);
 }
 
-QColor einzelfarbe(bool aktiv2) { return satzfarbe(aktiv2 ? 1 : 0); }
+QColor einzelfarbe(bool aktiv2) { return qfarbe(satzfarbe(aktiv2 ? Satz::Zwei : Satz::Eins)); }
 
 } // namespace
 
@@ -128,8 +128,8 @@ void zeichneSpektrenDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
         return;
     }
     Auswahlsicherung sicherung(f);
-    spektrumlinien(f, o, *oben, satz1, satzfarbe(0));
-    spektrumlinien(f, o, *unten, satz2, satzfarbe(1));
+    spektrumlinien(f, o, *oben, satz1, qfarbe(satzfarbe(Satz::Eins)));
+    spektrumlinien(f, o, *unten, satz2, qfarbe(satzfarbe(Satz::Zwei)));
 }
 
 void zeichneTiefpass(Zeichenflaeche& f, Ausgabeoptionen o, const Linienspektrum& plus, const Linienspektrum& minus,
@@ -150,8 +150,8 @@ void zeichneTiefpassDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
         return;
     }
     Auswahlsicherung sicherung(f);
-    tiefpasslinien(f, o, *oben, plus1, minus1, satzfarbe(0));
-    tiefpasslinien(f, o, *unten, plus2, minus2, satzfarbe(1));
+    tiefpasslinien(f, o, *oben, plus1, minus1, qfarbe(satzfarbe(Satz::Eins)));
+    tiefpasslinien(f, o, *unten, plus2, minus2, qfarbe(satzfarbe(Satz::Zwei)));
 }
 
 // --- The window -------------------------------------------------------------------
@@ -170,7 +170,7 @@ Spektrumanzeige::Spektrumanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidg
 }
 
 Ausgabeoptionen& Spektrumanzeige::optionen() {
-    return rahmen().ausgabeoptionenVon(fensternummer_ == 3 ? SPEKTRALFENSTER_1 : SPEKTRALFENSTER_2);
+    return rahmen().ausgabeoptionenVon(fensternummer_ == 3 ? Fensterart::Spektrum1 : Fensterart::Spektrum2);
 }
 
 Datentabelle Spektrumanzeige::daten() {

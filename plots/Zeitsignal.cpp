@@ -74,7 +74,7 @@ int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
     for (int i = 0; i < n; ++i) {
         punkte[i] = QPoint(s.x(t[i]), s.y(wert[i]));
     }
-    const Stift vorher = f.waehleStift(Stift{satzfarbe(satz), 1, Linienart::Durchgezogen});
+    const Stift vorher = f.waehleStift(Stift{qfarbe(satzfarbe(satzMitIndex(satz))), 1, Linienart::Durchgezogen});
     f.linienzug(std::span<const QPoint>(punkte.data(), n));
     f.waehleStift(vorher);
     return n;
@@ -86,7 +86,7 @@ Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, Q
     : Plotanzeige(rahmen, eltern), fensternummer_(fensternummer) {}
 
 Ausgabeoptionen& Zeitsignalanzeige::optionen() {
-    return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? ZEITFENSTER_1 : ZEITFENSTER_2);
+    return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? Fensterart::Zeitsignal1 : Fensterart::Zeitsignal2);
 }
 
 Datentabelle Zeitsignalanzeige::daten() {

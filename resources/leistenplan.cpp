@@ -1,87 +1,50 @@
 #include "resources/leistenplan.h"
 
+#include <vector>
+
 #include "resources/befehlsids.h"
+#include "resources/satzbefehle.h"
 
 namespace signalwerk {
 
 namespace {
 
-constexpr Leistenknopf beschriftung(Befehlsid id, const char* bild) { return {Knopfart::Beschriftung, id, bild}; }
-constexpr Leistenknopf knopf(Befehlsid id, const char* bild) { return {Knopfart::Befehl, id, bild}; }
 constexpr Leistenknopf LUECKE{};
 
-constexpr Leistenknopf SATZ1[] = {
-    beschriftung(SATZ1_GRUPPE_Q, "buchstabe_q"),
-    knopf(SATZ1_KOEFFIZIENTEN, "koeffizienten"),
-    knopf(SATZ1_MUSTERSIGNAL_1, "muster1"),
-    knopf(SATZ1_MUSTERSIGNAL_2, "muster2"),
-    knopf(SATZ1_DREIECK, "dreieck"),
-    knopf(SATZ1_RAMPE, "rampe"),
-    knopf(SATZ1_TRAPEZ, "trapez"),
-    LUECKE,
-    beschriftung(SATZ1_GRUPPE_M, "buchstabe_m"),
-    knopf(SATZ1_KEINE_MODULATION, "ruhelinie"),
-    knopf(SATZ1_AM, "am"),
-    knopf(SATZ1_FM, "fm"),
-    knopf(SATZ1_PM, "pm"),
-    LUECKE,
-    beschriftung(SATZ1_GRUPPE_K, "buchstabe_k"),
-    knopf(SATZ1_IDEALER_KANAL, "idealer_kanal"),
-    knopf(SATZ1_BANDBEGRENZUNG, "bandbegrenzung"),
-    knopf(SATZ1_DAEMPFUNGSVERZERRUNG, "daempfung"),
-    knopf(SATZ1_PHASENVERZERRUNG, "phasenverzerrung"),
-    LUECKE,
-    beschriftung(SATZ1_GRUPPE_D, "buchstabe_d"),
-    knopf(SATZ1_KEINE_DEMODULATION, "ruhelinie"),
-    knopf(SATZ1_AM_DEMODULATION, "am_demodulation"),
-    knopf(SATZ1_FM_DEMODULATION, "fm_demodulation"),
-    knopf(SATZ1_PM_DEMODULATION, "pm_demodulation"),
-    LUECKE,
-    knopf(SATZ1_WIE_SATZ2, "von2nach1"),
-    knopf(SATZ1_AKTIV, "haken"),
-    LUECKE,
-    knopf(PARAMETER, "buchstabe_p"),
-};
-
-constexpr Leistenknopf SATZ2[] = {
-    beschriftung(SATZ2_GRUPPE_Q, "buchstabe_q"),
-    knopf(SATZ2_KOEFFIZIENTEN, "koeffizienten"),
-    knopf(SATZ2_MUSTERSIGNAL_1, "muster1"),
-    knopf(SATZ2_MUSTERSIGNAL_2, "muster2"),
-    knopf(SATZ2_DREIECK, "dreieck"),
-    knopf(SATZ2_RAMPE, "rampe"),
-    knopf(SATZ2_TRAPEZ, "trapez"),
-    LUECKE,
-    beschriftung(SATZ2_GRUPPE_M, "buchstabe_m"),
-    knopf(SATZ2_KEINE_MODULATION, "ruhelinie"),
-    knopf(SATZ2_AM, "am"),
-    knopf(SATZ2_FM, "fm"),
-    knopf(SATZ2_PM, "pm"),
-    LUECKE,
-    beschriftung(SATZ2_GRUPPE_K, "buchstabe_k"),
-    knopf(SATZ2_IDEALER_KANAL, "idealer_kanal"),
-    knopf(SATZ2_BANDBEGRENZUNG, "bandbegrenzung"),
-    knopf(SATZ2_DAEMPFUNGSVERZERRUNG, "daempfung"),
-    knopf(SATZ2_PHASENVERZERRUNG, "phasenverzerrung"),
-    LUECKE,
-    beschriftung(SATZ2_GRUPPE_D, "buchstabe_d"),
-    knopf(SATZ2_KEINE_DEMODULATION, "ruhelinie"),
-    knopf(SATZ2_AM_DEMODULATION, "am_demodulation"),
-    knopf(SATZ2_FM_DEMODULATION, "fm_demodulation"),
-    knopf(SATZ2_PM_DEMODULATION, "pm_demodulation"),
-    LUECKE,
-    knopf(SATZ2_WIE_SATZ1, "von1nach2"),
-    knopf(SATZ2_AKTIV, "haken"),
-};
+// The rows of the set commands, left to right: a gap before every group but
+// the first and where the table separates; set 1 ends with the parameter
+// overview on its own.
+std::vector<Leistenknopf> plan(int satz) {
+    std::vector<Leistenknopf> knoepfe;
+    for (const Satzzeile& z : SATZBEFEHLE) {
+        switch (z.art) {
+        case Satzzeilenart::Gruppe:
+            if (!knoepfe.empty()) {
+                knoepfe.push_back(LUECKE);
+            }
+            knoepfe.push_back({Knopfart::Beschriftung, z.idVon(satz), z.bildVon(satz)});
+            break;
+        case Satzzeilenart::Befehl: knoepfe.push_back({Knopfart::Befehl, z.idVon(satz), z.bildVon(satz)}); break;
+        case Satzzeilenart::Trenner: knoepfe.push_back(LUECKE); break;
+        }
+    }
+    if (satz == 1) {
+        knoepfe.push_back(LUECKE);
+        knoepfe.push_back({Knopfart::Befehl, PARAMETER, "buchstabe_p"});
+    }
+    return knoepfe;
+}
 
 } // namespace
 
 std::span<const Leistenknopf> symbolleistenplan(int satz) {
+    static const std::vector<Leistenknopf> satz1 = plan(1);
+    static const std::vector<Leistenknopf> satz2 = plan(2);
     if (satz == 1) {
-        return SATZ1;
+        return satz1;
     }
     if (satz == 2) {
-        return SATZ2;
+        return satz2;
     }
     return {};
 }

@@ -2,8 +2,9 @@
 // gap between every two: four groups led by a label button with the group's
 // letter (Q source, M modulator, K channel, D demodulator), then copying from
 // the other set with activating this one, and for set 1 the parameter
-// overview on its own. The frame builds its toolbars from this plan, and the
-// button pictures are found through it.
+// overview on its own. The plan is a view of the table of set commands
+// (satzbefehle.h); the frame builds its toolbars from it, and the button
+// pictures are found through it.
 #pragma once
 
 #include <span>

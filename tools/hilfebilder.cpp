@@ -36,8 +36,8 @@ public:
     }
     Parametersaetze& saetze() override { return *saetze_; }
     void berechneAlles() override { signalwerk::berechneAlles(*saetze_); }
-    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return ausgabe[fenster]; }
-    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplex[fenster - 4]; }
+    Ausgabeoptionen& ausgabeoptionenVon(Fensterart fenster) override { return ausgabe[index(fenster)]; }
+    Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override {}
     void optionenZeigen(int) override {}

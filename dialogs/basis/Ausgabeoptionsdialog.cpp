@@ -4,9 +4,9 @@ namespace signalwerk {
 
 Ausgabeoptionsdialog::Ausgabeoptionsdialog(QWidget* eltern, const char* schluesselwort,
                                              std::array<Ausgabeoptionen, 4>& optionen,
-                                             std::function<void(int)> fensterNeuZeichnen, int erstesFenster)
+                                             std::function<void(int)> fensterNeuZeichnen, Fensterart erstesFenster)
     : Optionsdialog(eltern, {QString::fromUtf8(schluesselwort), true}), optionen_(optionen),
-      fensterNeuZeichnen_(std::move(fensterNeuZeichnen)), erstesFenster_(erstesFenster) {}
+      fensterNeuZeichnen_(std::move(fensterNeuZeichnen)), erstesFenster_(index(erstesFenster)) {}
 
 Ausgabeoptionen& Ausgabeoptionsdialog::gemeinsameSchreiben() {
     Ausgabeoptionen& o = optionen_[fenster()];

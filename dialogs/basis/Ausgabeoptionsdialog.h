@@ -22,9 +22,9 @@ public:
     int fensterwahl = 1;
 
 protected:
-    // `erstesFenster`: the index of the pair's first window in `optionen`.
+    // `erstesFenster`: the pair's first window.
     Ausgabeoptionsdialog(QWidget* eltern, const char* schluesselwort, std::array<Ausgabeoptionen, 4>& optionen,
-                          std::function<void(int)> fensterNeuZeichnen, int erstesFenster);
+                          std::function<void(int)> fensterNeuZeichnen, Fensterart erstesFenster);
 
     int fenster() const { return fensterwahl == 1 ? erstesFenster_ : erstesFenster_ + 1; }
     // Writes the fields both dialogs edit into the selected record, which

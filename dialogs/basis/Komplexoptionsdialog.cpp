@@ -8,10 +8,11 @@ namespace signalwerk {
 
 // The help keyword is the title the dialog gets on opening.
 Komplexoptionsdialog::Komplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente,
-                                             Komplexoptionen& satz, std::function<void(int)> neuZeichnen, int fenster)
+                                             Komplexoptionen& satz, std::function<void(int)> neuZeichnen,
+                                             Fensterart fenster)
     : Optionsdialog(eltern, {QString::fromUtf8(titel), true}), satz_(satz), titel_(QString::fromUtf8(titel)),
       elemente_(elemente),
-      neuZeichnen_(std::move(neuZeichnen)), fenster_(fenster) {
+      neuZeichnen_(std::move(neuZeichnen)), fenster_(index(fenster)) {
     setWindowTitle(QStringLiteral("Komplexes Signal"));
 }
 

@@ -21,11 +21,11 @@ public:
     };
 
 protected:
-    // `fenster` (4 or 5) is the index of the window that `neuZeichnen` is
-    // asked to redraw after OK.
+    // `fenster` (window 5 or 6) is the window that `neuZeichnen` is asked
+    // to redraw after OK, by its index.
     // `titel` replaces the template title "Komplexes Signal" on opening.
     Komplexoptionsdialog(QWidget* eltern, const char* titel, Elemente elemente, Komplexoptionen& satz,
-                          std::function<void(int)> neuZeichnen, int fenster);
+                          std::function<void(int)> neuZeichnen, Fensterart fenster);
 
     // The shared controls from the top: magnitude, speed field and slider,
     // trace; the dialog adds its own below them. The slider shows every

@@ -20,7 +20,7 @@ Satzdialog::Satzdialog(Parametersaetze& saetze, std::function<void()> alleFenste
       alleFensterAktualisieren_(std::move(alleFensterAktualisieren)) {}
 
 QString Satzdialog::satztitel(const char* stamm) const {
-    return QString::fromUtf8(stamm) + (satzwahl == 1 ? QStringLiteral(" 1") : QStringLiteral(" 2"));
+    return QString::fromUtf8(stamm) + QStringLiteral(" %1").arg(satzNummer());
 }
 
 void Satzdialog::alleFensterAktualisieren() const {

@@ -37,8 +37,9 @@ public:
     int satzwahl = 1;
 
 protected:
-    Parametersatz& satz() { return saetze_[satzwahl == 1 ? 0 : 1]; }
-    int satzNummer() const { return satzwahl == 1 ? 1 : 2; }
+    Satz gewaehlterSatz() const { return satzAusWahl(satzwahl); }
+    Parametersatz& satz() { return saetze_[index(gewaehlterSatz())]; }
+    int satzNummer() const { return nummer(gewaehlterSatz()); }
     // "<stamm> 1" or "<stamm> 2" by the set selector.
     QString satztitel(const char* stamm) const;
     void alleFensterAktualisieren() const;

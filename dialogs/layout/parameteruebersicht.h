@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/grundbegriffe.h"
 #include "core/simulation.h"
 #include "core/zahlentext.h"
 
@@ -18,7 +19,7 @@ struct Uebersichtstext {
     int x = 0;
     int y = 0;
     std::string text; // UTF-8
-    int satz = 1;     // 1 or 2; decides the colour
+    int satz = 1;     // 1 or 2; decides the colour (satzMitNummer)
     // A unit: it stands in its column, or a blank behind the value before
     // it where a long value reaches into that column.
     bool einheit = false;
@@ -26,19 +27,8 @@ struct Uebersichtstext {
     friend bool operator==(const Uebersichtstext&, const Uebersichtstext&) = default;
 };
 
-struct Rgb {
-    int rot = 0;
-    int gruen = 0;
-    int blau = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Set 1 is drawn blue, set 2 red.
-constexpr Rgb textfarbe(int satz) { return satz == 2 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}; }
-
-// The light grey drawn behind every text.
-inline constexpr Rgb UEBERSICHT_HINTERGRUND{192, 192, 192};
+// The light grey drawn behind every text; each text in its set's colour.
+inline constexpr Farbe UEBERSICHT_HINTERGRUND{192, 192, 192};
 
 // Columns of one set: headings, descriptions, values, units.
 struct Uebersichtsspalten {

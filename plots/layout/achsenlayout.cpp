@@ -23,8 +23,8 @@ namespace {
 // than this many ticks has none, and no walk takes more steps than this.
 constexpr int MAX_TEILSTRICHE = 4000;
 
-constexpr Farbwert ACHSE_SCHWARZ{0, 0, 0};
-constexpr Farbwert ACHSE_DUNKELGRAU{63, 63, 63};
+constexpr Farbe ACHSE_SCHWARZ{0, 0, 0};
+constexpr Farbe ACHSE_DUNKELGRAU{63, 63, 63};
 
 std::string zahl2(double v) { return festkomma(v, 0, 2); } // "%.2f"
 
@@ -55,7 +55,7 @@ float alsFloat(double v) {
 // Collects the elements of one layout in drawing order.
 class Achsenbau {
 public:
-    explicit Achsenbau(Farbwert stift) { layout_.stift = stift; }
+    explicit Achsenbau(Farbe stift) { layout_.stift = stift; }
 
     void schrift(int hoehe, bool weisserHintergrund = false) { dazu(Schriftwahl{hoehe, weisserHintergrund}); }
     // A font of windows 5 and 6, on white, `pixel` client pixels high (this

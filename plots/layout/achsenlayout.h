@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/grundbegriffe.h"
 #include "core/optionen.h"
 #include "plots/layout/skalen.h"
 
@@ -21,14 +22,6 @@ namespace signalwerk {
 
 inline constexpr int EINHEIT_ZEIT = 0; // "[t in ms]"
 inline constexpr int EINHEIT_ETA = 1;  // "[eta]"
-
-struct Farbwert {
-    int rot = 0;
-    int gruen = 0;
-    int blau = 0;
-
-    friend bool operator==(const Farbwert&, const Farbwert&) = default;
-};
 
 struct Punkt {
     double x = 0;
@@ -106,7 +99,7 @@ inline constexpr int KOMPLEX_NAMENSCHRIFT = 17;
 using Achsenelement = std::variant<Schriftwahl, Strecke, Pfeilspitze, Teilstrich, Beschriftung>;
 
 struct Achsenlayout {
-    Farbwert stift;                      // one pen of width 1 for every stroke
+    Farbe stift;                         // one pen of width 1 for every stroke
     std::vector<Achsenelement> elemente; // in drawing order
 };
 

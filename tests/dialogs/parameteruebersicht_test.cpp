@@ -153,9 +153,9 @@ TEST(Parameteruebersicht, BeideSaetzeGleicherParameterUnterscheidenSichNurInSpal
 }
 
 TEST(Parameteruebersicht, FarbenUndSpaltenDerSaetze) {
-    EXPECT_EQ(textfarbe(1), (Rgb{0, 0, 255}));
-    EXPECT_EQ(textfarbe(2), (Rgb{255, 0, 0}));
-    EXPECT_EQ(UEBERSICHT_HINTERGRUND, (Rgb{192, 192, 192}));
+    EXPECT_EQ(satzfarbe(satzMitNummer(1)), (Farbe{0, 0, 255}));
+    EXPECT_EQ(satzfarbe(satzMitNummer(2)), (Farbe{255, 0, 0}));
+    EXPECT_EQ(UEBERSICHT_HINTERGRUND, (Farbe{192, 192, 192}));
     const Uebersichtsspalten eins = uebersichtsspalten(1);
     const Uebersichtsspalten zwei = uebersichtsspalten(2);
     EXPECT_EQ((std::vector<int>{eins.ueberschrift, eins.beschreibung, eins.wert, eins.einheit}),

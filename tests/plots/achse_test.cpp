@@ -634,8 +634,8 @@ std::vector<std::string> erwarteteAufrufe(Zeichenflaeche& f, const Achsenlayout&
 }
 
 TEST(AchseZeichnung, JedeRoutineZeichntIhrLayoutAufrufFuerAufruf) {
-    const Ausgabeoptionen startwerte[] = {ausgabeoptionenStartwerte()[ZEITFENSTER_1],
-                                          ausgabeoptionenStartwerte()[SPEKTRALFENSTER_1],
+    const Ausgabeoptionen startwerte[] = {ausgabeoptionenStartwerte()[index(Fensterart::Zeitsignal1)],
+                                          ausgabeoptionenStartwerte()[index(Fensterart::Spektrum1)],
                                           ortsverlaufsachsenStartwerte(),
                                           ausgabeoptionen(-30, 50, 1.5F, -0.5F),
                                           ausgabeoptionen(120, -120, 3, 1)};

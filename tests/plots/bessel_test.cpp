@@ -291,9 +291,9 @@ TEST(BesselCursor, ErsteNullstelleJederTasteUndFokusverlust) {
 TEST(BesselFenster, AktualisierungAllerFensterLaesstEsInRuhe) {
     CMainFrame rahmen;
     rahmen.resize(1200, 900);
-    rahmen.oeffneFenster(ZEITFENSTER_1);
+    rahmen.oeffneFenster(index(Fensterart::Zeitsignal1));
     rahmen.oeffneFenster(BESSELFENSTER);
-    auto* zeit = qobject_cast<Plotanzeige*>(rahmen.fenster().zeiger[ZEITFENSTER_1]->widget());
+    auto* zeit = qobject_cast<Plotanzeige*>(rahmen.fenster().zeiger[index(Fensterart::Zeitsignal1)]->widget());
     auto* bessel = qobject_cast<Besselanzeige*>(rahmen.fenster().zeiger[BESSELFENSTER]->widget());
     ASSERT_NE(zeit, nullptr);
     ASSERT_NE(bessel, nullptr);

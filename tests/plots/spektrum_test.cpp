@@ -92,7 +92,7 @@ struct Fenster {
 
 class SpektrumFenster : public ::testing::Test {
 protected:
-    Ausgabeoptionen& optionen(int fenster = 3) { return rahmen.ausgabeoptionenVon(fenster - 1); }
+    Ausgabeoptionen& optionen(int fenster = 3) { return rahmen.ausgabeoptionenVon(fensterMitIndex(fenster - 1)); }
     Testrahmen rahmen;
 };
 
@@ -747,7 +747,7 @@ TEST_F(SpektrumFenster, FensterDreiUndVierTeilenDasGedaechtnisDesCursors) {
     eigenes.zeichne();
     taste(*eigenes.anzeige, Qt::Key_Right);
     EXPECT_EQ(eigenes.anzeige->letzteCursorposition(),
-              logisch(frequenzskala(anderer.ausgabeoptionenVon(3)).position(0.5)));
+              logisch(frequenzskala(anderer.ausgabeoptionenVon(Fensterart::Spektrum2)).position(0.5)));
 }
 
 // --- Records as a settings file can leave them ----------------------------------------------

@@ -23,8 +23,8 @@ public:
         }
         signalwerk::berechneAlles(*saetze_);
     }
-    Ausgabeoptionen& ausgabeoptionenVon(int fenster) override { return optionen[fenster]; }
-    Komplexoptionen& komplexoptionenVon(int fenster) override { return komplex[fenster - 4]; }
+    Ausgabeoptionen& ausgabeoptionenVon(Fensterart fenster) override { return optionen[index(fenster)]; }
+    Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override { ++besselAufrufe; }
     void optionenZeigen(int fenster) override { optionsaufrufe.push_back(fenster); }

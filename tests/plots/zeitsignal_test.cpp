@@ -395,12 +395,12 @@ TEST(ZeitFenster, AchsenStehenVorDerBerechnung) {
 TEST(ZeitFenster, JedesFensterMitSeinemDatensatz) {
     // Window 2 draws from record 2 (s(t) by default), window 1 from record 1.
     Zeitfenster z(2);
-    z.rahmen.optionen[ZEITFENSTER_1].abszisseMax = 0.1F;
+    z.rahmen.optionen[index(Fensterart::Zeitsignal1)].abszisseMax = 0.1F;
     z.zeichnen();
     EXPECT_EQ(z.fenster->windowTitle(), QStringLiteral("Fenster 2: Sendesignal s(t)"));
     ASSERT_EQ(z.kurven().size(), 1U);
     EXPECT_EQ(z.kurven()[0].punkte.size(), 2001U);
-    EXPECT_EQ(&z.anzeige->optionen(), &z.rahmen.optionen[ZEITFENSTER_2]);
+    EXPECT_EQ(&z.anzeige->optionen(), &z.rahmen.optionen[index(Fensterart::Zeitsignal2)]);
 }
 
 // --- Cursor in a real window ------------------------------------------------------

@@ -540,12 +540,12 @@ TEST(AchsenlayoutOrtZeit, StricheUndZahlen) {
 struct Layoutroutine {
     const char* name;
     std::function<Achsenlayout(const Ausgabeoptionen&, const Komplexoptionen&)> layout;
-    Farbwert stift;
+    Farbe stift;
     std::vector<std::pair<int, bool>> schriften; // height, white opaque background
 };
 
-const Farbwert SCHWARZ{0, 0, 0};
-const Farbwert DUNKELGRAU{63, 63, 63};
+const Farbe SCHWARZ{0, 0, 0};
+const Farbe DUNKELGRAU{63, 63, 63};
 
 std::vector<Layoutroutine> alleLayouts() {
     const std::vector<std::pair<int, bool>> klein = {{700, false}};
