@@ -18,6 +18,10 @@
 
 namespace signalwerk {
 
+namespace {
+constexpr int SCHIEBERBREITE = 180;
+} // namespace
+
 Reglerleiste::Reglerleiste(CMainFrame& rahmen)
     : QDockWidget(QStringLiteral("Regler"), &rahmen), rahmen_(rahmen), satzwahl_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Regler"));
@@ -41,8 +45,24 @@ Reglerleiste::Reglerleiste(CMainFrame& rahmen)
     for (const Stellgroesse& g : tabelle) {
         baueZeile(*gitter, g);
     }
+    festeBreite(*gitter);
     connect(satzwahl_, &QButtonGroup::idClicked, this, [this] { nachfuehren(); });
     nachfuehren();
+}
+
+// The columns as wide as the widest row of any kind needs, so that the dock
+// keeps its width whichever rows the set's kinds show: the experiments lay
+// their windows out beside it.
+void Reglerleiste::festeBreite(QGridLayout& gitter) {
+    int feld = 0;
+    int name = 0;
+    for (const Zeile& z : zeilen_) {
+        feld = std::max(feld, z.feld->sizeHint().width());
+        name = std::max(name, z.name->sizeHint().width());
+    }
+    const int abstand = std::max(0, gitter.horizontalSpacing());
+    gitter.setColumnMinimumWidth(1, feld);
+    gitter.setColumnMinimumWidth(0, std::max(SCHIEBERBREITE, name - feld - abstand));
 }
 
 // Name above, slider and number field below it.
@@ -54,7 +74,7 @@ void Reglerleiste::baueZeile(QGridLayout& gitter, const Stellgroesse& g) {
     gitter.addWidget(z.schieber, reihe + 1, 0);
     gitter.addWidget(z.feld, reihe + 1, 1);
     z.schieber->setRange(0, stellungen(g));
-    z.schieber->setMinimumWidth(180);
+    z.schieber->setMinimumWidth(SCHIEBERBREITE);
     z.feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
     z.feld->setDecimals(g.nachkommastellen + 1);
     z.feld->setRange(g.kleinster, g.groesster);

@@ -54,6 +54,7 @@ private:
     };
 
     void baueZeile(QGridLayout& gitter, const Stellgroesse& g);
+    void festeBreite(QGridLayout& gitter);
     // A new value from a slider or field: the nearest the dialog accepts.
     void stelle(const Zeile& z, float wunsch);
     void zeigeWert(const Zeile& z);
