@@ -36,18 +36,33 @@ Reglerleiste::Reglerleiste(CMainFrame& rahmen)
     }
     satzwahl_->button(1)->setChecked(true);
     spalte->addLayout(wahl);
-    auto* gitter = new QGridLayout;
-    spalte->addLayout(gitter);
+    gitter_ = new QGridLayout;
+    spalte->addLayout(gitter_);
     spalte->addStretch();
     setWidget(inhalt);
+    connect(satzwahl_, &QButtonGroup::idClicked, this, [this] { nachfuehren(); });
+}
+
+// The rows are built when the dock is first shown (or asked for one): a
+// hidden dock, as at most starts, costs nothing before the first picture.
+void Reglerleiste::baueZeilen() {
+    if (!zeilen_.empty()) {
+        return;
+    }
     const auto tabelle = stellgroessen();
     zeilen_.reserve(tabelle.size());
     for (const Stellgroesse& g : tabelle) {
-        baueZeile(*gitter, g);
+        baueZeile(*gitter_, g);
     }
-    festeBreite(*gitter);
-    connect(satzwahl_, &QButtonGroup::idClicked, this, [this] { nachfuehren(); });
+    festeBreite(*gitter_);
     nachfuehren();
+}
+
+void Reglerleiste::setVisible(bool sichtbar) {
+    if (sichtbar) {
+        baueZeilen();
+    }
+    QDockWidget::setVisible(sichtbar);
 }
 
 // The columns as wide as the widest row of any kind needs, so that the dock
@@ -166,7 +181,8 @@ void Reglerleiste::waehleSatz(int nummer) {
     nachfuehren();
 }
 
-const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) const {
+const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) {
+    baueZeilen();
     for (const Zeile& z : zeilen_) {
         if (z.groesse == &g) {
             return z.schieber->isHidden() ? nullptr : &z;
@@ -175,12 +191,12 @@ const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) const {
     return nullptr;
 }
 
-QSlider* Reglerleiste::schieber(const Stellgroesse& g) const {
+QSlider* Reglerleiste::schieber(const Stellgroesse& g) {
     const Zeile* z = zeileVon(g);
     return z ? z->schieber : nullptr;
 }
 
-QDoubleSpinBox* Reglerleiste::zahlenfeld(const Stellgroesse& g) const {
+QDoubleSpinBox* Reglerleiste::zahlenfeld(const Stellgroesse& g) {
     const Zeile* z = zeileVon(g);
     return z ? z->feld : nullptr;
 }
