@@ -50,8 +50,8 @@ struct Planfelder {
 // For each kind: [in place][aligned]. Plans for in-place and out-of-place
 // use differ, and an aligned plan must not meet an unaligned buffer. Each
 // is made at its first use: a length needs only two or three of the ten,
-// and making one costs as much as thousands of transforms (at start-up it
-// comes before the first picture).
+// and making one costs as much as a hundred transforms (it comes before
+// the first picture of the first window that shows the chain).
 struct Transformation::Plaene {
     std::atomic<fftw_plan> vorwaerts[2][2]{};
     std::atomic<fftw_plan> rueckwaerts[2][2]{};
