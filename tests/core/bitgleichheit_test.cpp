@@ -5,7 +5,8 @@
 //
 // The last bits come from the vector units (the cosine's AVX2 lanes,
 // FFTW's codelets), so the table holds for x86-64 processors with AVX2 and
-// FMA; elsewhere the test is skipped.
+// FMA; elsewhere the test is skipped, and so it is in the sanitizer build,
+// whose instrumented code comes out a last bit apart in places (F10).
 //
 // SIGNALWERK_BITS_SCHREIBEN=1 prints the rows of this build instead of
 // checking them (for a change that alters numbers on purpose).
@@ -54,7 +55,9 @@ constexpr std::uint64_t SOLL[] = {
 };
 
 TEST(Bitgleichheit, VersucheUndKettenszenarienWieAbgelegt) {
-#if defined(__x86_64__)
+#if defined(SIGNALWERK_MIT_SANITIZERN)
+    GTEST_SKIP() << "Tabelle gilt für den Bau ohne Sanitizer";
+#elif defined(__x86_64__)
     if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
         GTEST_SKIP() << "Tabelle gilt für x86-64 mit AVX2 und FMA";
     }
