@@ -3,6 +3,7 @@
 #include <fftw3.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -47,49 +48,86 @@ struct Planfelder {
 } // namespace
 
 // For each kind: [in place][aligned]. Plans for in-place and out-of-place
-// use differ, and an aligned plan must not meet an unaligned buffer.
+// use differ, and an aligned plan must not meet an unaligned buffer. Each
+// is made at its first use: a length needs only two or three of the ten,
+// and making one costs as much as a hundred transforms (it comes before
+// the first picture of the first window that shows the chain).
 struct Transformation::Plaene {
-    fftw_plan vorwaerts[2][2]{};
-    fftw_plan rueckwaerts[2][2]{};
-    fftw_plan reell[2]{};
+    std::atomic<fftw_plan> vorwaerts[2][2]{};
+    std::atomic<fftw_plan> rueckwaerts[2][2]{};
+    std::atomic<fftw_plan> reell[2]{};
 };
 
-Transformation::Transformation(int punkte) : punkte_(punkte), plaene_(std::make_unique<Plaene>()) {
-    const std::lock_guard<std::mutex> sperre(planerSperre());
-    Planfelder f(punkte);
-    double* reell = reinterpret_cast<double*>(f.b);
-    for (int ausr = 0; ausr < 2; ++ausr) {
-        const unsigned flags = PLANUNG | (ausr ? 0U : static_cast<unsigned>(FFTW_UNALIGNED));
-        for (int vorzeichen : {FFTW_FORWARD, FFTW_BACKWARD}) {
-            auto& p = vorzeichen == FFTW_FORWARD ? plaene_->vorwaerts : plaene_->rueckwaerts;
-            p[0][ausr] = fftw_plan_dft_1d(punkte, f.a, f.b, vorzeichen, flags);
-            p[1][ausr] = fftw_plan_dft_1d(punkte, f.a, f.a, vorzeichen, flags);
+namespace {
+
+// The plan in `platz`, made by `machen` on the first call (under the
+// planner's lock, so that it is made once).
+template <typename Machen>
+fftw_plan plan(std::atomic<fftw_plan>& platz, Machen machen) {
+    fftw_plan p = platz.load(std::memory_order_acquire);
+    if (p == nullptr) {
+        const std::lock_guard<std::mutex> sperre(planerSperre());
+        p = platz.load(std::memory_order_relaxed);
+        if (p == nullptr) {
+            p = machen();
+            platz.store(p, std::memory_order_release);
         }
-        plaene_->reell[ausr] = fftw_plan_dft_c2r_1d(punkte, f.a, reell, flags | FFTW_PRESERVE_INPUT);
     }
+    return p;
 }
+
+unsigned planflags(bool ausgerichtet) {
+    return PLANUNG | (ausgerichtet ? 0U : static_cast<unsigned>(FFTW_UNALIGNED));
+}
+
+fftw_plan komplexerPlan(int punkte, int vorzeichen, bool amOrt, bool ausgerichtet) {
+    Planfelder f(punkte);
+    return fftw_plan_dft_1d(punkte, f.a, amOrt ? f.a : f.b, vorzeichen, planflags(ausgerichtet));
+}
+
+} // namespace
+
+Transformation::Transformation(int punkte) : punkte_(punkte), plaene_(std::make_unique<Plaene>()) {}
 
 Transformation::~Transformation() {
     const std::lock_guard<std::mutex> sperre(planerSperre());
+    auto weg = [](std::atomic<fftw_plan>& p) {
+        if (fftw_plan q = p.load()) {
+            fftw_destroy_plan(q);
+        }
+    };
     for (int ausr = 0; ausr < 2; ++ausr) {
         for (int ort = 0; ort < 2; ++ort) {
-            fftw_destroy_plan(plaene_->vorwaerts[ort][ausr]);
-            fftw_destroy_plan(plaene_->rueckwaerts[ort][ausr]);
+            weg(plaene_->vorwaerts[ort][ausr]);
+            weg(plaene_->rueckwaerts[ort][ausr]);
         }
-        fftw_destroy_plan(plaene_->reell[ausr]);
+        weg(plaene_->reell[ausr]);
     }
 }
 
 void Transformation::vorwaerts(const Komplex* ein, Komplex* aus) const {
-    fftw_execute_dft(plaene_->vorwaerts[ein == aus][ausgerichtet(ein, aus)], alsFftw(ein), alsFftw(aus));
+    const bool amOrt = ein == aus;
+    const bool ausr = ausgerichtet(ein, aus);
+    const fftw_plan p = plan(plaene_->vorwaerts[amOrt][ausr],
+                             [&] { return komplexerPlan(punkte_, FFTW_FORWARD, amOrt, ausr); });
+    fftw_execute_dft(p, alsFftw(ein), alsFftw(aus));
 }
 
 void Transformation::rueckwaerts(const Komplex* ein, Komplex* aus) const {
-    fftw_execute_dft(plaene_->rueckwaerts[ein == aus][ausgerichtet(ein, aus)], alsFftw(ein), alsFftw(aus));
+    const bool amOrt = ein == aus;
+    const bool ausr = ausgerichtet(ein, aus);
+    const fftw_plan p = plan(plaene_->rueckwaerts[amOrt][ausr],
+                             [&] { return komplexerPlan(punkte_, FFTW_BACKWARD, amOrt, ausr); });
+    fftw_execute_dft(p, alsFftw(ein), alsFftw(aus));
 }
 
 void Transformation::rueckwaertsReell(const Komplex* halb, double* aus) const {
-    fftw_execute_dft_c2r(plaene_->reell[ausgerichtet(halb, aus)], alsFftw(halb), aus);
+    const bool ausr = ausgerichtet(halb, aus);
+    const fftw_plan p = plan(plaene_->reell[ausr], [&] {
+        Planfelder f(punkte_);
+        return fftw_plan_dft_c2r_1d(punkte_, f.a, reinterpret_cast<double*>(f.b), planflags(ausr) | FFTW_PRESERVE_INPUT);
+    });
+    fftw_execute_dft_c2r(p, alsFftw(halb), aus);
 }
 
 const Transformation& transformation(int punkte) {

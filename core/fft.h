@@ -2,7 +2,8 @@
 //
 // The 512-point transforms of the angle modulators and the envelope
 // demodulators and the 4000-point transforms of the synthesis (the period of
-// the time grid) use plans that are made once, at the first use of a length,
+// the time grid) use plans that are made once, each at its first use (a kind
+// of transform, in place or not, on aligned buffers or not),
 // and then executed on the callers' own buffers from any thread.
 #pragma once
 

@@ -18,6 +18,10 @@
 
 namespace signalwerk {
 
+namespace {
+constexpr int SCHIEBERBREITE = 180;
+} // namespace
+
 Reglerleiste::Reglerleiste(CMainFrame& rahmen)
     : QDockWidget(QStringLiteral("Regler"), &rahmen), rahmen_(rahmen), satzwahl_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Regler"));
@@ -32,17 +36,48 @@ Reglerleiste::Reglerleiste(CMainFrame& rahmen)
     }
     satzwahl_->button(1)->setChecked(true);
     spalte->addLayout(wahl);
-    auto* gitter = new QGridLayout;
-    spalte->addLayout(gitter);
+    gitter_ = new QGridLayout;
+    spalte->addLayout(gitter_);
     spalte->addStretch();
     setWidget(inhalt);
+    connect(satzwahl_, &QButtonGroup::idClicked, this, [this] { nachfuehren(); });
+}
+
+// The rows are built when the dock is first shown (or asked for one): a
+// hidden dock, as at most starts, costs nothing before the first picture.
+void Reglerleiste::baueZeilen() {
+    if (!zeilen_.empty()) {
+        return;
+    }
     const auto tabelle = stellgroessen();
     zeilen_.reserve(tabelle.size());
     for (const Stellgroesse& g : tabelle) {
-        baueZeile(*gitter, g);
+        baueZeile(*gitter_, g);
     }
-    connect(satzwahl_, &QButtonGroup::idClicked, this, [this] { nachfuehren(); });
+    festeBreite(*gitter_);
     nachfuehren();
+}
+
+void Reglerleiste::setVisible(bool sichtbar) {
+    if (sichtbar) {
+        baueZeilen();
+    }
+    QDockWidget::setVisible(sichtbar);
+}
+
+// The columns as wide as the widest row of any kind needs, so that the dock
+// keeps its width whichever rows the set's kinds show: the experiments lay
+// their windows out beside it.
+void Reglerleiste::festeBreite(QGridLayout& gitter) {
+    int feld = 0;
+    int name = 0;
+    for (const Zeile& z : zeilen_) {
+        feld = std::max(feld, z.feld->sizeHint().width());
+        name = std::max(name, z.name->sizeHint().width());
+    }
+    const int abstand = std::max(0, gitter.horizontalSpacing());
+    gitter.setColumnMinimumWidth(1, feld);
+    gitter.setColumnMinimumWidth(0, std::max(SCHIEBERBREITE, name - feld - abstand));
 }
 
 // Name above, slider and number field below it.
@@ -54,7 +89,7 @@ void Reglerleiste::baueZeile(QGridLayout& gitter, const Stellgroesse& g) {
     gitter.addWidget(z.schieber, reihe + 1, 0);
     gitter.addWidget(z.feld, reihe + 1, 1);
     z.schieber->setRange(0, stellungen(g));
-    z.schieber->setMinimumWidth(180);
+    z.schieber->setMinimumWidth(SCHIEBERBREITE);
     z.feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
     z.feld->setDecimals(g.nachkommastellen + 1);
     z.feld->setRange(g.kleinster, g.groesster);
@@ -146,7 +181,8 @@ void Reglerleiste::waehleSatz(int nummer) {
     nachfuehren();
 }
 
-const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) const {
+const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) {
+    baueZeilen();
     for (const Zeile& z : zeilen_) {
         if (z.groesse == &g) {
             return z.schieber->isHidden() ? nullptr : &z;
@@ -155,12 +191,12 @@ const Reglerleiste::Zeile* Reglerleiste::zeileVon(const Stellgroesse& g) const {
     return nullptr;
 }
 
-QSlider* Reglerleiste::schieber(const Stellgroesse& g) const {
+QSlider* Reglerleiste::schieber(const Stellgroesse& g) {
     const Zeile* z = zeileVon(g);
     return z ? z->schieber : nullptr;
 }
 
-QDoubleSpinBox* Reglerleiste::zahlenfeld(const Stellgroesse& g) const {
+QDoubleSpinBox* Reglerleiste::zahlenfeld(const Stellgroesse& g) {
     const Zeile* z = zeileVon(g);
     return z ? z->feld : nullptr;
 }

@@ -33,8 +33,10 @@ public:
     void waehleSatz(int nummer);
 
     // The row of a value, by its table entry (tests); nullptr when hidden.
-    QSlider* schieber(const Stellgroesse& g) const;
-    QDoubleSpinBox* zahlenfeld(const Stellgroesse& g) const;
+    QSlider* schieber(const Stellgroesse& g);
+    QDoubleSpinBox* zahlenfeld(const Stellgroesse& g);
+
+    void setVisible(bool sichtbar) override;
 
     // Whether a refresh of the windows is waiting to run.
     bool aktualisierungAussteht() const { return aktualisierungAussteht_; }
@@ -53,17 +55,20 @@ private:
         QDoubleSpinBox* feld;
     };
 
+    void baueZeilen();
     void baueZeile(QGridLayout& gitter, const Stellgroesse& g);
+    void festeBreite(QGridLayout& gitter);
     // A new value from a slider or field: the nearest the dialog accepts.
     void stelle(const Zeile& z, float wunsch);
     void zeigeWert(const Zeile& z);
     // At most one refresh of the windows waits; the values it draws are
     // those of the sets when it runs.
     void aktualisierungAnstossen();
-    const Zeile* zeileVon(const Stellgroesse& g) const;
+    const Zeile* zeileVon(const Stellgroesse& g);
 
     CMainFrame& rahmen_;
     QButtonGroup* satzwahl_;
+    QGridLayout* gitter_ = nullptr;
     std::vector<Zeile> zeilen_;
     bool aktualisierungAussteht_ = false;
 };

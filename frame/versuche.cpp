@@ -1,11 +1,15 @@
 #include "frame/versuche.h"
 
+#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "datei/versuche.h"
 #include "frame/MainFrm.h"
@@ -49,7 +53,21 @@ QSize versuchsflaeche(const CMainFrame& rahmen) {
     if (!status->isHidden()) {
         hoehe -= status->height();
     }
-    return {rahmen.width(), hoehe};
+    // Docked docks (the "Regler") take their side of the frame, with the
+    // separator beside them; docks on one side stand side by side or tabbed,
+    // so a side takes its widest. The windows share what is left.
+    const int trenner = rahmen.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &rahmen);
+    std::map<Qt::DockWidgetArea, int> seiten;
+    for (QDockWidget* dock : rahmen.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!dock->isHidden() && !dock->isFloating()) {
+            const Qt::DockWidgetArea seite = rahmen.dockWidgetArea(dock);
+            const bool quer = seite == Qt::LeftDockWidgetArea || seite == Qt::RightDockWidgetArea;
+            seiten[seite] = std::max(seiten[seite], (quer ? dock->width() : dock->height()) + trenner);
+        }
+    }
+    const int breite = rahmen.width() - seiten[Qt::LeftDockWidgetArea] - seiten[Qt::RightDockWidgetArea];
+    hoehe -= seiten[Qt::TopDockWidgetArea] + seiten[Qt::BottomDockWidgetArea];
+    return {breite, hoehe};
 }
 
 void versuchStarten(CMainFrame& rahmen, int nummer) {

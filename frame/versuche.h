@@ -18,7 +18,8 @@ void versuchStarten(CMainFrame& rahmen, int nummer);
 
 // The area the experiments share out among their windows: the frame's
 // client area below the menu bar, less the set-1 toolbar and 10 pixels
-// while that toolbar is shown, less the status bar while that is shown.
+// while that toolbar is shown, less the status bar while that is shown, and
+// less the side a docked dock (the "Regler") takes while that is shown.
 QSize versuchsflaeche(const CMainFrame& rahmen);
 
 } // namespace signalwerk

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "frame/MainFrm.h"
+#include "frame/regler.h"
 #include "frame/versuche.h"
 #include "plots/Kindfenster.h"
 #include "tests/frame/rahmenprobe.h"
@@ -336,6 +339,37 @@ TEST(Versuche, LayoutflaecheMitUndOhneSymbolleiste) {
     f.symbolleiste(1)->hide();
     f.befehl(F[0]);
     EXPECT_EQ(fensterplatz(f, 5), QRect(0, 0, f.width(), hoehe - status));
+}
+
+// With the "Regler" dock shown on either side, every experiment lays its
+// windows out in the area the dock leaves free: none reaches under it, and
+// the windows on the dock's side end at the area's edge.
+TEST(Versuche, FensterNebenDemRegler) {
+    Rahmen r;
+    CMainFrame& f = r.rahmen;
+    QDockWidget& regler = f.regler();
+    for (const Qt::DockWidgetArea seite : {Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea}) {
+        f.addDockWidget(seite, &regler);
+        regler.show();
+        QApplication::processEvents();
+        ASSERT_LT(f.arbeitsflaeche()->viewport()->width(), f.width() - regler.width());
+        for (int v = 0; v < 11; ++v) {
+            SCOPED_TRACE(testing::Message() << "F" << v + 1 << (seite == Qt::LeftDockWidgetArea ? " links" : " rechts"));
+            f.befehl(F[v]);
+            QApplication::processEvents();
+            const QRect frei = f.arbeitsflaeche()->viewport()->rect();
+            int rechts = 0;
+            for (int n = 1; n <= FENSTERANZAHL; ++n) {
+                if (f.fenster().offen[n - 1] != 0) {
+                    const QRect platz = fensterplatz(f, n);
+                    EXPECT_TRUE(frei.contains(platz)) << "Fenster " << n << ": " << platz.x() << "," << platz.y()
+                                                      << " " << platz.width() << "x" << platz.height();
+                    rechts = std::max(rechts, platz.right());
+                }
+            }
+            EXPECT_EQ(rechts, frei.right());
+        }
+    }
 }
 
 TEST(Versuche, FensterUndPlaetze) {
