@@ -90,21 +90,30 @@ void Zeichenflaeche::setzeGroesse(QSize client, double pixelverhaeltnis, QColor 
     client_ = client.isValid() ? client : QSize(0, 0);
     dpr_ = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
     const QSize pixel(runde(client_.width() * dpr_), runde(client_.height() * dpr_));
+    beendeMaler();
     bild_ = pixel.isEmpty() ? QImage() : QImage(pixel, QImage::Format_RGB32);
     fuelleAlles(hintergrund);
 }
 
+const QImage& Zeichenflaeche::bild() const {
+    beendeMaler();
+    return bild_;
+}
+
 void Zeichenflaeche::fuelleAlles(QColor farbe) {
+    beendeMaler();
     if (!bild_.isNull())
         bild_.fill(farbe);
 }
 
 void Zeichenflaeche::kopiereNach(QPainter& ziel, QPoint zielpunkt) const {
+    beendeMaler();
     if (!bild_.isNull())
         ziel.drawImage(QRectF(zielpunkt, QSizeF(client_)), bild_);
 }
 
 void Zeichenflaeche::kopiereNach(QPainter& ziel, QRect bereich) const {
+    beendeMaler();
     if (bild_.isNull())
         return;
     const QRectF quelle(bereich.x() * dpr_, bereich.y() * dpr_, bereich.width() * dpr_, bereich.height() * dpr_);
@@ -132,6 +141,7 @@ QRect Zeichenflaeche::nimmVeraenderung() {
 // --- State --------------------------------------------------------------------
 
 void Zeichenflaeche::zuruecksetzen() {
+    beendeMaler();
     *z_ = Zustand{};
     stapel_.clear();
 }
@@ -198,20 +208,28 @@ VAusrichtung Zeichenflaeche::vertikaleAusrichtung() const { return z_->vertikal;
 
 namespace {
 
-struct Bildpinsel {
-    QPainter maler;
-    explicit Bildpinsel(QImage& bild) : maler(&bild) {
-        maler.setRenderHint(QPainter::Antialiasing, false);
-        maler.setRenderHint(QPainter::TextAntialiasing, false);
-    }
-};
-
 QPainter::CompositionMode verknuepfung(Rasteroperation op) {
     return op == Rasteroperation::Xor ? QPainter::RasterOp_SourceXorDestination
                                       : QPainter::CompositionMode_SourceOver;
 }
 
 } // namespace
+
+// One painter session serves all drawing calls until someone else needs the
+// image: opening a QPainter costs more than a short line. Every call sets the
+// painter state it depends on (composition mode, pen, font, text smoothing).
+QPainter& Zeichenflaeche::offenerMaler() {
+    if (!maler_) {
+        maler_ = std::make_unique<QPainter>(&bild_);
+        maler_->setRenderHint(QPainter::Antialiasing, false);
+        maler_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *maler_;
+}
+
+// Before the image is replaced, filled or handed out: Qt copies an image
+// that is being painted on deeply at every copy, a whole picture each time.
+void Zeichenflaeche::beendeMaler() const { maler_.reset(); }
 
 namespace {
 
@@ -367,10 +385,10 @@ void Zeichenflaeche::linieZu(int x, int y) {
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
     merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
-    Bildpinsel b(bild_);
-    b.maler.setCompositionMode(verknuepfung(z_->rop));
-    b.maler.setPen(pen);
-    b.maler.drawLine(a, e);
+    QPainter& maler = offenerMaler();
+    maler.setCompositionMode(verknuepfung(z_->rop));
+    maler.setPen(pen);
+    maler.drawLine(a, e);
 }
 
 void Zeichenflaeche::linie(QPoint von, QPoint bis) {
@@ -423,10 +441,10 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
     merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
-    Bildpinsel b(bild_);
-    b.maler.setCompositionMode(verknuepfung(z_->rop));
-    b.maler.setPen(pen);
-    b.maler.drawPolyline(bildpunkte.constData(), static_cast<int>(bildpunkte.size()));
+    QPainter& maler = offenerMaler();
+    maler.setCompositionMode(verknuepfung(z_->rop));
+    maler.setPen(pen);
+    maler.drawPolyline(bildpunkte.constData(), static_cast<int>(bildpunkte.size()));
 }
 
 // --- Rectangles -----------------------------------------------------------------
@@ -459,21 +477,21 @@ void Zeichenflaeche::rechteck(int links, int oben, int rechts, int unten) {
     const QRect innen = mitRand ? r.adjusted(w / 2 + 1, w / 2 + 1, -((w - 1) / 2 + 1), -((w - 1) / 2 + 1)) : r;
 
     merke(aussen);
-    Bildpinsel b(bild_);
-    b.maler.setCompositionMode(verknuepfung(z_->rop));
+    QPainter& maler = offenerMaler();
+    maler.setCompositionMode(verknuepfung(z_->rop));
     if (!z_->pinsel.hohl && innen.isValid())
-        b.maler.fillRect(innen, z_->pinsel.farbe);
+        maler.fillRect(innen, z_->pinsel.farbe);
     if (!mitRand)
         return;
     const QColor rand = z_->stift.farbe;
     if (!innen.isValid()) {
-        b.maler.fillRect(aussen, rand);
+        maler.fillRect(aussen, rand);
         return;
     }
-    b.maler.fillRect(QRect(QPoint(aussen.left(), aussen.top()), QPoint(aussen.right(), innen.top() - 1)), rand);
-    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.bottom() + 1), QPoint(aussen.right(), aussen.bottom())), rand);
-    b.maler.fillRect(QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())), rand);
-    b.maler.fillRect(QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom())), rand);
+    maler.fillRect(QRect(QPoint(aussen.left(), aussen.top()), QPoint(aussen.right(), innen.top() - 1)), rand);
+    maler.fillRect(QRect(QPoint(aussen.left(), innen.bottom() + 1), QPoint(aussen.right(), aussen.bottom())), rand);
+    maler.fillRect(QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())), rand);
+    maler.fillRect(QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom())), rand);
 }
 
 void Zeichenflaeche::fuelleRechteck(int links, int oben, int rechts, int unten, QColor farbe) {
@@ -489,9 +507,9 @@ void Zeichenflaeche::fuelleRechteck(int links, int oben, int rechts, int unten, 
     const QRect r = bildrechteck(bildpunkt(zuGeraetF(QPoint(links, oben)), dpr_),
                                  bildpunkt(zuGeraetF(QPoint(rechts, unten)), dpr_));
     merke(r);
-    Bildpinsel b(bild_);
-    b.maler.setCompositionMode(QPainter::CompositionMode_Source);
-    b.maler.fillRect(r, farbe);
+    QPainter& maler = offenerMaler();
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.fillRect(r, farbe);
 }
 
 // --- Text -----------------------------------------------------------------------
@@ -521,16 +539,16 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
         oben -= fm.ascent();
 
     merke(QRect(links, oben, breite, fm.height()).adjusted(-2, -2, 2, 2)); // glyphs may overhang their advance
-    Bildpinsel b(bild_);
+    QPainter& maler = offenerMaler();
     if (z_->hintergrundmodus == Hintergrundmodus::Deckend) {
-        b.maler.setCompositionMode(QPainter::CompositionMode_Source);
-        b.maler.fillRect(QRect(links, oben, breite, fm.height()), z_->hintergrundfarbe);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.fillRect(QRect(links, oben, breite, fm.height()), z_->hintergrundfarbe);
     }
-    b.maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    b.maler.setRenderHint(QPainter::TextAntialiasing, z_->schrift.geglaettet);
-    b.maler.setFont(schrift);
-    b.maler.setPen(z_->textfarbe);
-    b.maler.drawText(QPoint(links, oben + fm.ascent()), text);
+    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    maler.setRenderHint(QPainter::TextAntialiasing, z_->schrift.geglaettet);
+    maler.setFont(schrift);
+    maler.setPen(z_->textfarbe);
+    maler.drawText(QPoint(links, oben + fm.ascent()), text);
 }
 
 // --- Pixels ---------------------------------------------------------------------

@@ -80,7 +80,7 @@ public:
     QRect clientRechteck() const { return QRect(QPoint(0, 0), client_); }
     double pixelverhaeltnis() const { return dpr_; }
     // The picture in image pixels (its own devicePixelRatio is 1).
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const;
     // Fills the whole image (erasing the background; not recorded, ignores
     // the mapping and the raster operation).
     void fuelleAlles(QColor farbe);
@@ -208,12 +208,16 @@ public:
     struct Zustand; // the drawing state (defined in the .cpp)
 
 private:
+    QPainter& offenerMaler();
+    void beendeMaler() const;
     // The image pixels of logical points under the current mapping.
     void bildpunkteVon(std::span<const QPoint> punkte, QPoint* ziel) const;
 
     QSize client_;
     double dpr_ = 1.0;
     QImage bild_;
+    // The open painter on bild_ (declared after it: it ends first).
+    mutable std::unique_ptr<QPainter> maler_;
     std::unique_ptr<Zustand> z_;
     std::vector<Zustand> stapel_;
     bool aufzeichnen_ = false;
