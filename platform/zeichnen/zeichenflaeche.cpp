@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace signalwerk {
@@ -279,33 +280,53 @@ namespace {
 // is a cell height) for the whole run: a fresh QFont looks up its font
 // engine again at its first use, and sizing by cell height measures the face
 // several times; both cost more than all the lines of a plot together, and
-// the plots ask for the same few sizes at every paint.
-QHash<QString, QFont>& gemerkteSchriften() {
-    static QHash<QString, QFont> gemerkt;
+// the plots ask for the same few sizes at every paint. The request itself is
+// the key (a QFont's key() string costs more than a short line); every font
+// starts from the application font, so a new application font starts anew.
+struct Schriftanfrage {
+    Schrift schrift;
+    int pixel = 0;
+    friend bool operator==(const Schriftanfrage&, const Schriftanfrage&) = default;
+};
+
+size_t qHash(const Schriftanfrage& a, size_t saat = 0) {
+    const Schrift& s = a.schrift;
+    return qHashMulti(saat, s.hoehe, s.gewicht, s.kursiv, s.name, s.geglaettet, a.pixel);
+}
+
+struct Schriftspeicher {
+    std::optional<QFont> anwendungsschrift;
+    QHash<Schriftanfrage, QFont> schriften;
+};
+
+Schriftspeicher& gemerkteSchriften() {
+    static Schriftspeicher gemerkt;
     return gemerkt;
 }
 
 // The fonts must not outlive the application's font database.
-void vergissSchriften() { gemerkteSchriften().clear(); }
+void vergissSchriften() {
+    gemerkteSchriften().schriften.clear();
+    gemerkteSchriften().anwendungsschrift.reset();
+}
 
 // The font as it is drawn into the image: size in image pixels.
 const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
-    QFont f = grundschrift(s);
-    const int client = s.hoehe == 0 ? QFontInfo(QGuiApplication::font()).pixelSize()
+    Schriftspeicher& gemerkt = gemerkteSchriften();
+    if (const QFont app = QGuiApplication::font(); app != gemerkt.anwendungsschrift) {
+        gemerkt.schriften.clear();
+        gemerkt.anwendungsschrift = app;
+    }
+    const int client = s.hoehe == 0 ? QFontInfo(*gemerkt.anwendungsschrift).pixelSize()
                                     : std::max(1, runde(std::abs(s.hoehe * massstabY)));
-    const int pixel = std::max(1, runde(client * dpr));
-    const bool zellhoehe = s.hoehe > 0;
-
-    QHash<QString, QFont>& gemerkt = gemerkteSchriften();
-    if (gemerkt.isEmpty())
-        qAddPostRoutine(vergissSchriften);
-    const QString schluessel =
-        f.key() + QLatin1Char('|') + QString::number(pixel) + (zellhoehe ? QLatin1Char('z') : QLatin1Char('e')) +
-        (s.geglaettet ? QLatin1Char('g') : QLatin1Char('a'));
-    auto it = gemerkt.constFind(schluessel);
-    if (it == gemerkt.cend()) {
-        f.setPixelSize(zellhoehe ? pixelgroesseFuerZellhoehe(f, pixel) : pixel);
-        it = gemerkt.insert(schluessel, f);
+    const Schriftanfrage anfrage{s, std::max(1, runde(client * dpr))};
+    auto it = gemerkt.schriften.constFind(anfrage);
+    if (it == gemerkt.schriften.cend()) {
+        if (gemerkt.schriften.isEmpty())
+            qAddPostRoutine(vergissSchriften);
+        QFont f = grundschrift(s);
+        f.setPixelSize(s.hoehe > 0 ? pixelgroesseFuerZellhoehe(f, anfrage.pixel) : anfrage.pixel);
+        it = gemerkt.schriften.insert(anfrage, f);
     }
     return *it;
 }
