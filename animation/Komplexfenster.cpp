@@ -9,14 +9,6 @@
 
 namespace signalwerk {
 
-namespace {
-
-Fensterart fensterart(Komplexart art) {
-    return art == Komplexart::Zeigerdiagramm ? Fensterart::Zeigerdiagramm : Fensterart::Ortskurve;
-}
-
-} // namespace
-
 bool ortskurveOhneModulation(const Parametersaetze& saetze) {
     for (const Parametersatz& s : saetze) {
         if (istAktiv(s) && s.modulator.modulationsart == 0)
@@ -31,9 +23,9 @@ void ortskurvenwarnung(QWidget* eltern) {
             QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
 }
 
-Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern)
+Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Fensterart art, QWidget* eltern)
     : QWidget(eltern), rahmen_(rahmen), art_(art) {
-    if (art == Komplexart::Zeigerdiagramm) {
+    if (art == Fensterart::Zeigerdiagramm) {
         diagramme_ = {new CKomplexChild1(*this), new CKomplexChild3(*this)};
         verlaeufe_ = {new CKomplexChild2(*this), new CKomplexChild4(*this)};
     } else {
@@ -46,7 +38,7 @@ Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* e
 Komplexfenster::~Komplexfenster() { stoppeTimer(); }
 
 Komplexoptionen& Komplexfenster::optionen() {
-    return rahmen_.komplexoptionenVon(fensterart(art_));
+    return rahmen_.komplexoptionenVon(art_);
 }
 
 bool Komplexfenster::aktiv(int satz) { return istAktiv(rahmen_.saetze()[satz - 1]); }
@@ -84,7 +76,7 @@ void Komplexfenster::anordnen() {
     // timer would go on delivering messages (and use up every "Step") for a
     // set that is no longer shown. The pane that leads arms its own again.
     stoppeTimer();
-    if (art_ == Komplexart::Ortskurve) {
+    if (art_ == Fensterart::Ortskurve) {
         // Without modulation there is no low-pass signal: the window stays empty.
         if (ortskurveOhneModulation(rahmen_.saetze())) {
             for (int satz : {1, 2}) {
@@ -163,7 +155,7 @@ void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {
 
 // Wherever the click is, the window's display options open.
 void Komplexfenster::contextMenuEvent(QContextMenuEvent* ereignis) {
-    rahmen_.optionenZeigen(index(fensterart(art_)));
+    rahmen_.optionenZeigen(index(art_));
     ereignis->accept();
 }
 
@@ -185,7 +177,7 @@ void neuBeimAktivieren(CKindfenster& fenster, Komplexfenster& inhalt) {
 CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
     : CKindfenster(t, index(Fensterart::Zeigerdiagramm),
                    QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
-                   new Komplexfenster(r, Komplexart::Zeigerdiagramm)) {
+                   new Komplexfenster(r, Fensterart::Zeigerdiagramm)) {
     neuBeimAktivieren(*this, *inhalt());
 }
 
@@ -194,7 +186,7 @@ Komplexfenster* CKomp::inhalt() const { return static_cast<Komplexfenster*>(widg
 COrt::COrt(Fenstertabelle& t, Rahmenzugriff& r)
     : CKindfenster(t, index(Fensterart::Ortskurve),
                    QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
-                   new Komplexfenster(r, Komplexart::Ortskurve)) {
+                   new Komplexfenster(r, Fensterart::Ortskurve)) {
     setWindowTitle(QString::fromUtf8("Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));
     neuBeimAktivieren(*this, *inhalt());
     if (ortskurveOhneModulation(r.saetze()))

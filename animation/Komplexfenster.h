@@ -31,12 +31,12 @@ void ortskurvenwarnung(QWidget* eltern);
 class Komplexfenster : public QWidget, public Bildgeber {
     Q_OBJECT
 public:
-    Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern = nullptr);
+    Komplexfenster(Rahmenzugriff& rahmen, Fensterart art, QWidget* eltern = nullptr);
     ~Komplexfenster() override;
 
     QSize sizeHint() const override { return {560, 360}; }
 
-    Komplexart art() const { return art_; }
+    Fensterart art() const { return art_; }
     Rahmenzugriff& rahmen() { return rahmen_; }
     Komplexoptionen& optionen();
     Animationszustand& zustand() { return zustand_; }
@@ -76,7 +76,7 @@ private:
     void stoppeTimer();
 
     Rahmenzugriff& rahmen_;
-    Komplexart art_;
+    Fensterart art_;
     Animationszustand zustand_;
     std::array<Zeigerscheibe*, 2> diagramme_{};
     std::array<Verlaufsscheibe*, 2> verlaeufe_{};

@@ -25,7 +25,7 @@ Verlaufsscheibe::Verlaufsscheibe(Komplexfenster& fenster, int satz)
     hide(); // until the layout places it
 }
 
-bool Verlaufsscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
+bool Verlaufsscheibe::zeiger() const { return fenster_.art() == Fensterart::Zeigerdiagramm; }
 
 void Verlaufsscheibe::bilde(Zeichenflaeche& f) const {
     if (zeiger())

@@ -53,7 +53,7 @@ Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, int satz)
     }
 }
 
-bool Zeigerscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
+bool Zeigerscheibe::zeiger() const { return fenster_.art() == Fensterart::Zeigerdiagramm; }
 
 // Window 6 has no sum line, and leaves the carrier standing between ticks.
 Bildteile Zeigerscheibe::gemalteTeile() const { return zeiger() ? Bildteile{} : Bildteile{false, true}; }

@@ -48,7 +48,7 @@ Komplexfenster& inhalt(CMainFrame& rahmen, int n) {
 // Each readout shows the tick its counter has passed last.
 bool anzeigeStimmt(Komplexfenster& f, int satz) {
     const int takt = f.zustand().takt(satz);
-    const double taktMs = f.art() == Komplexart::Zeigerdiagramm ? ZEIGERTAKT_MS : ORTSTAKT_MS;
+    const double taktMs = f.art() == Fensterart::Zeigerdiagramm ? ZEIGERTAKT_MS : ORTSTAKT_MS;
     const QString erwartet = takt <= 1 ? QString() : QString::fromStdString(zeittext(takt - 1, taktMs));
     return f.diagramm(satz).zeitanzeige() == erwartet;
 }

@@ -63,8 +63,8 @@ void BM_Reglerschritt(benchmark::State& state) {
     flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, 4));
     flaechen.push_back(std::make_unique<Besselanzeige>(rahmen));
     std::vector<std::unique_ptr<Komplexfenster>> komplex;
-    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Komplexart::Zeigerdiagramm));
-    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Komplexart::Ortskurve));
+    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Fensterart::Zeigerdiagramm));
+    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Fensterart::Ortskurve));
     for (auto& f : flaechen) {
         f->resize(1920, 1080);
         f->bildAktualisieren();

@@ -92,7 +92,7 @@ Knopfwirkung druecke(Animationszustand& z, int scheibe, Knopf knopf, bool aktiv1
     return w;
 }
 
-Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h) {
+Scheibenplan scheibenplan(Fensterart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h) {
     Scheibenplan plan;
     if (!aktiv1 && !aktiv2)
         return plan;
@@ -104,7 +104,7 @@ Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitver
     const Scheibenplatz oben{0, 0, w, h2}, unten{0, h2, w, h2};
     const Scheibenplatz obenLinks{0, 0, w2, h2}, obenRechts{w2, 0, w2, h2};
     const Scheibenplatz untenLinks{0, h2, w2, h2}, untenRechts{w2, h2, w2, h2};
-    const bool zeiger = art == Komplexart::Zeigerdiagramm;
+    const bool zeiger = art == Fensterart::Zeigerdiagramm;
     // One set alone: diagram and trace share the area, stacked (window 5)
     // or in a row (window 6).
     const Scheibenplatz bild = zeiger ? oben : links;

@@ -85,6 +85,6 @@ struct Scheibenplan {
 
 // Window 5 stacks a set's diagram over its trace (sets side by side);
 // window 6 puts them in a row (sets one above the other).
-Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h);
+Scheibenplan scheibenplan(Fensterart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h);
 
 } // namespace signalwerk

@@ -24,12 +24,12 @@ namespace {
 
 struct Fenster {
     // Window 5 or 6 with the sets named active, laid out and painted once.
-    Fenster(Komplexart art, bool aktiv1, bool aktiv2, Komplexoptionen o = {1, 2.0F, 1, 0, 0, 1}) {
+    Fenster(Fensterart art, bool aktiv1, bool aktiv2, Komplexoptionen o = {1, 2.0F, 1, 0, 0, 1}) {
         rahmen.satz(1).aktiv = aktiv1 ? 1 : 0;
         rahmen.satz(2).aktiv = aktiv2 ? 1 : 0;
         rahmen.komplex = {o, o};
         flaeche.resize(900, 700);
-        if (art == Komplexart::Zeigerdiagramm)
+        if (art == Fensterart::Zeigerdiagramm)
             mdi = new CKomp(tabelle, rahmen);
         else
             mdi = new COrt(tabelle, rahmen);
@@ -79,11 +79,11 @@ QPoint clientpunkt(const Zeigerscheibe& s, Zeigerpunkt p, float maxBetrag) {
 
 // Draws the moving part of the pane's picture once more in XOR, which
 // removes it (window 6's carrier stands and stays).
-void entferneBild(Zeigerscheibe& s, Komplexart art, float maxBetrag) {
+void entferneBild(Zeigerscheibe& s, Fensterart art, float maxBetrag) {
     Zeichenflaeche& f = s.direkteFlaeche();
     abbildungMitte(f, s.size(), 10000, 10000);
     f.setzeRasteroperation(Rasteroperation::Xor);
-    zeichneZeigerbild(f, s.kette(), art == Komplexart::Zeigerdiagramm ? Bildteile{} : Bildteile{false, false},
+    zeichneZeigerbild(f, s.kette(), art == Fensterart::Zeigerdiagramm ? Bildteile{} : Bildteile{false, false},
                       maxBetrag);
 }
 
@@ -98,7 +98,7 @@ std::set<std::pair<int, int>> unterschiede(const QImage& a, const QImage& b, int
 }
 
 struct Xorfall {
-    Komplexart art;
+    Fensterart art;
     int satz;
     bool aktiv1, aktiv2;
     QColor spurfarbe;
@@ -109,13 +109,13 @@ struct Xorfall {
 // exactly one pixel at every former tip, of the set's trace colour.
 TEST(Komplexfenster, SchrittEntferntDasVorigeBildGenau) {
     const Xorfall faelle[] = {
-        {Komplexart::Zeigerdiagramm, 1, true, false, Farbtabelle[3]},
-        {Komplexart::Zeigerdiagramm, 2, true, true, Farbtabelle[3]},
-        {Komplexart::Ortskurve, 1, true, true, Farbtabelle[3]},
-        {Komplexart::Ortskurve, 2, false, true, Farbtabelle[20]},
+        {Fensterart::Zeigerdiagramm, 1, true, false, Farbtabelle[3]},
+        {Fensterart::Zeigerdiagramm, 2, true, true, Farbtabelle[3]},
+        {Fensterart::Ortskurve, 1, true, true, Farbtabelle[3]},
+        {Fensterart::Ortskurve, 2, false, true, Farbtabelle[20]},
     };
     for (const Xorfall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << (fall.art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6")
+        SCOPED_TRACE(testing::Message() << (fall.art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6")
                                         << " Satz " << fall.satz);
         Fenster w(fall.art, fall.aktiv1, fall.aktiv2, {0, 2.0F, 1, 1, 0, 1});
         Zeigerscheibe& s = w.diagramm(fall.satz);
@@ -148,7 +148,7 @@ TEST(Komplexfenster, SchrittEntferntDasVorigeBildGenau) {
 
 // Without the trace nothing but the picture changes.
 TEST(Komplexfenster, OhneSpurBleibtNurDieAchse) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true, {0, 2.0F, 1, 0, 0, 1});
         Zeigerscheibe& s = w.diagramm(1);
         const int readout = s.height() - 2 * s.flaeche().textmetrik().hoehe;
@@ -165,7 +165,7 @@ TEST(Komplexfenster, OhneSpurBleibtNurDieAchse) {
 
 // "Step" five times after a paint: t = 0.0002 .. 0.0010 ms on the screen.
 TEST(Komplexfenster, FuenfEinzelschritteUndIhreZeit) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false);
+    Fenster w(Fensterart::Zeigerdiagramm, true, false);
     Zeigerscheibe& s = w.diagramm(1);
     EXPECT_EQ(s.zeitanzeige(), "");
     s.flaeche().setzeAufzeichnung(true);
@@ -189,7 +189,7 @@ TEST(Komplexfenster, FuenfEinzelschritteUndIhreZeit) {
 
 // A run stops by itself after showing tick 999.
 TEST(Komplexfenster, LaufEndetNachTakt999) {
-    Fenster w(Komplexart::Ortskurve, true, false);
+    Fenster w(Fensterart::Ortskurve, true, false);
     w.diagramm(1).knopf(Knopf::Start)->click();
     w.inhalt().zustand().takt1 = 999;
     w.takt();
@@ -203,7 +203,7 @@ TEST(Komplexfenster, LaufEndetNachTakt999) {
 // set 2 is alone.
 TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
     {
-        Fenster w(Komplexart::Zeigerdiagramm, true, true);
+        Fenster w(Fensterart::Zeigerdiagramm, true, true);
         const QSize g = w.inhalt().size();
         EXPECT_EQ(w.diagramm(1).geometry(), QRect(0, 0, g.width() / 2, g.height() / 2));
         EXPECT_EQ(w.verlauf(2).geometry(), QRect(g.width() / 2, g.height() / 2, g.width() / 2, g.height() / 2));
@@ -215,7 +215,7 @@ TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
         EXPECT_EQ(w.diagramm(1).knopf(Knopf::Step)->geometry(), QRect(0, 75, 55, 25));
     }
     {
-        Fenster w(Komplexart::Ortskurve, false, true, {0, 2.0F, 20, 0, 0, 1});
+        Fenster w(Fensterart::Ortskurve, false, true, {0, 2.0F, 20, 0, 0, 1});
         EXPECT_TRUE(w.diagramm(1).isHidden());
         EXPECT_EQ(w.diagramm(2).geometry(), QRect(QPoint(0, 0), w.inhalt().size()));
         EXPECT_TRUE(w.verlauf(2).isHidden());
@@ -234,8 +234,8 @@ TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
 // "Step" meant for set 2. Each message comes from a pane whose timer runs,
 // the hidden one first, as the event loop may deliver them.
 TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
-        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
+        SCOPED_TRACE(art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
         Fenster w(art, true, false);
         ASSERT_TRUE(w.diagramm(1).timerLaeuft());
         w.rahmen.satz(2).aktiv = 1;
@@ -256,7 +256,7 @@ TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
                     w.takt(w.diagramm(satz).scheibe());
             gezeigt << w.diagramm(2).zeitanzeige();
         }
-        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Komplexart::Zeigerdiagramm
+        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Fensterart::Zeigerdiagramm
                                                       ? "0.0002 0.0004 0.0006 0.0008 0.0010"
                                                       : "0.0020 0.0040 0.0060 0.0080 0.0100");
     }
@@ -267,7 +267,7 @@ TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
 TEST(Komplexfenster, OrtsverlaufZeigtDieLetztenBeschriftungenGanz) {
     for (QSize groesse : {QSize(820, 620), QSize(940, 620), QSize(560, 420), QSize(1300, 800)}) {
         SCOPED_TRACE(testing::Message() << groesse.width() << "x" << groesse.height());
-        Fenster w(Komplexart::Ortskurve, true, false);
+        Fenster w(Fensterart::Ortskurve, true, false);
         w.mdi->resize(groesse);
         w.neu();
         Verlaufsscheibe& v = w.verlauf(1);
@@ -292,8 +292,8 @@ TEST(Komplexfenster, OrtsverlaufZeigtDieLetztenBeschriftungenGanz) {
 // 18 client pixels (twice the image pixels at a pixel ratio of 2), with
 // smoothed glyphs, in both windows, at the paint and at every step.
 TEST(Komplexfenster, ZeitanzeigeLesbar) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
-        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
+        SCOPED_TRACE(art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
         Fenster w(art, true, false);
         Zeigerscheibe& s = w.diagramm(1);
         s.flaeche().setzeAufzeichnung(true);
@@ -334,7 +334,7 @@ TEST(Komplexfenster, ZeitanzeigeLesbar) {
 // At 1 ms a late timer message stands for the periods missed, at most
 // four; a longer pause is dropped, not raced through.
 TEST(Komplexfenster, SpaeteTimernachrichtHoltTakteNach) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false, {0, 2.0F, 20, 0, 0, 1});
+    Fenster w(Fensterart::Zeigerdiagramm, true, false, {0, 2.0F, 20, 0, 0, 1});
     Zeigerscheibe& s = w.diagramm(1);
     s.neuZeichnen();
     s.bildAktualisieren(); // arms the timer now, with no message handled since
@@ -351,9 +351,9 @@ TEST(Komplexfenster, SpaeteTimernachrichtHoltTakteNach) {
 // The trace panes draw the value of each tick: window 5 the real part of S
 // downwards, 17 units a tick; window 6 the phase or magnitude to the right.
 TEST(Komplexfenster, Verlaufslinien) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true, {1, 2.0F, 1, 0, 0, 1});
-        const bool zeiger = art == Komplexart::Zeigerdiagramm;
+        const bool zeiger = art == Fensterart::Zeigerdiagramm;
         for (int satz : {1, 2}) {
             Verlaufsscheibe& v = w.verlauf(satz);
             ASSERT_FALSE(v.isHidden());
@@ -385,7 +385,7 @@ TEST(Komplexfenster, Verlaufslinien) {
 
 // A new maxBetrag rescales diagram and trace at the next layout.
 TEST(Komplexfenster, NeuerMaxBetragSkaliertUm) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false, {1, 2.0F, 1, 0, 0, 1});
+    Fenster w(Fensterart::Zeigerdiagramm, true, false, {1, 2.0F, 1, 0, 0, 1});
     const Zeigerpunkt traeger = w.diagramm(1).kette().traeger();
     ASSERT_GT(std::abs(traeger), 0.5);
     w.diagramm(1).flaeche().setzeAufzeichnung(true);
@@ -404,7 +404,7 @@ TEST(Komplexfenster, NeuerMaxBetragSkaliertUm) {
 
 // "Reset" stops both sets and restarts every picture at t = 0.
 TEST(Komplexfenster, ResetBeginntVonVorn) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, true);
+    Fenster w(Fensterart::Zeigerdiagramm, true, true);
     w.diagramm(1).knopf(Knopf::Start)->click();
     for (int i = 0; i < 10; ++i)
         w.takt();
@@ -423,7 +423,7 @@ TEST(Komplexfenster, ResetBeginntVonVorn) {
 // The carrier alone (AM with a silent source): stepping changes nothing in
 // the locus but the readout.
 TEST(Komplexfenster, UnmodulierterTraegerStehtImOrtsfenster) {
-    Fenster w(Komplexart::Ortskurve, true, false);
+    Fenster w(Fensterart::Ortskurve, true, false);
     w.rahmen.satz(1).koeffizienten.amplitude[0] = 0.0F;
     alleFlagsSetzen(w.rahmen.satz(1));
     w.inhalt().ungueltig();
@@ -443,7 +443,7 @@ TEST(Komplexfenster, UnmodulierterTraegerStehtImOrtsfenster) {
 // locus as 0 degrees: the line angles carry the modulator's phase.
 TEST(Komplexfenster, PhasenkorrekturNimmtDieTraegerphaseHeraus) {
     auto spitzen = [](int phase, int korrektur) {
-        Fenster w(Komplexart::Ortskurve, true, false, {0, 2.0F, 1, 0, 0, korrektur});
+        Fenster w(Fensterart::Ortskurve, true, false, {0, 2.0F, 1, 0, 0, korrektur});
         w.rahmen.satz(1).modulator.traegerphase = phase;
         alleFlagsSetzen(w.rahmen.satz(1));
         w.inhalt().ungueltig();
@@ -473,7 +473,7 @@ TEST(Komplexfenster, PhasenkorrekturNimmtDieTraegerphaseHeraus) {
 TEST(Komplexfenster, OrtskurvenwarnungUndLeeresFenster) {
     {
         Antwortvorrat antworten;
-        Fenster w(Komplexart::Ortskurve, true, false);
+        Fenster w(Fensterart::Ortskurve, true, false);
         EXPECT_TRUE(antworten.meldungen.empty());
         EXPECT_FALSE(w.diagramm(1).isHidden());
     }
@@ -507,7 +507,7 @@ namespace {
 // Minimised, the window neither computes nor draws; restored, it starts
 // anew at t = 0.
 TEST(Komplexfenster, VerkleinertUndWiederhergestellt) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false);
+    Fenster w(Fensterart::Zeigerdiagramm, true, false);
     w.mdi->showMinimized();
     w.rahmen.berechnungen = 0;
     w.inhalt().ungueltig();
@@ -521,13 +521,13 @@ TEST(Komplexfenster, VerkleinertUndWiederhergestellt) {
 
 // The right mouse button anywhere in the window opens its display options.
 TEST(Komplexfenster, RechtsklickOeffnetDieOptionen) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true);
         for (QWidget* ziel : {static_cast<QWidget*>(&w.diagramm(2)), static_cast<QWidget*>(&w.verlauf(1))}) {
             QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), ziel->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(ziel, &klick);
         }
-        const int fenster = art == Komplexart::Zeigerdiagramm ? 4 : 5;
+        const int fenster = art == Fensterart::Zeigerdiagramm ? 4 : 5;
         EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<int>{fenster, fenster}));
     }
 }

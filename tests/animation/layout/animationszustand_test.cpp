@@ -128,7 +128,7 @@ TEST(Animation, Satz2AlleinAufEigenemTimer) {
 }
 
 struct Planfall {
-    Komplexart art;
+    Fensterart art;
     bool aktiv1, aktiv2, zeitverlauf;
     std::array<const char*, 4> plaetze; // "x,y,b,h" or "-"
 };
@@ -144,8 +144,8 @@ std::string text(const std::optional<Scheibenplatz>& p) {
 // each set in a row (locus left, trace right). 801 x 601: halves by
 // integer division.
 TEST(Animation, Scheibenplaetze) {
-    const auto Z = Komplexart::Zeigerdiagramm;
-    const auto O = Komplexart::Ortskurve;
+    const auto Z = Fensterart::Zeigerdiagramm;
+    const auto O = Fensterart::Ortskurve;
     const Planfall faelle[] = {
         {Z, true, true, true, {"0,0,400,300", "0,300,400,300", "400,0,400,300", "400,300,400,300"}},
         {Z, true, true, false, {"0,0,400,601", "-", "400,0,400,601", "-"}},
