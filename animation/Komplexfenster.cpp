@@ -41,7 +41,7 @@ Komplexoptionen& Komplexfenster::optionen() {
     return rahmen_.komplexoptionenVon(art_);
 }
 
-bool Komplexfenster::aktiv(int satz) { return istAktiv(rahmen_.saetze()[satz - 1]); }
+bool Komplexfenster::aktiv(Satz satz) { return istAktiv(rahmen_.saetze()[index(satz)]); }
 
 void Komplexfenster::ungueltig() {
     if (anordnungFaellig_)
@@ -79,7 +79,7 @@ void Komplexfenster::anordnen() {
     if (art_ == Fensterart::Ortskurve) {
         // Without modulation there is no low-pass signal: the window stays empty.
         if (ortskurveOhneModulation(rahmen_.saetze())) {
-            for (int satz : {1, 2}) {
+            for (Satz satz : {Satz::Eins, Satz::Zwei}) {
                 diagramm(satz).hide();
                 verlauf(satz).hide();
             }
@@ -90,19 +90,19 @@ void Komplexfenster::anordnen() {
     }
     rahmen_.berechneAlles();
     const Scheibenplan plan =
-        scheibenplan(art_, aktiv(1), aktiv(2), optionen().zeitverlauf != 0, width(), height());
+        scheibenplan(art_, aktiv(Satz::Eins), aktiv(Satz::Zwei), optionen().zeitverlauf != 0, width(), height());
     if (!plan.veraendert)
         return;
-    zeigeScheibe(diagramm(1), plan.scheiben[0]);
-    zeigeScheibe(verlauf(1), plan.scheiben[1]);
-    zeigeScheibe(diagramm(2), plan.scheiben[2]);
-    zeigeScheibe(verlauf(2), plan.scheiben[3]);
+    zeigeScheibe(diagramm(Satz::Eins), plan.scheiben[0]);
+    zeigeScheibe(verlauf(Satz::Eins), plan.scheiben[1]);
+    zeigeScheibe(diagramm(Satz::Zwei), plan.scheiben[2]);
+    zeigeScheibe(verlauf(Satz::Zwei), plan.scheiben[3]);
 }
 
 Bild Komplexfenster::bild() {
     const QWidget* fenster = parentWidget() ? parentWidget() : this;
     Bild b{fenster->windowTitle(), size(), palette().color(QPalette::Window), {}};
-    for (int satz : {1, 2}) {
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
         const Zeigerscheibe* d = &diagramm(satz);
         const Verlaufsscheibe* v = &verlauf(satz);
         if (d->isVisibleTo(this))
@@ -114,30 +114,30 @@ Bild Komplexfenster::bild() {
 }
 
 void Komplexfenster::timernachricht(int scheibe) {
-    const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(1), aktiv(2));
+    const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(Satz::Eins), aktiv(Satz::Zwei));
     for (int i = 0; i < folge.anzahl; ++i) {
-        const int satz = folge.saetze[i];
+        const Satz satz = folge.saetze[i];
         diagramm(satz).schritt();
-        ++schritte_[satz - 1];
+        ++schritte_[index(satz)];
     }
 }
 
 void Komplexfenster::knopfGedrueckt(int scheibe, Knopf knopf) {
-    const Knopfwirkung w = druecke(zustand_, scheibe, knopf, aktiv(1), aktiv(2));
+    const Knopfwirkung w = druecke(zustand_, scheibe, knopf, aktiv(Satz::Eins), aktiv(Satz::Zwei));
     if (w.alleNeu) {
-        diagramm(1).stoppeTimer();
-        for (int satz : {1, 2}) {
+        diagramm(Satz::Eins).stoppeTimer();
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             diagramm(satz).neuZeichnen();
             verlauf(satz).neuZeichnen();
         }
     }
     if (w.satz2Neu) {
-        diagramm(2).neuZeichnen();
-        verlauf(2).neuZeichnen();
+        diagramm(Satz::Zwei).neuZeichnen();
+        verlauf(Satz::Zwei).neuZeichnen();
     }
 }
 
-void Komplexfenster::verlaufstakt(int satz, int k) {
+void Komplexfenster::verlaufstakt(Satz satz, int k) {
     if (optionen().zeitverlauf != 0)
         verlauf(satz).takt(k);
 }

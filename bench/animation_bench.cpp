@@ -59,7 +59,7 @@ void timernachrichten(benchmark::State& state, Fensterart art) {
     Komplexfenster fenster(rahmen, art);
     fenster.resize(1920, 1080);
     fenster.anordnen();
-    for (int satz : {1, 2}) {
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
         fenster.diagramm(satz).bildAktualisieren();
         fenster.verlauf(satz).bildAktualisieren();
     }

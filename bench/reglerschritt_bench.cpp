@@ -73,7 +73,7 @@ void BM_Reglerschritt(benchmark::State& state) {
     for (auto& k : komplex) {
         k->resize(1920, 1080);
         k->anordnen();
-        for (int satz : {1, 2}) {
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             scheiben.push_back(&k->diagramm(satz));
             scheiben.push_back(&k->verlauf(satz));
         }

@@ -8,7 +8,7 @@ Taktfolge timernachricht(Animationszustand& z, int scheibe, bool aktiv1, bool ak
         if (z.laeuft2 || z.einzelschritt) {
             if (!aktiv1)
                 z.einzelschritt = 0;
-            folge.saetze[folge.anzahl++] = 2;
+            folge.saetze[folge.anzahl++] = Satz::Zwei;
         }
     };
     if (scheibe != 1) {
@@ -19,12 +19,12 @@ Taktfolge timernachricht(Animationszustand& z, int scheibe, bool aktiv1, bool ak
         satz2();
     if (z.laeuft1 || z.einzelschritt) {
         z.einzelschritt = 0;
-        folge.saetze[folge.anzahl++] = 1;
+        folge.saetze[folge.anzahl++] = Satz::Eins;
     }
     return folge;
 }
 
-int schritttakt(Animationszustand& z, int satz) {
+int schritttakt(Animationszustand& z, Satz satz) {
     int& takt = z.takt(satz);
     const int k = takt % TAKTE_JE_LAUF;
     if (k == TAKTE_JE_LAUF - 1)
@@ -33,12 +33,12 @@ int schritttakt(Animationszustand& z, int satz) {
     return k;
 }
 
-void bildBeginnt(Animationszustand& z, int satz) {
+void bildBeginnt(Animationszustand& z, Satz satz) {
     z.timerGesetzt = 0;
     z.laeuft(satz) = 0;
 }
 
-void bildFertig(Animationszustand& z, int satz) { z.takt(satz) = 1; }
+void bildFertig(Animationszustand& z, Satz satz) { z.takt(satz) = 1; }
 
 bool fuehrtTimer(int scheibe, bool aktiv1, bool aktiv2) {
     return scheibe == 1 ? aktiv1 : (aktiv2 && !aktiv1);
