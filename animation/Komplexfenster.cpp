@@ -175,7 +175,7 @@ void neuBeimAktivieren(CKindfenster& fenster, Komplexfenster& inhalt) {
 } // namespace
 
 CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, index(Fensterart::Zeigerdiagramm),
+    : CKindfenster(t, Fensterart::Zeigerdiagramm,
                    QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
                    new Komplexfenster(r, Fensterart::Zeigerdiagramm)) {
     neuBeimAktivieren(*this, *inhalt());
@@ -184,7 +184,7 @@ CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
 Komplexfenster* CKomp::inhalt() const { return static_cast<Komplexfenster*>(widget()); }
 
 COrt::COrt(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, index(Fensterart::Ortskurve),
+    : CKindfenster(t, Fensterart::Ortskurve,
                    QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
                    new Komplexfenster(r, Fensterart::Ortskurve)) {
     setWindowTitle(QString::fromUtf8("Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));

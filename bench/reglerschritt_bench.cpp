@@ -57,10 +57,10 @@ void BM_Reglerschritt(benchmark::State& state) {
     rahmen.berechneAlles();
 
     std::vector<std::unique_ptr<ZeichenflaechenWidget>> flaechen;
-    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 1));
-    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 2));
-    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, 3));
-    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, 4));
+    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal1));
+    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal2));
+    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum1));
+    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum2));
     flaechen.push_back(std::make_unique<Besselanzeige>(rahmen));
     std::vector<std::unique_ptr<Komplexfenster>> komplex;
     komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Fensterart::Zeigerdiagramm));

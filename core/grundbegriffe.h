@@ -40,6 +40,8 @@ inline constexpr int FENSTERANZAHL = 7;
 
 constexpr int index(Fensterart f) { return static_cast<int>(f); }
 constexpr Fensterart fensterMitIndex(int index) { return static_cast<Fensterart>(index); }
+// The number a window's title shows: "Fenster 1" to "Fenster 6".
+constexpr int fensternummer(Fensterart f) { return index(f) + 1; }
 
 // --- Colours -----------------------------------------------------------------------
 

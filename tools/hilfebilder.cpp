@@ -125,8 +125,8 @@ std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
     if (f.art == Figurart::Bessel) {
         return std::make_unique<Besselanzeige>(rahmen);
     }
-    const int nummer = f.art == Figurart::Zeit ? 1 : 3;
-    Ausgabeoptionen& o = rahmen.ausgabe[nummer - 1];
+    const Fensterart fenster = f.art == Figurart::Zeit ? Fensterart::Zeitsignal1 : Fensterart::Spektrum1;
+    Ausgabeoptionen& o = rahmen.ausgabeoptionenVon(fenster);
     o.signalwahl = f.signalwahl;
     o.cursorSetzen = 0;
     o.darstellungI = 0;
@@ -136,9 +136,9 @@ std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
     o.ordinateMax = f.ordinate;
     o.ordinateMin = -f.ordinate;
     if (f.art == Figurart::Zeit) {
-        return std::make_unique<Zeitsignalanzeige>(rahmen, nummer);
+        return std::make_unique<Zeitsignalanzeige>(rahmen, fenster);
     }
-    return std::make_unique<Spektrumanzeige>(rahmen, nummer);
+    return std::make_unique<Spektrumanzeige>(rahmen, fenster);
 }
 
 // The chain as a block diagram, with the program's drawing surface:
