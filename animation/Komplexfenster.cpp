@@ -155,7 +155,7 @@ void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {
 
 // Wherever the click is, the window's display options open.
 void Komplexfenster::contextMenuEvent(QContextMenuEvent* ereignis) {
-    rahmen_.optionenZeigen(index(art_));
+    rahmen_.optionenZeigen(art_);
     ereignis->accept();
 }
 

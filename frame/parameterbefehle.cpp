@@ -205,13 +205,13 @@ constexpr std::array<Befehlsid, 6> OPTIONEN = {OPTIONEN_FENSTER_1, OPTIONEN_FENS
 
 } // namespace
 
-Dialogaufruf optionsdialogVon(int fenster) {
+Dialogaufruf optionsdialogVon(Fensterart fenster) {
     switch (fenster) {
-    case 0:
-    case 1: return {Dialogwahl::AusgabeZeit, fenster == 0 ? 1 : 0};
-    case 2:
-    case 3: return {Dialogwahl::AusgabeSpektrum, fenster == 2 ? 1 : 0};
-    case 4: return {Dialogwahl::AusgabeKomplex};
+    case Fensterart::Zeitsignal1:
+    case Fensterart::Zeitsignal2: return {Dialogwahl::AusgabeZeit, fenster == Fensterart::Zeitsignal1 ? 1 : 0};
+    case Fensterart::Spektrum1:
+    case Fensterart::Spektrum2: return {Dialogwahl::AusgabeSpektrum, fenster == Fensterart::Spektrum1 ? 1 : 0};
+    case Fensterart::Zeigerdiagramm: return {Dialogwahl::AusgabeKomplex};
     default: return {Dialogwahl::Ort};
     }
 }
@@ -220,7 +220,7 @@ void richteParameterbefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle) {
     richteSatzEin(rahmen, befehle, 1);
     richteSatzEin(rahmen, befehle, 2);
     for (int fenster = 0; fenster < static_cast<int>(OPTIONEN.size()); ++fenster) {
-        befehle.behandle(OPTIONEN[fenster], [&rahmen, fenster] { rahmen.optionenZeigen(fenster); });
+        befehle.behandle(OPTIONEN[fenster], [&rahmen, fenster] { rahmen.optionenZeigen(fensterMitIndex(fenster)); });
     }
 }
 

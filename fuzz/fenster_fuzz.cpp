@@ -27,7 +27,7 @@ public:
     Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return z_.komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen_; }
     void besselfensterZeigen(QRect) override {}
-    void optionenZeigen(int) override {}
+    void optionenZeigen(Fensterart) override {}
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor_; }
     QWidget* hauptfenster() override { return nullptr; }
 

@@ -58,7 +58,7 @@ void Plotanzeige::zeichne(Zeichenflaeche& f) {
 // Wherever the click is, the window's display options open.
 void Plotanzeige::contextMenuEvent(QContextMenuEvent* ereignis) {
     if (const std::optional<Fensterart> fenster = optionsfenster()) {
-        rahmen_.optionenZeigen(index(*fenster));
+        rahmen_.optionenZeigen(*fenster);
         ereignis->accept();
         return;
     }

@@ -40,7 +40,7 @@ public:
     Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override {}
-    void optionenZeigen(int) override {}
+    void optionenZeigen(Fensterart) override {}
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor; }
     QWidget* hauptfenster() override { return nullptr; }
 

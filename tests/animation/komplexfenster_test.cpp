@@ -527,8 +527,7 @@ TEST(Komplexfenster, RechtsklickOeffnetDieOptionen) {
             QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), ziel->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(ziel, &klick);
         }
-        const int fenster = art == Fensterart::Zeigerdiagramm ? 4 : 5;
-        EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<int>{fenster, fenster}));
+        EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<Fensterart>{art, art}));
     }
 }
 
