@@ -9,14 +9,6 @@
 
 namespace signalwerk {
 
-namespace {
-
-Fensterart fensterart(Komplexart art) {
-    return art == Komplexart::Zeigerdiagramm ? Fensterart::Zeigerdiagramm : Fensterart::Ortskurve;
-}
-
-} // namespace
-
 bool ortskurveOhneModulation(const Parametersaetze& saetze) {
     for (const Parametersatz& s : saetze) {
         if (istAktiv(s) && s.modulator.modulationsart == 0)
@@ -31,9 +23,9 @@ void ortskurvenwarnung(QWidget* eltern) {
             QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
 }
 
-Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern)
+Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Fensterart art, QWidget* eltern)
     : QWidget(eltern), rahmen_(rahmen), art_(art) {
-    if (art == Komplexart::Zeigerdiagramm) {
+    if (art == Fensterart::Zeigerdiagramm) {
         diagramme_ = {new CKomplexChild1(*this), new CKomplexChild3(*this)};
         verlaeufe_ = {new CKomplexChild2(*this), new CKomplexChild4(*this)};
     } else {
@@ -46,10 +38,10 @@ Komplexfenster::Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* e
 Komplexfenster::~Komplexfenster() { stoppeTimer(); }
 
 Komplexoptionen& Komplexfenster::optionen() {
-    return rahmen_.komplexoptionenVon(fensterart(art_));
+    return rahmen_.komplexoptionenVon(art_);
 }
 
-bool Komplexfenster::aktiv(int satz) { return istAktiv(rahmen_.saetze()[satz - 1]); }
+bool Komplexfenster::aktiv(Satz satz) { return istAktiv(rahmen_.saetze()[index(satz)]); }
 
 void Komplexfenster::ungueltig() {
     if (anordnungFaellig_)
@@ -84,10 +76,10 @@ void Komplexfenster::anordnen() {
     // timer would go on delivering messages (and use up every "Step") for a
     // set that is no longer shown. The pane that leads arms its own again.
     stoppeTimer();
-    if (art_ == Komplexart::Ortskurve) {
+    if (art_ == Fensterart::Ortskurve) {
         // Without modulation there is no low-pass signal: the window stays empty.
         if (ortskurveOhneModulation(rahmen_.saetze())) {
-            for (int satz : {1, 2}) {
+            for (Satz satz : {Satz::Eins, Satz::Zwei}) {
                 diagramm(satz).hide();
                 verlauf(satz).hide();
             }
@@ -98,19 +90,19 @@ void Komplexfenster::anordnen() {
     }
     rahmen_.berechneAlles();
     const Scheibenplan plan =
-        scheibenplan(art_, aktiv(1), aktiv(2), optionen().zeitverlauf != 0, width(), height());
+        scheibenplan(art_, aktiv(Satz::Eins), aktiv(Satz::Zwei), optionen().zeitverlauf != 0, width(), height());
     if (!plan.veraendert)
         return;
-    zeigeScheibe(diagramm(1), plan.scheiben[0]);
-    zeigeScheibe(verlauf(1), plan.scheiben[1]);
-    zeigeScheibe(diagramm(2), plan.scheiben[2]);
-    zeigeScheibe(verlauf(2), plan.scheiben[3]);
+    zeigeScheibe(diagramm(Satz::Eins), plan.scheiben[0]);
+    zeigeScheibe(verlauf(Satz::Eins), plan.scheiben[1]);
+    zeigeScheibe(diagramm(Satz::Zwei), plan.scheiben[2]);
+    zeigeScheibe(verlauf(Satz::Zwei), plan.scheiben[3]);
 }
 
 Bild Komplexfenster::bild() {
     const QWidget* fenster = parentWidget() ? parentWidget() : this;
     Bild b{fenster->windowTitle(), size(), palette().color(QPalette::Window), {}};
-    for (int satz : {1, 2}) {
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
         const Zeigerscheibe* d = &diagramm(satz);
         const Verlaufsscheibe* v = &verlauf(satz);
         if (d->isVisibleTo(this))
@@ -122,30 +114,30 @@ Bild Komplexfenster::bild() {
 }
 
 void Komplexfenster::timernachricht(int scheibe) {
-    const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(1), aktiv(2));
+    const Taktfolge folge = signalwerk::timernachricht(zustand_, scheibe, aktiv(Satz::Eins), aktiv(Satz::Zwei));
     for (int i = 0; i < folge.anzahl; ++i) {
-        const int satz = folge.saetze[i];
+        const Satz satz = folge.saetze[i];
         diagramm(satz).schritt();
-        ++schritte_[satz - 1];
+        ++schritte_[index(satz)];
     }
 }
 
 void Komplexfenster::knopfGedrueckt(int scheibe, Knopf knopf) {
-    const Knopfwirkung w = druecke(zustand_, scheibe, knopf, aktiv(1), aktiv(2));
+    const Knopfwirkung w = druecke(zustand_, scheibe, knopf, aktiv(Satz::Eins), aktiv(Satz::Zwei));
     if (w.alleNeu) {
-        diagramm(1).stoppeTimer();
-        for (int satz : {1, 2}) {
+        diagramm(Satz::Eins).stoppeTimer();
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             diagramm(satz).neuZeichnen();
             verlauf(satz).neuZeichnen();
         }
     }
     if (w.satz2Neu) {
-        diagramm(2).neuZeichnen();
-        verlauf(2).neuZeichnen();
+        diagramm(Satz::Zwei).neuZeichnen();
+        verlauf(Satz::Zwei).neuZeichnen();
     }
 }
 
-void Komplexfenster::verlaufstakt(int satz, int k) {
+void Komplexfenster::verlaufstakt(Satz satz, int k) {
     if (optionen().zeitverlauf != 0)
         verlauf(satz).takt(k);
 }
@@ -163,7 +155,7 @@ void Komplexfenster::resizeEvent(QResizeEvent* ereignis) {
 
 // Wherever the click is, the window's display options open.
 void Komplexfenster::contextMenuEvent(QContextMenuEvent* ereignis) {
-    rahmen_.optionenZeigen(index(fensterart(art_)));
+    rahmen_.optionenZeigen(art_);
     ereignis->accept();
 }
 
@@ -183,18 +175,18 @@ void neuBeimAktivieren(CKindfenster& fenster, Komplexfenster& inhalt) {
 } // namespace
 
 CKomp::CKomp(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, index(Fensterart::Zeigerdiagramm),
+    : CKindfenster(t, Fensterart::Zeigerdiagramm,
                    QStringLiteral("Fenster 5 : Zeigerdiagramm - Analytisches Signal von r(t)"),
-                   new Komplexfenster(r, Komplexart::Zeigerdiagramm)) {
+                   new Komplexfenster(r, Fensterart::Zeigerdiagramm)) {
     neuBeimAktivieren(*this, *inhalt());
 }
 
 Komplexfenster* CKomp::inhalt() const { return static_cast<Komplexfenster*>(widget()); }
 
 COrt::COrt(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, index(Fensterart::Ortskurve),
+    : CKindfenster(t, Fensterart::Ortskurve,
                    QString::fromUtf8("Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"),
-                   new Komplexfenster(r, Komplexart::Ortskurve)) {
+                   new Komplexfenster(r, Fensterart::Ortskurve)) {
     setWindowTitle(QString::fromUtf8("Fenster 6 : Ortskurve - Äquivalentes Tiefpaßsignal von r(t)"));
     neuBeimAktivieren(*this, *inhalt());
     if (ortskurveOhneModulation(r.saetze()))

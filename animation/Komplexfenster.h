@@ -31,20 +31,20 @@ void ortskurvenwarnung(QWidget* eltern);
 class Komplexfenster : public QWidget, public Bildgeber {
     Q_OBJECT
 public:
-    Komplexfenster(Rahmenzugriff& rahmen, Komplexart art, QWidget* eltern = nullptr);
+    Komplexfenster(Rahmenzugriff& rahmen, Fensterart art, QWidget* eltern = nullptr);
     ~Komplexfenster() override;
 
     QSize sizeHint() const override { return {560, 360}; }
 
-    Komplexart art() const { return art_; }
+    Fensterart art() const { return art_; }
     Rahmenzugriff& rahmen() { return rahmen_; }
     Komplexoptionen& optionen();
     Animationszustand& zustand() { return zustand_; }
-    bool aktiv(int satz);
+    bool aktiv(Satz satz);
 
-    // Pane 1/3 (satz 1/2) and pane 2/4.
-    Zeigerscheibe& diagramm(int satz) { return *diagramme_[satz - 1]; }
-    Verlaufsscheibe& verlauf(int satz) { return *verlaeufe_[satz - 1]; }
+    // Pane 1/3 (set 1/2) and pane 2/4.
+    Zeigerscheibe& diagramm(Satz satz) { return *diagramme_[index(satz)]; }
+    Verlaufsscheibe& verlauf(Satz satz) { return *verlaeufe_[index(satz)]; }
 
     // The pictures restart at t = 0 at the next layout.
     void ungueltig();
@@ -57,14 +57,14 @@ public:
     // A button of pane 1 or 3.
     void knopfGedrueckt(int scheibe, Knopf knopf);
     // Tick k for the trace pane of `satz`, while the traces are shown.
-    void verlaufstakt(int satz, int k);
+    void verlaufstakt(Satz satz, int k);
 
     // The panes shown, each as it stands now (not restarted), titled as
     // the window.
     Bild bild() override;
 
     // Animation steps drawn for each set since the window was opened.
-    long long schritte(int satz) const { return schritte_[satz - 1]; }
+    long long schritte(Satz satz) const { return schritte_[index(satz)]; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -76,7 +76,7 @@ private:
     void stoppeTimer();
 
     Rahmenzugriff& rahmen_;
-    Komplexart art_;
+    Fensterart art_;
     Animationszustand zustand_;
     std::array<Zeigerscheibe*, 2> diagramme_{};
     std::array<Verlaufsscheibe*, 2> verlaeufe_{};

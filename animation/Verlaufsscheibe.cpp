@@ -20,12 +20,12 @@ constexpr std::size_t GEMERKTE_LAEUFE = 4;
 
 } // namespace
 
-Verlaufsscheibe::Verlaufsscheibe(Komplexfenster& fenster, int satz)
+Verlaufsscheibe::Verlaufsscheibe(Komplexfenster& fenster, Satz satz)
     : ZeichenflaechenWidget(&fenster), fenster_(fenster), satz_(satz) {
     hide(); // until the layout places it
 }
 
-bool Verlaufsscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
+bool Verlaufsscheibe::zeiger() const { return fenster_.art() == Fensterart::Zeigerdiagramm; }
 
 void Verlaufsscheibe::bilde(Zeichenflaeche& f) const {
     if (zeiger())
@@ -56,8 +56,8 @@ void Verlaufsscheibe::zeichneStand(Zeichenflaeche& f) const {
 }
 
 Stift Verlaufsscheibe::spurstift() const {
-    const QColor farbe = qfarbe(satzfarbe(satzMitNummer(satz_)));
-    const int breite = zeiger() ? 1 : (satz_ == 1 ? 5 : 3);
+    const QColor farbe = qfarbe(satzfarbe(satz_));
+    const int breite = zeiger() ? 1 : (satz_ == Satz::Eins ? 5 : 3);
     return Stift{farbe, breite, Linienart::Durchgezogen};
 }
 
@@ -69,7 +69,7 @@ void Verlaufsscheibe::zeichneAchsen(Zeichenflaeche& f) const {
     } else {
         achsenOrtZeit(f, fenster_.rahmen().ortsverlaufsachsen());
         // The second trace shares the first one's label while both are shown.
-        if (o.zeitverlauf != 0 && (satz_ == 1 || !fenster_.aktiv(1))) {
+        if (o.zeitverlauf != 0 && (satz_ == Satz::Eins || !fenster_.aktiv(Satz::Eins))) {
             Auswahlsicherung sicherung(f);
             f.setzeClientpixel();
             f.setzeTextausrichtung(HAusrichtung::Links, VAusrichtung::Unten);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "core/grundbegriffe.h"
 #include "platform/zeichnen/zeichenflaechenwidget.h"
 
 namespace signalwerk {
@@ -17,9 +18,9 @@ class Komplexfenster;
 class Verlaufsscheibe : public ZeichenflaechenWidget {
     Q_OBJECT
 public:
-    Verlaufsscheibe(Komplexfenster& fenster, int satz);
+    Verlaufsscheibe(Komplexfenster& fenster, Satz satz);
 
-    int satz() const { return satz_; }
+    Satz satz() const { return satz_; }
     // Tick k: 0 moves the pen to the start, 1..1000 draw on.
     void takt(int k);
     QPoint letzterPunkt() const { return letzterPunkt_; }
@@ -39,7 +40,7 @@ private:
     Stift spurstift() const;
 
     Komplexfenster& fenster_;
-    int satz_;
+    Satz satz_;
     float maxBetrag_ = 1; // the scale of the trace on screen
     QPoint letzterPunkt_;
     // The points of the runs on the screen, the last one growing; a new run
@@ -50,22 +51,22 @@ private:
 class CKomplexChild2 : public Verlaufsscheibe {
     Q_OBJECT
 public:
-    explicit CKomplexChild2(Komplexfenster& f) : Verlaufsscheibe(f, 1) {}
+    explicit CKomplexChild2(Komplexfenster& f) : Verlaufsscheibe(f, Satz::Eins) {}
 };
 class CKomplexChild4 : public Verlaufsscheibe {
     Q_OBJECT
 public:
-    explicit CKomplexChild4(Komplexfenster& f) : Verlaufsscheibe(f, 2) {}
+    explicit CKomplexChild4(Komplexfenster& f) : Verlaufsscheibe(f, Satz::Zwei) {}
 };
 class COrtChild2 : public Verlaufsscheibe {
     Q_OBJECT
 public:
-    explicit COrtChild2(Komplexfenster& f) : Verlaufsscheibe(f, 1) {}
+    explicit COrtChild2(Komplexfenster& f) : Verlaufsscheibe(f, Satz::Eins) {}
 };
 class COrtChild4 : public Verlaufsscheibe {
     Q_OBJECT
 public:
-    explicit COrtChild4(Komplexfenster& f) : Verlaufsscheibe(f, 2) {}
+    explicit COrtChild4(Komplexfenster& f) : Verlaufsscheibe(f, Satz::Zwei) {}
 };
 
 } // namespace signalwerk

@@ -39,10 +39,10 @@ Schrift anzeigeschrift() { return Schrift{18, 400, false, {}, true}; }
 
 } // namespace
 
-Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, int satz)
+Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, Satz satz)
     : ZeichenflaechenWidget(&fenster), fenster_(fenster), satz_(satz) {
     hide(); // until the layout places it
-    const bool ort3 = !zeiger() && satz == 2;
+    const bool ort3 = !zeiger() && satz == Satz::Zwei;
     for (std::size_t i = 0; i < KNOEPFE.size(); ++i) {
         auto* k = new QPushButton(QString::fromLatin1(KNOEPFE[i].text), this);
         k->setObjectName(QString::number(ort3 ? KNOEPFE[i].idOrt3 : KNOEPFE[i].id));
@@ -53,7 +53,7 @@ Zeigerscheibe::Zeigerscheibe(Komplexfenster& fenster, int satz)
     }
 }
 
-bool Zeigerscheibe::zeiger() const { return fenster_.art() == Komplexart::Zeigerdiagramm; }
+bool Zeigerscheibe::zeiger() const { return fenster_.art() == Fensterart::Zeigerdiagramm; }
 
 // Window 6 has no sum line, and leaves the carrier standing between ticks.
 Bildteile Zeigerscheibe::gemalteTeile() const { return zeiger() ? Bildteile{} : Bildteile{false, true}; }
@@ -80,13 +80,13 @@ void Zeigerscheibe::merkeVerlaufswert() {
 
 void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
     Animationszustand& z = fenster_.zustand();
-    const bool aktiv1 = fenster_.aktiv(1);
+    const bool aktiv1 = fenster_.aktiv(Satz::Eins);
     timer_.stop();
     bildBeginnt(z, satz_);
     for (QPushButton* k : knoepfe_)
         k->setVisible(knoepfeSichtbar(scheibe(), aktiv1));
 
-    const Parametersatz& s = fenster_.rahmen().saetze()[satz_ - 1];
+    const Parametersatz& s = fenster_.rahmen().saetze()[index(satz_)];
     const Komplexoptionen o = fenster_.optionen();
     tabelle_ = zeiger() ? zeigertabelleAnalytisch(s.signale.R, s.modulator.traegerfrequenz)
                         : zeigertabelleTiefpass(s.signale.R, s.modulator.traegerfrequenz, s.modulator.traegerphase);
@@ -101,7 +101,7 @@ void Zeigerscheibe::zeichne(Zeichenflaeche& f) {
     zeitanzeige_.clear();
 
     merkeVerlaufswert();
-    if (!z.timerGesetzt && fuehrtTimer(scheibe(), aktiv1, fenster_.aktiv(2))) {
+    if (!z.timerGesetzt && fuehrtTimer(scheibe(), aktiv1, fenster_.aktiv(Satz::Zwei))) {
         timerperiode_ = taktperiodeMs(o.geschwindigkeit);
         timer_.start(timerperiode_, Qt::PreciseTimer, this);
         uhr_.start();
@@ -170,7 +170,7 @@ void Zeigerscheibe::schritt() {
         const Zeigerkette alt = kette_;
         berechneKette(k * taktMs);
         // Set 2's trace in window 6 takes the colour of the lower phasors.
-        const int spurfarbe = fenster_.optionen().spur == 0 ? -1 : (zeiger() || satz_ == 1 ? FARBE_SPUR : FARBE_UNTEN);
+        const int spurfarbe = fenster_.optionen().spur == 0 ? -1 : (zeiger() || satz_ == Satz::Eins ? FARBE_SPUR : FARBE_UNTEN);
         zeichneSchritt(f, alt, kette_, schrittteile(), spurfarbe, maxBetrag_);
     }
     {

@@ -23,10 +23,10 @@ class Komplexfenster;
 class Zeigerscheibe : public ZeichenflaechenWidget {
     Q_OBJECT
 public:
-    Zeigerscheibe(Komplexfenster& fenster, int satz);
+    Zeigerscheibe(Komplexfenster& fenster, Satz satz);
 
-    int satz() const { return satz_; }
-    int scheibe() const { return satz_ == 1 ? 1 : 3; }
+    Satz satz() const { return satz_; }
+    int scheibe() const { return satz_ == Satz::Eins ? 1 : 3; }
     const Zeigertabelle& tabelle() const { return tabelle_; }
     const Zeigerkette& kette() const { return kette_; } // as last drawn
     QPushButton* knopf(Knopf k) const { return knoepfe_[static_cast<int>(k)]; }
@@ -65,7 +65,7 @@ private:
     int zeichneBild(Zeichenflaeche& f, const Zeigerkette& kette, const QString& zeit) const;
 
     Komplexfenster& fenster_;
-    int satz_;
+    Satz satz_;
     std::array<QPushButton*, 4> knoepfe_{};
     QBasicTimer timer_;
     int timerperiode_ = 0;
@@ -82,22 +82,22 @@ private:
 class CKomplexChild1 : public Zeigerscheibe {
     Q_OBJECT
 public:
-    explicit CKomplexChild1(Komplexfenster& f) : Zeigerscheibe(f, 1) {}
+    explicit CKomplexChild1(Komplexfenster& f) : Zeigerscheibe(f, Satz::Eins) {}
 };
 class CKomplexChild3 : public Zeigerscheibe {
     Q_OBJECT
 public:
-    explicit CKomplexChild3(Komplexfenster& f) : Zeigerscheibe(f, 2) {}
+    explicit CKomplexChild3(Komplexfenster& f) : Zeigerscheibe(f, Satz::Zwei) {}
 };
 class COrtChild1 : public Zeigerscheibe {
     Q_OBJECT
 public:
-    explicit COrtChild1(Komplexfenster& f) : Zeigerscheibe(f, 1) {}
+    explicit COrtChild1(Komplexfenster& f) : Zeigerscheibe(f, Satz::Eins) {}
 };
 class COrtChild3 : public Zeigerscheibe {
     Q_OBJECT
 public:
-    explicit COrtChild3(Komplexfenster& f) : Zeigerscheibe(f, 2) {}
+    explicit COrtChild3(Komplexfenster& f) : Zeigerscheibe(f, Satz::Zwei) {}
 };
 
 } // namespace signalwerk

@@ -23,10 +23,10 @@ void BM_AktualisierungSchwererFallVierFenster(benchmark::State& state) {
     schwererFall(rahmen.saetze());
     rahmen.berechneAlles();
     std::vector<std::unique_ptr<Plotanzeige>> fenster;
-    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 1));
-    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 2));
-    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, 3));
-    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, 4));
+    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal1));
+    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal2));
+    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum1));
+    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum2));
     // what each window's paint event copies its image into
     std::vector<QImage> bildschirm;
     for (auto& f : fenster) {

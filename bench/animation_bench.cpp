@@ -52,14 +52,14 @@ BENCHMARK(BM_Animationsschritt);
 
 // One timer message of window 5 or 6 at 1920 x 1080 with both sets running
 // and their traces shown: the steps, the readouts and the trace lines.
-void timernachrichten(benchmark::State& state, Komplexart art) {
+void timernachrichten(benchmark::State& state, Fensterart art) {
     Testrahmen rahmen;
     rahmen.satz(2).aktiv = 1;
     rahmen.komplex = {Komplexoptionen{1, 2.0F, 1, 1, 0, 1}, Komplexoptionen{1, 2.0F, 1, 1, 0, 1}};
     Komplexfenster fenster(rahmen, art);
     fenster.resize(1920, 1080);
     fenster.anordnen();
-    for (int satz : {1, 2}) {
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
         fenster.diagramm(satz).bildAktualisieren();
         fenster.verlauf(satz).bildAktualisieren();
     }
@@ -70,8 +70,8 @@ void timernachrichten(benchmark::State& state, Komplexart art) {
         fenster.timernachricht(1);
     }
 }
-void BM_Fenster5Timernachricht(benchmark::State& state) { timernachrichten(state, Komplexart::Zeigerdiagramm); }
-void BM_Fenster6Timernachricht(benchmark::State& state) { timernachrichten(state, Komplexart::Ortskurve); }
+void BM_Fenster5Timernachricht(benchmark::State& state) { timernachrichten(state, Fensterart::Zeigerdiagramm); }
+void BM_Fenster6Timernachricht(benchmark::State& state) { timernachrichten(state, Fensterart::Ortskurve); }
 BENCHMARK(BM_Fenster5Timernachricht);
 BENCHMARK(BM_Fenster6Timernachricht);
 

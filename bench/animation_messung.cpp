@@ -46,9 +46,9 @@ Komplexfenster& inhalt(CMainFrame& rahmen, int n) {
 }
 
 // Each readout shows the tick its counter has passed last.
-bool anzeigeStimmt(Komplexfenster& f, int satz) {
+bool anzeigeStimmt(Komplexfenster& f, Satz satz) {
     const int takt = f.zustand().takt(satz);
-    const double taktMs = f.art() == Komplexart::Zeigerdiagramm ? ZEIGERTAKT_MS : ORTSTAKT_MS;
+    const double taktMs = f.art() == Fensterart::Zeigerdiagramm ? ZEIGERTAKT_MS : ORTSTAKT_MS;
     const QString erwartet = takt <= 1 ? QString() : QString::fromStdString(zeittext(takt - 1, taktMs));
     return f.diagramm(satz).zeitanzeige() == erwartet;
 }
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         vergangen += takt;
         std::printf("%5d s:", vergangen);
         for (std::size_t i = 0; i < fenster.size(); ++i) {
-            const long long s = inhalt(rahmen, fenster[i]).schritte(1);
+            const long long s = inhalt(rahmen, fenster[i]).schritte(Satz::Eins);
             std::printf("  Fenster %d %6.0f Schritte/s", fenster[i] + 1, (s - schritteVorher[i]) / dauer);
             schritteVorher[i] = s;
         }
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         if (vergangen >= sekunden) {
             bool stimmt = true;
             for (int n : fenster)
-                for (int satz : {1, 2})
+                for (Satz satz : {Satz::Eins, Satz::Zwei})
                     stimmt = anzeigeStimmt(inhalt(rahmen, n), satz) && stimmt;
             std::printf("Anzeige \"t=\" gleich dem Taktzaehler: %s\n", stimmt ? "ja" : "NEIN");
             anwendung.exit(stimmt ? 0 : 1);
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     // Let the windows lay themselves out before the clock starts.
     QTimer::singleShot(1000, [&] {
         for (std::size_t i = 0; i < fenster.size(); ++i)
-            schritteVorher[i] = inhalt(rahmen, fenster[i]).schritte(1);
+            schritteVorher[i] = inhalt(rahmen, fenster[i]).schritte(Satz::Eins);
         cpuVorher = prozessorsekunden();
         uhr.start();
         starter.start(1);

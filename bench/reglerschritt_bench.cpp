@@ -57,14 +57,14 @@ void BM_Reglerschritt(benchmark::State& state) {
     rahmen.berechneAlles();
 
     std::vector<std::unique_ptr<ZeichenflaechenWidget>> flaechen;
-    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 1));
-    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 2));
-    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, 3));
-    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, 4));
+    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal1));
+    flaechen.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal2));
+    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum1));
+    flaechen.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum2));
     flaechen.push_back(std::make_unique<Besselanzeige>(rahmen));
     std::vector<std::unique_ptr<Komplexfenster>> komplex;
-    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Komplexart::Zeigerdiagramm));
-    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Komplexart::Ortskurve));
+    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Fensterart::Zeigerdiagramm));
+    komplex.push_back(std::make_unique<Komplexfenster>(rahmen, Fensterart::Ortskurve));
     for (auto& f : flaechen) {
         f->resize(1920, 1080);
         f->bildAktualisieren();
@@ -73,7 +73,7 @@ void BM_Reglerschritt(benchmark::State& state) {
     for (auto& k : komplex) {
         k->resize(1920, 1080);
         k->anordnen();
-        for (int satz : {1, 2}) {
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             scheiben.push_back(&k->diagramm(satz));
             scheiben.push_back(&k->verlauf(satz));
         }

@@ -23,7 +23,7 @@ void malen(benchmark::State& state, int signalwahl) {
     Ausgabeoptionen& o = rahmen.ausgabeoptionenVon(Fensterart::Spektrum1);
     o.darstellungII = DARSTELLUNG_KOMPLEX;
     o.signalwahl = signalwahl;
-    Spektrumanzeige anzeige(rahmen, 3);
+    Spektrumanzeige anzeige(rahmen, Fensterart::Spektrum1);
     maleVollbildImmerWieder(state, anzeige);
 }
 

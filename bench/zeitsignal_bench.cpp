@@ -21,7 +21,7 @@ void BM_Zeitfenster1Bild(benchmark::State& state) {
     rahmen.saetze()[1].aktiv = 1;
     rahmen.ausgabeoptionenVon(Fensterart::Zeitsignal1).abszisseMax = 2.0F;
     rahmen.berechneAlles();
-    Zeitsignalanzeige anzeige(rahmen, 1);
+    Zeitsignalanzeige anzeige(rahmen, Fensterart::Zeitsignal1);
     maleVollbildImmerWieder(state, anzeige);
 }
 

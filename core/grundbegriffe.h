@@ -16,6 +16,7 @@ constexpr int index(Satz s) { return static_cast<int>(s); }
 constexpr int nummer(Satz s) { return index(s) + 1; }
 constexpr Satz satzMitIndex(int index) { return index == 0 ? Satz::Eins : Satz::Zwei; }
 constexpr Satz satzMitNummer(int nummer) { return nummer == 1 ? Satz::Eins : Satz::Zwei; }
+constexpr Satz andererSatz(Satz s) { return s == Satz::Eins ? Satz::Zwei : Satz::Eins; }
 
 // The set selector of the parameter dialogs: 1 names set 1, 0 names set 2.
 constexpr int satzwahl(Satz s) { return s == Satz::Eins ? 1 : 0; }
@@ -40,6 +41,8 @@ inline constexpr int FENSTERANZAHL = 7;
 
 constexpr int index(Fensterart f) { return static_cast<int>(f); }
 constexpr Fensterart fensterMitIndex(int index) { return static_cast<Fensterart>(index); }
+// The number a window's title shows: "Fenster 1" to "Fenster 6".
+constexpr int fensternummer(Fensterart f) { return index(f) + 1; }
 
 // --- Colours -----------------------------------------------------------------------
 

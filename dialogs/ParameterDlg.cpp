@@ -91,7 +91,7 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche, QColor hintergrun
     for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
         const QString text = QString::fromStdString(t.text);
         const int x = t.einheit ? std::max(t.x, rechterRand + abstand) : t.x;
-        flaeche.setzeTextfarbe(qfarbe(satzfarbe(satzMitNummer(t.satz))));
+        flaeche.setzeTextfarbe(qfarbe(satzfarbe(t.satz)));
         flaeche.text(x, t.y, text);
         rechterRand = x + flaeche.textausdehnung(text).width();
     }

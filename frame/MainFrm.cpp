@@ -420,7 +420,7 @@ void CMainFrame::zeigeDialog(Dialogwahl welcher, int wahl, int artwahl) {
 
 int& CMainFrame::koeffizientenSatzwahl() { return dialoge_->koeffizientenSatzwahl; }
 
-void CMainFrame::optionenZeigen(int fenster) {
+void CMainFrame::optionenZeigen(Fensterart fenster) {
     const Dialogaufruf a = optionsdialogVon(fenster);
     zeigeDialog(a.welcher, a.wahl, a.artwahl);
 }

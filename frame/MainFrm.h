@@ -96,7 +96,7 @@ public:
     void zeigeDialog(Dialogwahl welcher, int wahl = 0, int artwahl = 0);
     // The display options of window `fenster` (0..5): menu "&Optionen" and
     // the right mouse button in a window.
-    void optionenZeigen(int fenster) override;
+    void optionenZeigen(Fensterart fenster) override;
     // The set the coefficient dialog and the pattern signals work on
     // (1 = set 1, 0 = set 2): the coefficient dialog's own set selector.
     int& koeffizientenSatzwahl();

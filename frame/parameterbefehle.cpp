@@ -13,7 +13,7 @@ namespace signalwerk {
 
 namespace {
 
-Parametersatz& satz(CMainFrame& r, int n) { return r.saetze()[n - 1]; }
+Parametersatz& satz(CMainFrame& r, Satz n) { return r.saetze()[index(n)]; }
 
 
 bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[index(Fensterart::Ortskurve)] == 1; }
@@ -21,7 +21,7 @@ bool ortskurveOffen(CMainFrame& r) { return r.fenster().offen[index(Fensterart::
 // --- What the set commands do -----------------------------------------------
 
 struct Satzaktion;
-using Aktion = void (*)(CMainFrame&, int n, const Satzaktion&);
+using Aktion = void (*)(CMainFrame&, Satz n, const Satzaktion&);
 using Satzfeld = std::int32_t (*)(const Parametersatz&);
 
 // What a row of the set commands (resources/satzbefehle.h, joined by its
@@ -43,26 +43,26 @@ std::int32_t demodulation(const Parametersatz& s) { return s.demodulator.demodul
 std::int32_t aktiv(const Parametersatz& s) { return istAktiv(s) ? 1 : 0; }
 
 // The source choice is 0 from here on, even if the dialog is cancelled.
-void koeffizienteneingabe(CMainFrame& r, int n, const Satzaktion&) {
-    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
+void koeffizienteneingabe(CMainFrame& r, Satz n, const Satzaktion&) {
+    r.koeffizientenSatzwahl() = satzwahl(n);
     satz(r, n).quellenart = KOEFFIZIENTENEINGABE;
-    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(satzMitNummer(n)));
+    r.zeigeDialog(Dialogwahl::Koeffizienten, satzwahl(n));
 }
 
 // The pattern goes to the set the coefficient dialog works on, which this
 // command points at its own set first.
-void mustersignal(CMainFrame& r, int n, const Satzaktion& b) {
-    r.koeffizientenSatzwahl() = satzwahl(satzMitNummer(n));
-    waehleMustersignal(satz(r, nummer(satzAusWahl(r.koeffizientenSatzwahl()))), b.wert);
+void mustersignal(CMainFrame& r, Satz n, const Satzaktion& b) {
+    r.koeffizientenSatzwahl() = satzwahl(n);
+    waehleMustersignal(satz(r, satzAusWahl(r.koeffizientenSatzwahl())), b.wert);
     r.alleFensterAktualisieren();
 }
 
 // The dialog stores, switches the kind and refreshes on OK itself.
-void parameterdialog(CMainFrame& r, int n, const Satzaktion& b) {
-    r.zeigeDialog(b.dialog, satzwahl(satzMitNummer(n)), b.artwahl);
+void parameterdialog(CMainFrame& r, Satz n, const Satzaktion& b) {
+    r.zeigeDialog(b.dialog, satzwahl(n), b.artwahl);
 }
 
-void keineModulation(CMainFrame& r, int n, const Satzaktion&) {
+void keineModulation(CMainFrame& r, Satz n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.modulator.modulationsart = KEINE_MODULATION;
     s.modulator.geaendert = 1;
@@ -72,14 +72,14 @@ void keineModulation(CMainFrame& r, int n, const Satzaktion&) {
     r.alleFensterAktualisieren();
 }
 
-void idealerKanal(CMainFrame& r, int n, const Satzaktion&) {
+void idealerKanal(CMainFrame& r, Satz n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.kanalart = IDEALER_KANAL;
     s.kanalIdealGeaendert = 1;
     r.alleFensterAktualisieren();
 }
 
-void keineDemodulation(CMainFrame& r, int n, const Satzaktion&) {
+void keineDemodulation(CMainFrame& r, Satz n, const Satzaktion&) {
     Parametersatz& s = satz(r, n);
     s.demodulator.demodulationsart = KEINE_DEMODULATION;
     s.demodulator.geaendert = 1;
@@ -109,20 +109,20 @@ void uebernimmParameter(Parametersatz& ziel, const Parametersatz& quelle) {
     alleFlagsSetzen(ziel);
 }
 
-void kopieren(CMainFrame& r, int n, const Satzaktion&) {
-    uebernimmParameter(satz(r, n), satz(r, 3 - n));
+void kopieren(CMainFrame& r, Satz n, const Satzaktion&) {
+    uebernimmParameter(satz(r, n), satz(r, andererSatz(n)));
     r.alleFensterAktualisieren();
 }
 
 // At least one set always stays on: the last one refuses to go.
-void aktivUmschalten(CMainFrame& r, int n, const Satzaktion&) {
+void aktivUmschalten(CMainFrame& r, Satz n, const Satzaktion&) {
     Parametersatz& dieser = satz(r, n);
-    const Parametersatz& anderer = satz(r, 3 - n);
+    const Parametersatz& anderer = satz(r, andererSatz(n));
     if (istAktiv(dieser) && !istAktiv(anderer)) {
         meldung(&r,
                 QStringLiteral("Vor der Deaktivierung des Parametersatzes %1\nParametersatz %2 aktivieren")
-                    .arg(n)
-                    .arg(3 - n),
+                    .arg(nummer(n))
+                    .arg(nummer(andererSatz(n))),
                 QStringLiteral("Achtung"), Symbol::Ausrufezeichen, Knoepfe::Ok);
         return;
     }
@@ -186,16 +186,16 @@ constexpr bool jedeZeileHatIhreAktion() {
 }
 static_assert(jedeZeileHatIhreAktion());
 
-void richteSatzEin(CMainFrame& r, Befehlstabelle& befehle, int n) {
+void richteSatzEin(CMainFrame& r, Befehlstabelle& befehle, Satz n) {
     for (const Satzzeile& z : SATZBEFEHLE) {
         if (z.art != Satzzeilenart::Befehl) {
             continue;
         }
         const Satzaktion& b = *aktionVon(z.id[0]);
-        befehle.behandle(z.idVon(n), [&r, n, &b] { b.aktion(r, n, b); });
+        befehle.behandle(z.idVon(nummer(n)), [&r, n, &b] { b.aktion(r, n, b); });
         if (b.feld != nullptr) {
             befehle.regel(
-                z.idVon(n), [&r, n, &b] { return Befehlszustand{true, b.feld(satz(r, n)) == b.wert}; }, true);
+                z.idVon(nummer(n)), [&r, n, &b] { return Befehlszustand{true, b.feld(satz(r, n)) == b.wert}; }, true);
         }
     }
 }
@@ -205,22 +205,22 @@ constexpr std::array<Befehlsid, 6> OPTIONEN = {OPTIONEN_FENSTER_1, OPTIONEN_FENS
 
 } // namespace
 
-Dialogaufruf optionsdialogVon(int fenster) {
+Dialogaufruf optionsdialogVon(Fensterart fenster) {
     switch (fenster) {
-    case 0:
-    case 1: return {Dialogwahl::AusgabeZeit, fenster == 0 ? 1 : 0};
-    case 2:
-    case 3: return {Dialogwahl::AusgabeSpektrum, fenster == 2 ? 1 : 0};
-    case 4: return {Dialogwahl::AusgabeKomplex};
+    case Fensterart::Zeitsignal1:
+    case Fensterart::Zeitsignal2: return {Dialogwahl::AusgabeZeit, fenster == Fensterart::Zeitsignal1 ? 1 : 0};
+    case Fensterart::Spektrum1:
+    case Fensterart::Spektrum2: return {Dialogwahl::AusgabeSpektrum, fenster == Fensterart::Spektrum1 ? 1 : 0};
+    case Fensterart::Zeigerdiagramm: return {Dialogwahl::AusgabeKomplex};
     default: return {Dialogwahl::Ort};
     }
 }
 
 void richteParameterbefehleEin(CMainFrame& rahmen, Befehlstabelle& befehle) {
-    richteSatzEin(rahmen, befehle, 1);
-    richteSatzEin(rahmen, befehle, 2);
+    richteSatzEin(rahmen, befehle, Satz::Eins);
+    richteSatzEin(rahmen, befehle, Satz::Zwei);
     for (int fenster = 0; fenster < static_cast<int>(OPTIONEN.size()); ++fenster) {
-        befehle.behandle(OPTIONEN[fenster], [&rahmen, fenster] { rahmen.optionenZeigen(fenster); });
+        befehle.behandle(OPTIONEN[fenster], [&rahmen, fenster] { rahmen.optionenZeigen(fensterMitIndex(fenster)); });
     }
 }
 

@@ -4,6 +4,8 @@
 // parameter and display-option dialogs.
 #pragma once
 
+#include "core/grundbegriffe.h"
+
 namespace signalwerk {
 
 class Befehlstabelle;
@@ -39,7 +41,7 @@ struct Dialogaufruf {
 
 // The display-option dialog of window `fenster` (0..5 for windows 1 to 6)
 // with its window selector.
-Dialogaufruf optionsdialogVon(int fenster);
+Dialogaufruf optionsdialogVon(Fensterart fenster);
 
 // Gives every command above its handler and its update rule (all enabled;
 // the choices of a set carry check marks, which the toolbars show as

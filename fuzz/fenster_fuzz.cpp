@@ -27,7 +27,7 @@ public:
     Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return z_.komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen_; }
     void besselfensterZeigen(QRect) override {}
-    void optionenZeigen(int) override {}
+    void optionenZeigen(Fensterart) override {}
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor_; }
     QWidget* hauptfenster() override { return nullptr; }
 
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     auto z = fuzz::geladen(daten, groesse);
     Fuzzrahmen rahmen(*z);
     std::vector<std::unique_ptr<Plotanzeige>> fenster;
-    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 1));
-    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, 2));
-    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, 3));
-    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, 4));
+    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal1));
+    fenster.push_back(std::make_unique<Zeitsignalanzeige>(rahmen, Fensterart::Zeitsignal2));
+    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum1));
+    fenster.push_back(std::make_unique<Spektrumanzeige>(rahmen, Fensterart::Spektrum2));
     fenster.push_back(std::make_unique<Besselanzeige>(rahmen));
     for (auto& f : fenster) {
         f->resize(320, 240);

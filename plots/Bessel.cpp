@@ -207,7 +207,7 @@ int Besselanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
 // --- The window -------------------------------------------------------------------
 
 CBessel::CBessel(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, BESSELFENSTER, QStringLiteral("Besselfunktionen"), new Besselanzeige(r)) {}
+    : CKindfenster(t, Fensterart::Bessel, QStringLiteral("Besselfunktionen"), new Besselanzeige(r)) {}
 
 Besselanzeige* CBessel::anzeige() const { return qobject_cast<Besselanzeige*>(widget()); }
 

@@ -13,12 +13,12 @@ namespace signalwerk {
 
 namespace {
 
-std::string satzname(int satz) { return "Satz " + std::to_string(satz + 1); }
+std::string satzname(Satz satz) { return "Satz " + std::to_string(nummer(satz)); }
 
-std::vector<int> aktiveSaetze(const Parametersaetze& saetze) {
-    std::vector<int> aktiv;
-    for (int satz = 0; satz < 2; ++satz) {
-        if (istAktiv(saetze[satz]))
+std::vector<Satz> aktiveSaetze(const Parametersaetze& saetze) {
+    std::vector<Satz> aktiv;
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
+        if (istAktiv(saetze[index(satz)]))
             aktiv.push_back(satz);
     }
     return aktiv;
@@ -76,17 +76,17 @@ std::string spektrumname(const Ausgabeoptionen& o) {
 Datentabelle zeitsignalDaten(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
     static const std::array<const char*, 5> namen = {"q(t)", "s(t)", "r(t)", "v(t)", "v(t)-q(t)"};
     const bool signalGewaehlt = o.signalwahl >= 0 && o.signalwahl < static_cast<int>(namen.size());
-    const std::vector<int> aktiv = signalGewaehlt ? aktiveSaetze(saetze) : std::vector<int>{};
+    const std::vector<Satz> aktiv = signalGewaehlt ? aktiveSaetze(saetze) : std::vector<Satz>{};
     Datentabelle tabelle;
     tabelle.kopf.push_back("t in ms");
-    for (int satz : aktiv)
+    for (Satz satz : aktiv)
         tabelle.kopf.push_back(std::string(namen[static_cast<std::size_t>(o.signalwahl)]) + " " + satzname(satz) + " in V");
     const Abtastsignal& zeiten = saetze[0].signale.q;
     const int n = zeitpunkteImBild(o.abszisseMax);
     for (int i = 0; i < n; ++i) {
         std::vector<float> zeile{static_cast<float>(static_cast<double>(zeiten.t[i]) * 1000.0)};
-        for (int satz : aktiv)
-            zeile.push_back(gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl)->wert[i]);
+        for (Satz satz : aktiv)
+            zeile.push_back(gewaehltesZeitsignal(saetze[index(satz)].signale, o.signalwahl)->wert[i]);
         tabelle.zeilen.push_back(std::move(zeile));
     }
     return tabelle;
@@ -95,12 +95,12 @@ Datentabelle zeitsignalDaten(const Ausgabeoptionen& o, const Parametersaetze& sa
 Datentabelle spektrumDaten(const Ausgabeoptionen& o, const Parametersaetze& saetze) {
     const bool signalGewaehlt = o.signalwahl >= QUELLENSIGNAL && o.signalwahl <= DIFFERENZSIGNAL;
     const bool dargestellt = o.darstellungII >= DARSTELLUNG_KOMPLEX && o.darstellungII <= DARSTELLUNG_IMAGINAERTEIL;
-    const std::vector<int> aktiv = signalGewaehlt && dargestellt ? aktiveSaetze(saetze) : std::vector<int>{};
+    const std::vector<Satz> aktiv = signalGewaehlt && dargestellt ? aktiveSaetze(saetze) : std::vector<Satz>{};
 
     Datentabelle tabelle;
     tabelle.kopf.push_back("f in kHz");
     std::vector<std::vector<Zeile>> spalten;
-    for (int satz : aktiv) {
+    for (Satz satz : aktiv) {
         const std::string name = spektrumname(o) + " " + satzname(satz) + " in V";
         switch (o.darstellungII) {
         case DARSTELLUNG_KOMPLEX:
@@ -111,7 +111,7 @@ Datentabelle spektrumDaten(const Ausgabeoptionen& o, const Parametersaetze& saet
         case DARSTELLUNG_REALTEIL: tabelle.kopf.push_back("Re " + name); break;
         default: tabelle.kopf.push_back("Im " + name); break;
         }
-        spalten.push_back(spektrumzeilen(o, saetze[satz].signale));
+        spalten.push_back(spektrumzeilen(o, saetze[index(satz)].signale));
     }
     // Without a set the rows are the grid of set 1's lines.
     const std::vector<Zeile> raster =

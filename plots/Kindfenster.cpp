@@ -7,8 +7,8 @@
 
 namespace signalwerk {
 
-CKindfenster::CKindfenster(Fenstertabelle& tabelle, int nummer, const QString& titel, QWidget* inhalt)
-    : tabelle_(tabelle), nummer_(nummer) {
+CKindfenster::CKindfenster(Fenstertabelle& tabelle, Fensterart art, const QString& titel, QWidget* inhalt)
+    : tabelle_(tabelle), art_(art) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titel);
     setWindowIcon(programmsymbol());
@@ -32,9 +32,9 @@ void CKindfenster::moveEvent(QMoveEvent* ereignis) {
 }
 
 void CKindfenster::austragen() {
-    if (tabelle_.zeiger[nummer_] == this) {
-        tabelle_.offen[nummer_] = 0;
-        tabelle_.zeiger[nummer_] = nullptr;
+    if (tabelle_.zeiger[index(art_)] == this) {
+        tabelle_.offen[index(art_)] = 0;
+        tabelle_.zeiger[index(art_)] = nullptr;
     }
 }
 

@@ -22,10 +22,10 @@ class CKindfenster : public QMdiSubWindow {
     Q_OBJECT
 public:
     // `inhalt` becomes the window's widget; the window owns it.
-    CKindfenster(Fenstertabelle& tabelle, int nummer, const QString& titel, QWidget* inhalt);
+    CKindfenster(Fenstertabelle& tabelle, Fensterart art, const QString& titel, QWidget* inhalt);
     ~CKindfenster() override;
 
-    int nummer() const { return nummer_; }
+    Fensterart art() const { return art_; }
 
 protected:
     // A closed window is gone for the program at once, even though Qt
@@ -38,7 +38,7 @@ private:
     void austragen();
 
     Fenstertabelle& tabelle_;
-    int nummer_;
+    Fensterart art_;
 };
 
 } // namespace signalwerk

@@ -57,8 +57,8 @@ void Plotanzeige::zeichne(Zeichenflaeche& f) {
 
 // Wherever the click is, the window's display options open.
 void Plotanzeige::contextMenuEvent(QContextMenuEvent* ereignis) {
-    if (const int fenster = optionsfenster(); fenster >= 0) {
-        rahmen_.optionenZeigen(fenster);
+    if (const std::optional<Fensterart> fenster = optionsfenster()) {
+        rahmen_.optionenZeigen(*fenster);
         ereignis->accept();
         return;
     }

@@ -67,9 +67,9 @@ protected:
     Rahmenzugriff& rahmen() { return rahmen_; }
     // The cursor call's common part.
     Cursoranfrage cursoranfrage(Cursorereignis ereignis, int taste);
-    // The index (0..3) of the window whose display options the right mouse
-    // button opens; -1: the window has none.
-    virtual int optionsfenster() const { return -1; }
+    // The window whose display options the right mouse button opens, if
+    // it has any.
+    virtual std::optional<Fensterart> optionsfenster() const { return std::nullopt; }
     // Sets the title of the window the area sits in.
     void setzeTitel(const QString& titel);
 

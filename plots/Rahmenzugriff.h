@@ -30,7 +30,7 @@ public:
     virtual void besselfensterZeigen(QRect freiZuHalten) = 0;
     // Opens the display options of window `fenster` + 1 (0..5 for windows
     // 1 to 6) as the "&Optionen" command of that window does.
-    virtual void optionenZeigen(int fenster) = 0;
+    virtual void optionenZeigen(Fensterart fenster) = 0;
     // What the measurement cursors remember; one for all windows.
     virtual Cursorgedaechtnisse& cursorgedaechtnisse() = 0;
     // The parent of message boxes.

@@ -156,8 +156,8 @@ void zeichneTiefpassDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
 
 // --- The window -------------------------------------------------------------------
 
-Spektrumanzeige::Spektrumanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern)
-    : Plotanzeige(rahmen, eltern), fensternummer_(fensternummer) {
+Spektrumanzeige::Spektrumanzeige(Rahmenzugriff& rahmen, Fensterart fenster, QWidget* eltern)
+    : Plotanzeige(rahmen, eltern), fenster_(fenster) {
     besselknopf_ = new QPushButton(QStringLiteral("Bessel"), this);
     besselknopf_->setObjectName(QString::number(KNOPF_BESSEL));
     werteknopf_ = new QPushButton(QStringLiteral("Werte"), this);
@@ -170,7 +170,7 @@ Spektrumanzeige::Spektrumanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidg
 }
 
 Ausgabeoptionen& Spektrumanzeige::optionen() {
-    return rahmen().ausgabeoptionenVon(fensternummer_ == 3 ? Fensterart::Spektrum1 : Fensterart::Spektrum2);
+    return rahmen().ausgabeoptionenVon(fenster_);
 }
 
 Datentabelle Spektrumanzeige::daten() {
@@ -210,7 +210,7 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
     rahmen().berechneAlles();
 
     const Ausgabeoptionen o = optionen();
-    if (const QString titel = spektrumtitel(fensternummer_, o); !titel.isEmpty()) {
+    if (const QString titel = spektrumtitel(fensternummer(fenster_), o); !titel.isEmpty()) {
         setzeTitel(titel);
     }
     if (o.signalwahl < QUELLENSIGNAL || o.signalwahl > DIFFERENZSIGNAL) {
@@ -312,12 +312,12 @@ void Spektrumanzeige::zeigeDifferenzen(const Cursorablesung& mess, const Cursora
 // --- Windows 3 and 4 ------------------------------------------------------------
 
 CSpektrum1::CSpektrum1(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, 2, QStringLiteral("Spektrum1"), new Spektrumanzeige(r, 3)) {}
+    : CKindfenster(t, Fensterart::Spektrum1, QStringLiteral("Spektrum1"), new Spektrumanzeige(r, Fensterart::Spektrum1)) {}
 
 Spektrumanzeige* CSpektrum1::anzeige() const { return qobject_cast<Spektrumanzeige*>(widget()); }
 
 CSpektrum2::CSpektrum2(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, 3, QStringLiteral("Spektrum2"), new Spektrumanzeige(r, 4)) {}
+    : CKindfenster(t, Fensterart::Spektrum2, QStringLiteral("Spektrum2"), new Spektrumanzeige(r, Fensterart::Spektrum2)) {}
 
 Spektrumanzeige* CSpektrum2::anzeige() const { return qobject_cast<Spektrumanzeige*>(widget()); }
 

@@ -69,9 +69,9 @@ void zeichneTiefpassDoppelt(Zeichenflaeche& f, Ausgabeoptionen o, const Liniensp
 class Spektrumanzeige : public Plotanzeige {
     Q_OBJECT
 public:
-    Spektrumanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern = nullptr);
+    Spektrumanzeige(Rahmenzugriff& rahmen, Fensterart fenster, QWidget* eltern = nullptr);
 
-    int fensternummer() const { return fensternummer_; }
+    Fensterart fenster() const { return fenster_; }
     Ausgabeoptionen& optionen() override;
     Datentabelle daten() override;
     bool hatDaten() const override { return true; }
@@ -91,13 +91,13 @@ protected:
     void zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) override;
     void zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    int optionsfenster() const override { return fensternummer_ - 1; }
+    std::optional<Fensterart> optionsfenster() const override { return fenster_; }
 
 private:
     // Both buttons to the lower right corner of the client area.
     void knoepfeSetzen();
 
-    int fensternummer_;
+    Fensterart fenster_;
     QPushButton* besselknopf_ = nullptr;
     QPushButton* werteknopf_ = nullptr;
 };

@@ -64,7 +64,7 @@ Zeitskala zeitskala(const Ausgabeoptionen& o) {
 } // namespace
 
 int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
-                       std::span<const float, ZEITPUNKTE> wert, int satz) {
+                       std::span<const float, ZEITPUNKTE> wert, Satz satz) {
     const Zeitskala s = zeitskala(o);
     const int n = zeitpunkteImBild(o.abszisseMax);
     if (!s.gueltig || n == 0) {
@@ -74,7 +74,7 @@ int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
     for (int i = 0; i < n; ++i) {
         punkte[i] = QPoint(s.x(t[i]), s.y(wert[i]));
     }
-    const Stift vorher = f.waehleStift(Stift{qfarbe(satzfarbe(satzMitIndex(satz))), 1, Linienart::Durchgezogen});
+    const Stift vorher = f.waehleStift(Stift{qfarbe(satzfarbe(satz)), 1, Linienart::Durchgezogen});
     f.linienzug(std::span<const QPoint>(punkte.data(), n));
     f.waehleStift(vorher);
     return n;
@@ -82,11 +82,11 @@ int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
 
 // --- Zeitsignalanzeige -------------------------------------------------------
 
-Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern)
-    : Plotanzeige(rahmen, eltern), fensternummer_(fensternummer) {}
+Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, Fensterart fenster, QWidget* eltern)
+    : Plotanzeige(rahmen, eltern), fenster_(fenster) {}
 
 Ausgabeoptionen& Zeitsignalanzeige::optionen() {
-    return rahmen().ausgabeoptionenVon(fensternummer_ == 1 ? Fensterart::Zeitsignal1 : Fensterart::Zeitsignal2);
+    return rahmen().ausgabeoptionenVon(fenster_);
 }
 
 Datentabelle Zeitsignalanzeige::daten() {
@@ -102,14 +102,14 @@ void Zeitsignalanzeige::zeichnePlot(Zeichenflaeche& f) {
     zeichneAchsen(f, achsen, Achsenteil::Striche);
     rahmen().berechneAlles();
 
-    const QString titel = zeitsignaltitel(fensternummer_, o.signalwahl);
+    const QString titel = zeitsignaltitel(fensternummer(fenster_), o.signalwahl);
     if (!titel.isEmpty()) {
         setzeTitel(titel);
         // Set 2 is drawn over set 1.
         const Parametersaetze& saetze = rahmen().saetze();
-        for (int satz = 0; satz < 2; ++satz) {
-            if (istAktiv(saetze[satz])) {
-                const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[satz].signale, o.signalwahl);
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
+            if (istAktiv(saetze[index(satz)])) {
+                const Abtastsignal& signal = *gewaehltesZeitsignal(saetze[index(satz)].signale, o.signalwahl);
                 zeichneZeitverlauf(f, o, signal.t, signal.wert, satz);
             }
         }
@@ -172,12 +172,12 @@ void Zeitsignalanzeige::zeigeDifferenzen(const Cursorablesung& mess, const Curso
 // --- The windows ---------------------------------------------------------------
 
 CZeitsignal1::CZeitsignal1(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, 0, QStringLiteral("Zeitsignal1"), new Zeitsignalanzeige(r, 1)) {}
+    : CKindfenster(t, Fensterart::Zeitsignal1, QStringLiteral("Zeitsignal1"), new Zeitsignalanzeige(r, Fensterart::Zeitsignal1)) {}
 
 Zeitsignalanzeige* CZeitsignal1::anzeige() const { return qobject_cast<Zeitsignalanzeige*>(widget()); }
 
 CZeitsignal2::CZeitsignal2(Fenstertabelle& t, Rahmenzugriff& r)
-    : CKindfenster(t, 1, QStringLiteral("Zeitsignal2"), new Zeitsignalanzeige(r, 2)) {}
+    : CKindfenster(t, Fensterart::Zeitsignal2, QStringLiteral("Zeitsignal2"), new Zeitsignalanzeige(r, Fensterart::Zeitsignal2)) {}
 
 Zeitsignalanzeige* CZeitsignal2::anzeige() const { return qobject_cast<Zeitsignalanzeige*>(widget()); }
 

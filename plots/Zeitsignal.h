@@ -30,18 +30,18 @@ const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwa
 int zeitpunkteImBild(float abszisseMax);
 
 // Draws one sampled signal as a polyline in the colour of parameter set
-// `satz` (0 or 1), in the logical coordinates of abbildungZeit. Returns the
+// `satz`, in the logical coordinates of abbildungZeit. Returns the
 // number of points drawn (0 when the record has no usable scale).
 int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
-                       std::span<const float, ZEITPUNKTE> wert, int satz);
+                       std::span<const float, ZEITPUNKTE> wert, Satz satz);
 
-// The drawing area of a time window; `fensternummer` is 1 or 2.
+// The drawing area of time window 1 or 2.
 class Zeitsignalanzeige : public Plotanzeige {
     Q_OBJECT
 public:
-    Zeitsignalanzeige(Rahmenzugriff& rahmen, int fensternummer, QWidget* eltern = nullptr);
+    Zeitsignalanzeige(Rahmenzugriff& rahmen, Fensterart fenster, QWidget* eltern = nullptr);
 
-    int fensternummer() const { return fensternummer_; }
+    Fensterart fenster() const { return fenster_; }
     Ausgabeoptionen& optionen() override;
     Datentabelle daten() override;
     bool hatDaten() const override { return true; }
@@ -54,10 +54,10 @@ protected:
     void zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) override;
     void zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) override;
     bool nurPfeiltasten() const override { return true; }
-    int optionsfenster() const override { return fensternummer_ - 1; }
+    std::optional<Fensterart> optionsfenster() const override { return fenster_; }
 
 private:
-    int fensternummer_;
+    Fensterart fenster_;
 };
 
 class CZeitsignal1 : public CKindfenster {

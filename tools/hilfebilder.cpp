@@ -40,7 +40,7 @@ public:
     Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override {}
-    void optionenZeigen(int) override {}
+    void optionenZeigen(Fensterart) override {}
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor; }
     QWidget* hauptfenster() override { return nullptr; }
 
@@ -61,12 +61,12 @@ constexpr int BREITE = 480;
 constexpr int HOEHE = 300;
 constexpr double MASSSTAB = 3.0;
 
-enum class Fensterart { Kette, Zeit, Spektrum, Bessel, Zeiger, Ort };
+enum class Figurart { Kette, Zeit, Spektrum, Bessel, Zeiger, Ort };
 
 struct Figur {
     const char* datei;
     int versuch;
-    Fensterart art;
+    Figurart art;
     std::int32_t signalwahl;
     float abszisse; // ms or kHz
     float ordinate; // from -ordinate to ordinate
@@ -92,53 +92,53 @@ void tau(Parametersatz& p, float ms) {
 
 // clang-format off
 const Figur FIGUREN[] = {
-    {"kette.png",         0, Fensterart::Kette,    0,             0.0F,   0.0F},
-    {"am_zeit.png",       4, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
-    {"am_spektrum.png",   4, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
-    {"esb_zeit.png",      6, Fensterart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
-    {"esb_spektrum.png",  6, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
-    {"pm_zeit.png",       7, Fensterart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
-    {"pm_spektrum.png",   7, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
-    {"fm_zeit.png",       8, Fensterart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
-    {"fm_spektrum.png",   8, Fensterart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
-    {"bessel.png",        9, Fensterart::Bessel,   0,             0.0F,   0.0F},
-    {"hkd_klein.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.01F); }},
-    {"hkd_gross.png",     4, Fensterart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.15F); }},
-    {"am_zeiger.png",     4, Fensterart::Zeiger,   0,             0.0F,   0.0F},
-    {"am_ort.png",        4, Fensterart::Ort,      0,             0.0F,   0.0F},
-    {"fm_zeiger.png",     8, Fensterart::Zeiger,   0,             0.0F,   0.0F},
-    {"fm_ort.png",        8, Fensterart::Ort,      0,             0.0F,   0.0F},
-    {"kanal_h_gauss.png", 4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+    {"kette.png",         0, Figurart::Kette,    0,             0.0F,   0.0F},
+    {"am_zeit.png",       4, Figurart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
+    {"am_spektrum.png",   4, Figurart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
+    {"esb_zeit.png",      6, Figurart::Zeit,     SENDESIGNAL,   1.0F,   2.0F},
+    {"esb_spektrum.png",  6, Figurart::Spektrum, SENDESIGNAL,  80.0F,   0.6F},
+    {"pm_zeit.png",       7, Figurart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
+    {"pm_spektrum.png",   7, Figurart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
+    {"fm_zeit.png",       8, Figurart::Zeit,     SENDESIGNAL,   0.2F,   1.5F},
+    {"fm_spektrum.png",   8, Figurart::Spektrum, SENDESIGNAL,  80.0F,   0.5F},
+    {"bessel.png",        9, Figurart::Bessel,   0,             0.0F,   0.0F},
+    {"hkd_klein.png",     4, Figurart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.01F); }},
+    {"hkd_gross.png",     4, Figurart::Zeit,     SINKENSIGNAL,  1.0F,   1.0F, [](Parametersatz& p) { tau(p, 0.15F); }},
+    {"am_zeiger.png",     4, Figurart::Zeiger,   0,             0.0F,   0.0F},
+    {"am_ort.png",        4, Figurart::Ort,      0,             0.0F,   0.0F},
+    {"fm_zeiger.png",     8, Figurart::Zeiger,   0,             0.0F,   0.0F},
+    {"fm_ort.png",        8, Figurart::Ort,      0,             0.0F,   0.0F},
+    {"kanal_h_gauss.png", 4, Figurart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
          kamm(p); p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
-    {"kanal_h_band.png",  4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+    {"kanal_h_band.png",  4, Figurart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
          kamm(p); p.kanalart = BANDBEGRENZUNG; p.bandbegrenzung = {1, 20.0F, 50.0F}; }},
-    {"kanal_h_phase.png", 4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+    {"kanal_h_phase.png", 4, Figurart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
          kamm(p); p.kanalart = PHASENVERZERRUNGEN; p.phasenverzerrung = {1, 100.0F}; }, 0},
-    {"kanal_gauss.png",  10, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.3F, [](Parametersatz& p) {
+    {"kanal_gauss.png",  10, Figurart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.3F, [](Parametersatz& p) {
          p.kanalart = DAEMPFUNGSVERZERRUNGEN; p.gaussbandpass = {1, 20.0F, 50.0F}; }},
-    {"kanal_phase.png",   4, Fensterart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
+    {"kanal_phase.png",   4, Figurart::Spektrum, EMPFANGSSIGNAL, 80.0F, 0.6F, [](Parametersatz& p) {
          p.kanalart = PHASENVERZERRUNGEN; p.phasenverzerrung = {1, 400.0F}; }, 0},
 };
 // clang-format on
 
 std::unique_ptr<Plotanzeige> fenster(const Figur& f, Bildrahmen& rahmen) {
-    if (f.art == Fensterart::Bessel) {
+    if (f.art == Figurart::Bessel) {
         return std::make_unique<Besselanzeige>(rahmen);
     }
-    const int nummer = f.art == Fensterart::Zeit ? 1 : 3;
-    Ausgabeoptionen& o = rahmen.ausgabe[nummer - 1];
+    const Fensterart fenster = f.art == Figurart::Zeit ? Fensterart::Zeitsignal1 : Fensterart::Spektrum1;
+    Ausgabeoptionen& o = rahmen.ausgabeoptionenVon(fenster);
     o.signalwahl = f.signalwahl;
     o.cursorSetzen = 0;
     o.darstellungI = 0;
     o.darstellungII = f.darstellung;
     o.abszisseMax = f.abszisse;
-    o.abszisseMin = f.art == Fensterart::Zeit ? 0.0F : -f.abszisse;
+    o.abszisseMin = f.art == Figurart::Zeit ? 0.0F : -f.abszisse;
     o.ordinateMax = f.ordinate;
     o.ordinateMin = -f.ordinate;
-    if (f.art == Fensterart::Zeit) {
-        return std::make_unique<Zeitsignalanzeige>(rahmen, nummer);
+    if (f.art == Figurart::Zeit) {
+        return std::make_unique<Zeitsignalanzeige>(rahmen, fenster);
     }
-    return std::make_unique<Spektrumanzeige>(rahmen, nummer);
+    return std::make_unique<Spektrumanzeige>(rahmen, fenster);
 }
 
 // The chain as a block diagram, with the program's drawing surface:
@@ -184,7 +184,7 @@ QImage kettenbild() {
 
 // The phasor or locus window after `schritte` timer messages of its
 // animation, as a student stops it.
-QImage komplexbild(Bildrahmen& rahmen, Komplexart art, int schritte) {
+QImage komplexbild(Bildrahmen& rahmen, Fensterart art, int schritte) {
     Komplexfenster w(rahmen, art);
     w.resize(BREITE, HOEHE);
     w.show();
@@ -201,7 +201,7 @@ QImage komplexbild(Bildrahmen& rahmen, Komplexart art, int schritte) {
 }
 
 bool zeichne(const Figur& f, const QDir& ziel) {
-    if (f.art == Fensterart::Kette) {
+    if (f.art == Figurart::Kette) {
         return kettenbild().save(ziel.filePath(QString::fromUtf8(f.datei)), "PNG");
     }
     Bildrahmen rahmen(f.versuch);
@@ -210,8 +210,8 @@ bool zeichne(const Figur& f, const QDir& ziel) {
         alleFlagsSetzen(rahmen.satz1());
     }
     QImage bild;
-    if (f.art == Fensterart::Zeiger || f.art == Fensterart::Ort) {
-        bild = komplexbild(rahmen, f.art == Fensterart::Zeiger ? Komplexart::Zeigerdiagramm : Komplexart::Ortskurve, 150);
+    if (f.art == Figurart::Zeiger || f.art == Figurart::Ort) {
+        bild = komplexbild(rahmen, f.art == Figurart::Zeiger ? Fensterart::Zeigerdiagramm : Fensterart::Ortskurve, 150);
     } else {
         // the picture draws from the window: rasterised while it lives
         auto anzeige = fenster(f, rahmen);

@@ -8,7 +8,7 @@ Taktfolge timernachricht(Animationszustand& z, int scheibe, bool aktiv1, bool ak
         if (z.laeuft2 || z.einzelschritt) {
             if (!aktiv1)
                 z.einzelschritt = 0;
-            folge.saetze[folge.anzahl++] = 2;
+            folge.saetze[folge.anzahl++] = Satz::Zwei;
         }
     };
     if (scheibe != 1) {
@@ -19,12 +19,12 @@ Taktfolge timernachricht(Animationszustand& z, int scheibe, bool aktiv1, bool ak
         satz2();
     if (z.laeuft1 || z.einzelschritt) {
         z.einzelschritt = 0;
-        folge.saetze[folge.anzahl++] = 1;
+        folge.saetze[folge.anzahl++] = Satz::Eins;
     }
     return folge;
 }
 
-int schritttakt(Animationszustand& z, int satz) {
+int schritttakt(Animationszustand& z, Satz satz) {
     int& takt = z.takt(satz);
     const int k = takt % TAKTE_JE_LAUF;
     if (k == TAKTE_JE_LAUF - 1)
@@ -33,12 +33,12 @@ int schritttakt(Animationszustand& z, int satz) {
     return k;
 }
 
-void bildBeginnt(Animationszustand& z, int satz) {
+void bildBeginnt(Animationszustand& z, Satz satz) {
     z.timerGesetzt = 0;
     z.laeuft(satz) = 0;
 }
 
-void bildFertig(Animationszustand& z, int satz) { z.takt(satz) = 1; }
+void bildFertig(Animationszustand& z, Satz satz) { z.takt(satz) = 1; }
 
 bool fuehrtTimer(int scheibe, bool aktiv1, bool aktiv2) {
     return scheibe == 1 ? aktiv1 : (aktiv2 && !aktiv1);
@@ -92,7 +92,7 @@ Knopfwirkung druecke(Animationszustand& z, int scheibe, Knopf knopf, bool aktiv1
     return w;
 }
 
-Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h) {
+Scheibenplan scheibenplan(Fensterart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h) {
     Scheibenplan plan;
     if (!aktiv1 && !aktiv2)
         return plan;
@@ -104,7 +104,7 @@ Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitver
     const Scheibenplatz oben{0, 0, w, h2}, unten{0, h2, w, h2};
     const Scheibenplatz obenLinks{0, 0, w2, h2}, obenRechts{w2, 0, w2, h2};
     const Scheibenplatz untenLinks{0, h2, w2, h2}, untenRechts{w2, h2, w2, h2};
-    const bool zeiger = art == Komplexart::Zeigerdiagramm;
+    const bool zeiger = art == Fensterart::Zeigerdiagramm;
     // One set alone: diagram and trace share the area, stacked (window 5)
     // or in a row (window 6).
     const Scheibenplatz bild = zeiger ? oben : links;

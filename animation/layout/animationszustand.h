@@ -27,14 +27,14 @@ struct Animationszustand {
     float wert1 = 0;
     float wert2 = 0;
 
-    int& laeuft(int satz) { return satz == 1 ? laeuft1 : laeuft2; }
-    int& takt(int satz) { return satz == 1 ? takt1 : takt2; }
-    float& wert(int satz) { return satz == 1 ? wert1 : wert2; }
+    int& laeuft(Satz satz) { return satz == Satz::Eins ? laeuft1 : laeuft2; }
+    int& takt(Satz satz) { return satz == Satz::Eins ? takt1 : takt2; }
+    float& wert(Satz satz) { return satz == Satz::Eins ? wert1 : wert2; }
 };
 
-// The sets (1, 2) that step on one timer message, in the order they step.
+// The sets that step on one timer message, in the order they step.
 struct Taktfolge {
-    std::array<int, 2> saetze{};
+    std::array<Satz, 2> saetze{};
     int anzahl = 0;
 };
 
@@ -46,12 +46,12 @@ Taktfolge timernachricht(Animationszustand& z, int scheibe, bool aktiv1, bool ak
 
 // The tick of one step of `satz`: k := counter mod 1000, and the counter
 // moves on to k + 1; after tick 999 the set stops. Returns k.
-int schritttakt(Animationszustand& z, int satz);
+int schritttakt(Animationszustand& z, Satz satz);
 
 // A diagram pane (1 or 3) starts its picture: its timer is killed, the set
 // stops; afterwards the counter stands at 1.
-void bildBeginnt(Animationszustand& z, int satz);
-void bildFertig(Animationszustand& z, int satz);
+void bildBeginnt(Animationszustand& z, Satz satz);
+void bildFertig(Animationszustand& z, Satz satz);
 // The pane (1 or 3) whose timer drives the animation, if one does.
 bool fuehrtTimer(int scheibe, bool aktiv1, bool aktiv2);
 // Pane 3 shows its buttons only while set 1 is inactive.
@@ -85,6 +85,6 @@ struct Scheibenplan {
 
 // Window 5 stacks a set's diagram over its trace (sets side by side);
 // window 6 puts them in a row (sets one above the other).
-Scheibenplan scheibenplan(Komplexart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h);
+Scheibenplan scheibenplan(Fensterart art, bool aktiv1, bool aktiv2, bool zeitverlauf, int w, int h);
 
 } // namespace signalwerk

@@ -31,8 +31,6 @@ inline constexpr double ORTSTAKT_MS = 0.002;    // one tick of window 6
 // Lines of R whose parts both stay below this are noise to the locus window.
 inline constexpr float ORTSSCHWELLE = 1e-5F;
 
-enum class Komplexart { Zeigerdiagramm, Ortskurve };
-
 struct Zeiger {
     double frequenz = 0; // kHz; in the locus window the offset from the carrier
     double betrag = 0;

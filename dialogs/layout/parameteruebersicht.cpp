@@ -7,7 +7,7 @@ namespace {
 // Collects the texts of one set in its own columns and colour.
 class Spalte {
 public:
-    Spalte(std::vector<Uebersichtstext>& texte, int satz)
+    Spalte(std::vector<Uebersichtstext>& texte, Satz satz)
         : texte_(texte), satz_(satz), spalten_(uebersichtsspalten(satz)) {}
 
     void ueberschrift(int y, std::string text) { setze(spalten_.ueberschrift, y, std::move(text)); }
@@ -28,7 +28,7 @@ private:
     }
 
     std::vector<Uebersichtstext>& texte_;
-    int satz_;
+    Satz satz_;
     Uebersichtsspalten spalten_;
 };
 
@@ -186,12 +186,12 @@ void demodulator(Spalte& spalte, const Demodulatorsatz& d) {
     }
 }
 
-void satzBeschreiben(std::vector<Uebersichtstext>& texte, const Parametersatz& p, int satz) {
+void satzBeschreiben(std::vector<Uebersichtstext>& texte, const Parametersatz& p, Satz satz) {
     if (!istAktiv(p)) {
         return;
     }
     Spalte spalte(texte, satz);
-    spalte.ueberschrift(20, satz == 1 ? "Parametersatz 1" : "Parametersatz 2");
+    spalte.ueberschrift(20, "Parametersatz " + std::to_string(nummer(satz)));
     eingangssignal(spalte, p);
     modulator(spalte, p.modulator);
     kanal(spalte, p);
@@ -202,8 +202,8 @@ void satzBeschreiben(std::vector<Uebersichtstext>& texte, const Parametersatz& p
 
 std::vector<Uebersichtstext> uebersichtstexte(const Parametersatz& satz1, const Parametersatz& satz2) {
     std::vector<Uebersichtstext> texte;
-    satzBeschreiben(texte, satz1, 1);
-    satzBeschreiben(texte, satz2, 2);
+    satzBeschreiben(texte, satz1, Satz::Eins);
+    satzBeschreiben(texte, satz2, Satz::Zwei);
     return texte;
 }
 

@@ -19,7 +19,7 @@ struct Uebersichtstext {
     int x = 0;
     int y = 0;
     std::string text; // UTF-8
-    int satz = 1;     // 1 or 2; decides the colour (satzMitNummer)
+    Satz satz = Satz::Eins; // decides the column and the colour
     // A unit: it stands in its column, or a blank behind the value before
     // it where a long value reaches into that column.
     bool einheit = false;
@@ -38,9 +38,9 @@ struct Uebersichtsspalten {
     int einheit;
 };
 
-constexpr Uebersichtsspalten uebersichtsspalten(int satz) {
-    const int ueberschrift = satz == 2 ? 330 : 40;
-    const int beschreibung = satz == 2 ? 350 : 70;
+constexpr Uebersichtsspalten uebersichtsspalten(Satz satz) {
+    const int ueberschrift = satz == Satz::Zwei ? 330 : 40;
+    const int beschreibung = satz == Satz::Zwei ? 350 : 70;
     return {ueberschrift, beschreibung, beschreibung + 165, beschreibung + 205};
 }
 

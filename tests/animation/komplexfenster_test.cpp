@@ -24,12 +24,12 @@ namespace {
 
 struct Fenster {
     // Window 5 or 6 with the sets named active, laid out and painted once.
-    Fenster(Komplexart art, bool aktiv1, bool aktiv2, Komplexoptionen o = {1, 2.0F, 1, 0, 0, 1}) {
+    Fenster(Fensterart art, bool aktiv1, bool aktiv2, Komplexoptionen o = {1, 2.0F, 1, 0, 0, 1}) {
         rahmen.satz(1).aktiv = aktiv1 ? 1 : 0;
         rahmen.satz(2).aktiv = aktiv2 ? 1 : 0;
         rahmen.komplex = {o, o};
         flaeche.resize(900, 700);
-        if (art == Komplexart::Zeigerdiagramm)
+        if (art == Fensterart::Zeigerdiagramm)
             mdi = new CKomp(tabelle, rahmen);
         else
             mdi = new COrt(tabelle, rahmen);
@@ -43,15 +43,15 @@ struct Fenster {
     ~Fenster() { delete mdi; }
 
     Komplexfenster& inhalt() { return *static_cast<Komplexfenster*>(mdi->widget()); }
-    Zeigerscheibe& diagramm(int satz) { return inhalt().diagramm(satz); }
-    Verlaufsscheibe& verlauf(int satz) { return inhalt().verlauf(satz); }
+    Zeigerscheibe& diagramm(Satz satz) { return inhalt().diagramm(satz); }
+    Verlaufsscheibe& verlauf(Satz satz) { return inhalt().verlauf(satz); }
 
     // The layout and the paints it asks for, now.
     void neu() {
         QCoreApplication::processEvents();
         if (inhalt().anordnungFaellig())
             inhalt().anordnen();
-        for (int satz : {1, 2}) {
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             if (!diagramm(satz).isHidden())
                 diagramm(satz).bildAktualisieren();
             if (!verlauf(satz).isHidden())
@@ -79,11 +79,11 @@ QPoint clientpunkt(const Zeigerscheibe& s, Zeigerpunkt p, float maxBetrag) {
 
 // Draws the moving part of the pane's picture once more in XOR, which
 // removes it (window 6's carrier stands and stays).
-void entferneBild(Zeigerscheibe& s, Komplexart art, float maxBetrag) {
+void entferneBild(Zeigerscheibe& s, Fensterart art, float maxBetrag) {
     Zeichenflaeche& f = s.direkteFlaeche();
     abbildungMitte(f, s.size(), 10000, 10000);
     f.setzeRasteroperation(Rasteroperation::Xor);
-    zeichneZeigerbild(f, s.kette(), art == Komplexart::Zeigerdiagramm ? Bildteile{} : Bildteile{false, false},
+    zeichneZeigerbild(f, s.kette(), art == Fensterart::Zeigerdiagramm ? Bildteile{} : Bildteile{false, false},
                       maxBetrag);
 }
 
@@ -98,8 +98,8 @@ std::set<std::pair<int, int>> unterschiede(const QImage& a, const QImage& b, int
 }
 
 struct Xorfall {
-    Komplexart art;
-    int satz;
+    Fensterart art;
+    Satz satz;
     bool aktiv1, aktiv2;
     QColor spurfarbe;
 };
@@ -109,14 +109,14 @@ struct Xorfall {
 // exactly one pixel at every former tip, of the set's trace colour.
 TEST(Komplexfenster, SchrittEntferntDasVorigeBildGenau) {
     const Xorfall faelle[] = {
-        {Komplexart::Zeigerdiagramm, 1, true, false, Farbtabelle[3]},
-        {Komplexart::Zeigerdiagramm, 2, true, true, Farbtabelle[3]},
-        {Komplexart::Ortskurve, 1, true, true, Farbtabelle[3]},
-        {Komplexart::Ortskurve, 2, false, true, Farbtabelle[20]},
+        {Fensterart::Zeigerdiagramm, Satz::Eins, true, false, Farbtabelle[3]},
+        {Fensterart::Zeigerdiagramm, Satz::Zwei, true, true, Farbtabelle[3]},
+        {Fensterart::Ortskurve, Satz::Eins, true, true, Farbtabelle[3]},
+        {Fensterart::Ortskurve, Satz::Zwei, false, true, Farbtabelle[20]},
     };
     for (const Xorfall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << (fall.art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6")
-                                        << " Satz " << fall.satz);
+        SCOPED_TRACE(testing::Message() << (fall.art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6")
+                                        << " Satz " << nummer(fall.satz));
         Fenster w(fall.art, fall.aktiv1, fall.aktiv2, {0, 2.0F, 1, 1, 0, 1});
         Zeigerscheibe& s = w.diagramm(fall.satz);
         ASSERT_FALSE(s.isHidden());
@@ -133,7 +133,7 @@ TEST(Komplexfenster, SchrittEntferntDasVorigeBildGenau) {
             const QPoint p = clientpunkt(s, s.kette().spitze, 2.0F);
             spitzen.insert({p.x(), p.y()});
             // the buttons of pane 1 drive both sets while set 1 is active
-            w.diagramm(fall.aktiv1 ? 1 : 2).knopf(Knopf::Step)->click();
+            w.diagramm(fall.aktiv1 ? Satz::Eins : Satz::Zwei).knopf(Knopf::Step)->click();
             w.takt(fall.aktiv1 ? 1 : 3);
         }
         entferneBild(s, fall.art, 2.0F);
@@ -148,14 +148,14 @@ TEST(Komplexfenster, SchrittEntferntDasVorigeBildGenau) {
 
 // Without the trace nothing but the picture changes.
 TEST(Komplexfenster, OhneSpurBleibtNurDieAchse) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true, {0, 2.0F, 1, 0, 0, 1});
-        Zeigerscheibe& s = w.diagramm(1);
+        Zeigerscheibe& s = w.diagramm(Satz::Eins);
         const int readout = s.height() - 2 * s.flaeche().textmetrik().hoehe;
         entferneBild(s, art, 2.0F);
         const QImage achsen = s.flaeche().bild().copy();
         entferneBild(s, art, 2.0F);
-        w.diagramm(1).knopf(Knopf::Start)->click();
+        w.diagramm(Satz::Eins).knopf(Knopf::Start)->click();
         for (int i = 0; i < 25; ++i)
             w.takt();
         entferneBild(s, art, 2.0F);
@@ -165,8 +165,8 @@ TEST(Komplexfenster, OhneSpurBleibtNurDieAchse) {
 
 // "Step" five times after a paint: t = 0.0002 .. 0.0010 ms on the screen.
 TEST(Komplexfenster, FuenfEinzelschritteUndIhreZeit) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false);
-    Zeigerscheibe& s = w.diagramm(1);
+    Fenster w(Fensterart::Zeigerdiagramm, true, false);
+    Zeigerscheibe& s = w.diagramm(Satz::Eins);
     EXPECT_EQ(s.zeitanzeige(), "");
     s.flaeche().setzeAufzeichnung(true);
     QStringList gezeigt;
@@ -184,48 +184,48 @@ TEST(Komplexfenster, FuenfEinzelschritteUndIhreZeit) {
     EXPECT_EQ(texte.size(), 10); // seven blanks, then the number
     EXPECT_EQ(texte.front(), "       ");
     EXPECT_EQ(texte.back(), "0.0010");
-    EXPECT_EQ(w.inhalt().schritte(1), 5);
+    EXPECT_EQ(w.inhalt().schritte(Satz::Eins), 5);
 }
 
 // A run stops by itself after showing tick 999.
 TEST(Komplexfenster, LaufEndetNachTakt999) {
-    Fenster w(Komplexart::Ortskurve, true, false);
-    w.diagramm(1).knopf(Knopf::Start)->click();
+    Fenster w(Fensterart::Ortskurve, true, false);
+    w.diagramm(Satz::Eins).knopf(Knopf::Start)->click();
     w.inhalt().zustand().takt1 = 999;
     w.takt();
-    EXPECT_EQ(w.diagramm(1).zeitanzeige(), "1.9980");
+    EXPECT_EQ(w.diagramm(Satz::Eins).zeitanzeige(), "1.9980");
     EXPECT_EQ(w.inhalt().zustand().laeuft1, 0);
     w.takt();
-    EXPECT_EQ(w.diagramm(1).zeitanzeige(), "1.9980");
+    EXPECT_EQ(w.diagramm(Satz::Eins).zeitanzeige(), "1.9980");
 }
 
 // The panes by active sets; pane 3 has its own buttons and timer only when
 // set 2 is alone.
 TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
     {
-        Fenster w(Komplexart::Zeigerdiagramm, true, true);
+        Fenster w(Fensterart::Zeigerdiagramm, true, true);
         const QSize g = w.inhalt().size();
-        EXPECT_EQ(w.diagramm(1).geometry(), QRect(0, 0, g.width() / 2, g.height() / 2));
-        EXPECT_EQ(w.verlauf(2).geometry(), QRect(g.width() / 2, g.height() / 2, g.width() / 2, g.height() / 2));
-        EXPECT_TRUE(w.diagramm(1).knopf(Knopf::Reset)->isVisible());
-        EXPECT_FALSE(w.diagramm(2).knopf(Knopf::Reset)->isVisible());
-        EXPECT_TRUE(w.diagramm(1).timerLaeuft());
-        EXPECT_FALSE(w.diagramm(2).timerLaeuft());
-        EXPECT_EQ(w.diagramm(1).timerperiode(), 191);
-        EXPECT_EQ(w.diagramm(1).knopf(Knopf::Step)->geometry(), QRect(0, 75, 55, 25));
+        EXPECT_EQ(w.diagramm(Satz::Eins).geometry(), QRect(0, 0, g.width() / 2, g.height() / 2));
+        EXPECT_EQ(w.verlauf(Satz::Zwei).geometry(), QRect(g.width() / 2, g.height() / 2, g.width() / 2, g.height() / 2));
+        EXPECT_TRUE(w.diagramm(Satz::Eins).knopf(Knopf::Reset)->isVisible());
+        EXPECT_FALSE(w.diagramm(Satz::Zwei).knopf(Knopf::Reset)->isVisible());
+        EXPECT_TRUE(w.diagramm(Satz::Eins).timerLaeuft());
+        EXPECT_FALSE(w.diagramm(Satz::Zwei).timerLaeuft());
+        EXPECT_EQ(w.diagramm(Satz::Eins).timerperiode(), 191);
+        EXPECT_EQ(w.diagramm(Satz::Eins).knopf(Knopf::Step)->geometry(), QRect(0, 75, 55, 25));
     }
     {
-        Fenster w(Komplexart::Ortskurve, false, true, {0, 2.0F, 20, 0, 0, 1});
-        EXPECT_TRUE(w.diagramm(1).isHidden());
-        EXPECT_EQ(w.diagramm(2).geometry(), QRect(QPoint(0, 0), w.inhalt().size()));
-        EXPECT_TRUE(w.verlauf(2).isHidden());
-        EXPECT_TRUE(w.diagramm(2).knopf(Knopf::Start)->isVisible());
-        EXPECT_EQ(w.diagramm(2).knopf(Knopf::Start)->objectName(), "185");
-        EXPECT_TRUE(w.diagramm(2).timerLaeuft());
-        EXPECT_EQ(w.diagramm(2).timerperiode(), 1);
-        w.diagramm(2).knopf(Knopf::Step)->click();
+        Fenster w(Fensterart::Ortskurve, false, true, {0, 2.0F, 20, 0, 0, 1});
+        EXPECT_TRUE(w.diagramm(Satz::Eins).isHidden());
+        EXPECT_EQ(w.diagramm(Satz::Zwei).geometry(), QRect(QPoint(0, 0), w.inhalt().size()));
+        EXPECT_TRUE(w.verlauf(Satz::Zwei).isHidden());
+        EXPECT_TRUE(w.diagramm(Satz::Zwei).knopf(Knopf::Start)->isVisible());
+        EXPECT_EQ(w.diagramm(Satz::Zwei).knopf(Knopf::Start)->objectName(), "185");
+        EXPECT_TRUE(w.diagramm(Satz::Zwei).timerLaeuft());
+        EXPECT_EQ(w.diagramm(Satz::Zwei).timerperiode(), 1);
+        w.diagramm(Satz::Zwei).knopf(Knopf::Step)->click();
         w.takt(3);
-        EXPECT_EQ(w.diagramm(2).zeitanzeige(), "0.0020");
+        EXPECT_EQ(w.diagramm(Satz::Zwei).zeitanzeige(), "0.0020");
     }
 }
 
@@ -234,29 +234,29 @@ TEST(Komplexfenster, ScheibenKnoepfeUndTimer) {
 // "Step" meant for set 2. Each message comes from a pane whose timer runs,
 // the hidden one first, as the event loop may deliver them.
 TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
-        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
+        SCOPED_TRACE(art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
         Fenster w(art, true, false);
-        ASSERT_TRUE(w.diagramm(1).timerLaeuft());
+        ASSERT_TRUE(w.diagramm(Satz::Eins).timerLaeuft());
         w.rahmen.satz(2).aktiv = 1;
         w.inhalt().ungueltig();
         w.neu();
         w.rahmen.satz(1).aktiv = 0;
         w.inhalt().ungueltig();
         w.neu();
-        ASSERT_TRUE(w.diagramm(1).isHidden());
-        EXPECT_FALSE(w.diagramm(1).timerLaeuft());
-        EXPECT_TRUE(w.diagramm(2).timerLaeuft());
+        ASSERT_TRUE(w.diagramm(Satz::Eins).isHidden());
+        EXPECT_FALSE(w.diagramm(Satz::Eins).timerLaeuft());
+        EXPECT_TRUE(w.diagramm(Satz::Zwei).timerLaeuft());
 
         QStringList gezeigt;
         for (int i = 0; i < 5; ++i) {
-            w.diagramm(2).knopf(Knopf::Step)->click();
-            for (int satz : {1, 2})
+            w.diagramm(Satz::Zwei).knopf(Knopf::Step)->click();
+            for (Satz satz : {Satz::Eins, Satz::Zwei})
                 if (w.diagramm(satz).timerLaeuft())
                     w.takt(w.diagramm(satz).scheibe());
-            gezeigt << w.diagramm(2).zeitanzeige();
+            gezeigt << w.diagramm(Satz::Zwei).zeitanzeige();
         }
-        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Komplexart::Zeigerdiagramm
+        EXPECT_EQ(gezeigt.join(' ').toStdString(), art == Fensterart::Zeigerdiagramm
                                                       ? "0.0002 0.0004 0.0006 0.0008 0.0010"
                                                       : "0.0020 0.0040 0.0060 0.0080 0.0100");
     }
@@ -267,10 +267,10 @@ TEST(Komplexfenster, StepFuerSatz2NachdemSatz1AusGeht) {
 TEST(Komplexfenster, OrtsverlaufZeigtDieLetztenBeschriftungenGanz) {
     for (QSize groesse : {QSize(820, 620), QSize(940, 620), QSize(560, 420), QSize(1300, 800)}) {
         SCOPED_TRACE(testing::Message() << groesse.width() << "x" << groesse.height());
-        Fenster w(Komplexart::Ortskurve, true, false);
+        Fenster w(Fensterart::Ortskurve, true, false);
         w.mdi->resize(groesse);
         w.neu();
-        Verlaufsscheibe& v = w.verlauf(1);
+        Verlaufsscheibe& v = w.verlauf(Satz::Eins);
         v.flaeche().setzeAufzeichnung(true);
         v.neuZeichnen();
         v.bildAktualisieren();
@@ -292,10 +292,10 @@ TEST(Komplexfenster, OrtsverlaufZeigtDieLetztenBeschriftungenGanz) {
 // 18 client pixels (twice the image pixels at a pixel ratio of 2), with
 // smoothed glyphs, in both windows, at the paint and at every step.
 TEST(Komplexfenster, ZeitanzeigeLesbar) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
-        SCOPED_TRACE(art == Komplexart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
+        SCOPED_TRACE(art == Fensterart::Zeigerdiagramm ? "Fenster 5" : "Fenster 6");
         Fenster w(art, true, false);
-        Zeigerscheibe& s = w.diagramm(1);
+        Zeigerscheibe& s = w.diagramm(Satz::Eins);
         s.flaeche().setzeAufzeichnung(true);
         s.neuZeichnen();
         s.bildAktualisieren();
@@ -334,8 +334,8 @@ TEST(Komplexfenster, ZeitanzeigeLesbar) {
 // At 1 ms a late timer message stands for the periods missed, at most
 // four; a longer pause is dropped, not raced through.
 TEST(Komplexfenster, SpaeteTimernachrichtHoltTakteNach) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false, {0, 2.0F, 20, 0, 0, 1});
-    Zeigerscheibe& s = w.diagramm(1);
+    Fenster w(Fensterart::Zeigerdiagramm, true, false, {0, 2.0F, 20, 0, 0, 1});
+    Zeigerscheibe& s = w.diagramm(Satz::Eins);
     s.neuZeichnen();
     s.bildAktualisieren(); // arms the timer now, with no message handled since
     ASSERT_EQ(s.timerperiode(), 1);
@@ -351,18 +351,18 @@ TEST(Komplexfenster, SpaeteTimernachrichtHoltTakteNach) {
 // The trace panes draw the value of each tick: window 5 the real part of S
 // downwards, 17 units a tick; window 6 the phase or magnitude to the right.
 TEST(Komplexfenster, Verlaufslinien) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true, {1, 2.0F, 1, 0, 0, 1});
-        const bool zeiger = art == Komplexart::Zeigerdiagramm;
-        for (int satz : {1, 2}) {
+        const bool zeiger = art == Fensterart::Zeigerdiagramm;
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             Verlaufsscheibe& v = w.verlauf(satz);
             ASSERT_FALSE(v.isHidden());
             v.flaeche().setzeAufzeichnung(true);
         }
-        w.diagramm(1).knopf(Knopf::Start)->click();
+        w.diagramm(Satz::Eins).knopf(Knopf::Start)->click();
         for (int k = 1; k <= 3; ++k) {
             w.takt();
-            for (int satz : {1, 2}) {
+            for (Satz satz : {Satz::Eins, Satz::Zwei}) {
                 const Zeigerkette& kette = w.diagramm(satz).kette();
                 float wert = w.inhalt().zustand().wert(satz);
                 if (zeiger) {
@@ -374,61 +374,61 @@ TEST(Komplexfenster, Verlaufslinien) {
                 EXPECT_EQ(w.verlauf(satz).letzterPunkt(), zeiger ? QPoint(w8000, -17 * k) : QPoint(16 * k, w8000));
             }
         }
-        const Zeichenaufruf& linie = w.verlauf(2).flaeche().aufzeichnung().back();
+        const Zeichenaufruf& linie = w.verlauf(Satz::Zwei).flaeche().aufzeichnung().back();
         EXPECT_EQ(linie.art, Zeichenart::Linie);
         EXPECT_EQ(linie.stift.farbe, QColor(255, 0, 0));
         EXPECT_EQ(linie.stift.breite, zeiger ? 1 : 3);
         EXPECT_FALSE(linie.xorModus);
-        EXPECT_EQ(w.verlauf(1).flaeche().aufzeichnung().back().stift.breite, zeiger ? 1 : 5);
+        EXPECT_EQ(w.verlauf(Satz::Eins).flaeche().aufzeichnung().back().stift.breite, zeiger ? 1 : 5);
     }
 }
 
 // A new maxBetrag rescales diagram and trace at the next layout.
 TEST(Komplexfenster, NeuerMaxBetragSkaliertUm) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false, {1, 2.0F, 1, 0, 0, 1});
-    const Zeigerpunkt traeger = w.diagramm(1).kette().traeger();
+    Fenster w(Fensterart::Zeigerdiagramm, true, false, {1, 2.0F, 1, 0, 0, 1});
+    const Zeigerpunkt traeger = w.diagramm(Satz::Eins).kette().traeger();
     ASSERT_GT(std::abs(traeger), 0.5);
-    w.diagramm(1).flaeche().setzeAufzeichnung(true);
+    w.diagramm(Satz::Eins).flaeche().setzeAufzeichnung(true);
     w.rahmen.komplex[0].maxBetrag = 4.0F;
     w.inhalt().ungueltig();
     w.neu();
     bool traegerGefunden = false;
-    for (const Zeichenaufruf& a : w.diagramm(1).flaeche().aufzeichnung())
+    for (const Zeichenaufruf& a : w.diagramm(Satz::Eins).flaeche().aufzeichnung())
         if (a.art == Zeichenart::Linie && a.stift.breite == BREITE_TRAEGER) {
             EXPECT_EQ(a.punkte[1], logisch(traeger, 4.0F));
             traegerGefunden = true;
         }
     EXPECT_TRUE(traegerGefunden);
-    EXPECT_EQ(w.verlauf(1).letzterPunkt(), QPoint(zeigerLogisch(w.inhalt().zustand().wert1, 4.0F), 0));
+    EXPECT_EQ(w.verlauf(Satz::Eins).letzterPunkt(), QPoint(zeigerLogisch(w.inhalt().zustand().wert1, 4.0F), 0));
 }
 
 // "Reset" stops both sets and restarts every picture at t = 0.
 TEST(Komplexfenster, ResetBeginntVonVorn) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, true);
-    w.diagramm(1).knopf(Knopf::Start)->click();
+    Fenster w(Fensterart::Zeigerdiagramm, true, true);
+    w.diagramm(Satz::Eins).knopf(Knopf::Start)->click();
     for (int i = 0; i < 10; ++i)
         w.takt();
     EXPECT_EQ(w.inhalt().zustand().takt2, 11);
-    w.diagramm(1).knopf(Knopf::Reset)->click();
-    EXPECT_FALSE(w.diagramm(1).timerLaeuft());
+    w.diagramm(Satz::Eins).knopf(Knopf::Reset)->click();
+    EXPECT_FALSE(w.diagramm(Satz::Eins).timerLaeuft());
     w.neu();
     const Animationszustand& z = w.inhalt().zustand();
     EXPECT_EQ(z.laeuft1 + z.laeuft2, 0);
     EXPECT_EQ(z.takt1, 1);
     EXPECT_EQ(z.takt2, 1);
-    EXPECT_EQ(w.diagramm(2).zeitanzeige(), "");
-    EXPECT_TRUE(w.diagramm(1).timerLaeuft());
+    EXPECT_EQ(w.diagramm(Satz::Zwei).zeitanzeige(), "");
+    EXPECT_TRUE(w.diagramm(Satz::Eins).timerLaeuft());
 }
 
 // The carrier alone (AM with a silent source): stepping changes nothing in
 // the locus but the readout.
 TEST(Komplexfenster, UnmodulierterTraegerStehtImOrtsfenster) {
-    Fenster w(Komplexart::Ortskurve, true, false);
+    Fenster w(Fensterart::Ortskurve, true, false);
     w.rahmen.satz(1).koeffizienten.amplitude[0] = 0.0F;
     alleFlagsSetzen(w.rahmen.satz(1));
     w.inhalt().ungueltig();
     w.neu();
-    Zeigerscheibe& s = w.diagramm(1);
+    Zeigerscheibe& s = w.diagramm(Satz::Eins);
     EXPECT_EQ(s.tabelle().anzahlOben + s.tabelle().anzahlUnten, 0);
     const int readout = s.height() - 2 * s.flaeche().textmetrik().hoehe;
     const QImage vorher = s.flaeche().bild().copy();
@@ -443,16 +443,16 @@ TEST(Komplexfenster, UnmodulierterTraegerStehtImOrtsfenster) {
 // locus as 0 degrees: the line angles carry the modulator's phase.
 TEST(Komplexfenster, PhasenkorrekturNimmtDieTraegerphaseHeraus) {
     auto spitzen = [](int phase, int korrektur) {
-        Fenster w(Komplexart::Ortskurve, true, false, {0, 2.0F, 1, 0, 0, korrektur});
+        Fenster w(Fensterart::Ortskurve, true, false, {0, 2.0F, 1, 0, 0, korrektur});
         w.rahmen.satz(1).modulator.traegerphase = phase;
         alleFlagsSetzen(w.rahmen.satz(1));
         w.inhalt().ungueltig();
         w.neu();
         std::vector<Zeigerpunkt> p;
-        w.diagramm(1).knopf(Knopf::Start)->click();
+        w.diagramm(Satz::Eins).knopf(Knopf::Start)->click();
         for (int i = 0; i < 50; ++i) {
             w.takt();
-            p.push_back(w.diagramm(1).kette().spitze);
+            p.push_back(w.diagramm(Satz::Eins).kette().spitze);
         }
         return p;
     };
@@ -473,9 +473,9 @@ TEST(Komplexfenster, PhasenkorrekturNimmtDieTraegerphaseHeraus) {
 TEST(Komplexfenster, OrtskurvenwarnungUndLeeresFenster) {
     {
         Antwortvorrat antworten;
-        Fenster w(Komplexart::Ortskurve, true, false);
+        Fenster w(Fensterart::Ortskurve, true, false);
         EXPECT_TRUE(antworten.meldungen.empty());
-        EXPECT_FALSE(w.diagramm(1).isHidden());
+        EXPECT_FALSE(w.diagramm(Satz::Eins).isHidden());
     }
     for (bool zweiterSatzAktiv : {false, true}) {
         Antwortvorrat antworten;
@@ -489,7 +489,7 @@ TEST(Komplexfenster, OrtskurvenwarnungUndLeeresFenster) {
         EXPECT_EQ(antworten.meldungen[0].text,
                   QString::fromUtf8("Ortskurve des Äquivalenten Tiefpaßsignals von r(t)\nnur bei modulierten Signalen sinnvoll"));
         ort.inhalt()->anordnen();
-        for (int satz : {1, 2}) {
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             EXPECT_TRUE(ort.inhalt()->diagramm(satz).isHidden());
             EXPECT_TRUE(ort.inhalt()->verlauf(satz).isHidden());
         }
@@ -507,7 +507,7 @@ namespace {
 // Minimised, the window neither computes nor draws; restored, it starts
 // anew at t = 0.
 TEST(Komplexfenster, VerkleinertUndWiederhergestellt) {
-    Fenster w(Komplexart::Zeigerdiagramm, true, false);
+    Fenster w(Fensterart::Zeigerdiagramm, true, false);
     w.mdi->showMinimized();
     w.rahmen.berechnungen = 0;
     w.inhalt().ungueltig();
@@ -516,19 +516,18 @@ TEST(Komplexfenster, VerkleinertUndWiederhergestellt) {
     w.mdi->showNormal();
     w.neu();
     EXPECT_EQ(w.rahmen.berechnungen, 1);
-    EXPECT_FALSE(w.diagramm(1).isHidden());
+    EXPECT_FALSE(w.diagramm(Satz::Eins).isHidden());
 }
 
 // The right mouse button anywhere in the window opens its display options.
 TEST(Komplexfenster, RechtsklickOeffnetDieOptionen) {
-    for (Komplexart art : {Komplexart::Zeigerdiagramm, Komplexart::Ortskurve}) {
+    for (Fensterart art : {Fensterart::Zeigerdiagramm, Fensterart::Ortskurve}) {
         Fenster w(art, true, true);
-        for (QWidget* ziel : {static_cast<QWidget*>(&w.diagramm(2)), static_cast<QWidget*>(&w.verlauf(1))}) {
+        for (QWidget* ziel : {static_cast<QWidget*>(&w.diagramm(Satz::Zwei)), static_cast<QWidget*>(&w.verlauf(Satz::Eins))}) {
             QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), ziel->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(ziel, &klick);
         }
-        const int fenster = art == Komplexart::Zeigerdiagramm ? 4 : 5;
-        EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<int>{fenster, fenster}));
+        EXPECT_EQ(w.rahmen.optionsaufrufe, (std::vector<Fensterart>{art, art}));
     }
 }
 

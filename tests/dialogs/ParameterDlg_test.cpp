@@ -206,7 +206,7 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
         EXPECT_EQ(a.text.toStdString(), texte[i].text);
         ASSERT_EQ(a.punkte.size(), 1U);
         EXPECT_EQ(a.punkte[0], QPoint(texte[i].x, texte[i].y));
-        EXPECT_EQ(a.textfarbe, texte[i].satz == 1 ? BLAU : ROT);
+        EXPECT_EQ(a.textfarbe, texte[i].satz == Satz::Eins ? BLAU : ROT);
         EXPECT_EQ(a.hintergrundmodus, Hintergrundmodus::Deckend);
         EXPECT_EQ(a.hintergrundfarbe, GRAU);
         EXPECT_EQ(a.schrift, (Schrift{18, 400, false, QStringLiteral("Liberation Sans")}));

@@ -31,7 +31,7 @@ std::unique_ptr<Parametersaetze> startsaetze() {
 }
 
 // What set `satz` draws on line y.
-Zeile zeile(const std::vector<Uebersichtstext>& texte, int satz, int y) {
+Zeile zeile(const std::vector<Uebersichtstext>& texte, Satz satz, int y) {
     Zeile z;
     for (const Uebersichtstext& t : texte) {
         if (t.satz == satz && t.y == y) {
@@ -46,47 +46,47 @@ Zeile zeile(const std::vector<Uebersichtstext>& texte, int satz, int y) {
 TEST(Parameteruebersicht, StartwerteZeigenNurSatz1MitAllenTexten) {
     const auto saetze = startsaetze();
     const std::vector<Uebersichtstext> erwartet = {
-        {40, 20, "Parametersatz 1", 1},
-        {40, 50, "Eingangssignal ", 1},
-        {70, 70, "harmonische Schwingung", 1},
-        {70, 90, "Amplitude : ", 1},
-        {235, 90, "0.8", 1},
-        {275, 90, "V", 1, true},
-        {70, 110, "Frequenz : ", 1},
-        {235, 110, " 5", 1},
-        {275, 110, "kHz", 1, true},
-        {70, 130, "Phase : ", 1},
-        {235, 130, " 0", 1},
-        {275, 130, "Grad", 1, true},
-        {40, 170, "Modulator ", 1},
-        {70, 190, "ZSB-AM", 1},
-        {70, 210, "Gleichanteil : ", 1},
-        {235, 210, " 1", 1},
-        {275, 210, "V", 1, true},
-        {70, 230, "Trägerfrequenz :", 1},
-        {235, 230, "50.0", 1},
-        {275, 230, "kHz", 1, true},
-        {70, 250, "Trägerphase :", 1},
-        {235, 250, "0", 1},
-        {275, 250, "Grad", 1, true},
-        {40, 290, "Kanalmodell", 1},
-        {70, 310, "idealer Kanal", 1},
-        {40, 390, "Demodulator", 1},
-        {70, 410, "Synchrondemodulator", 1},
-        {70, 430, "untere Bandgrenze", 1},
-        {235, 430, "0.5", 1},
-        {275, 430, "kHz", 1, true},
-        {70, 450, "obere Bandgrenze", 1},
-        {235, 450, "50.0", 1},
-        {275, 450, "kHz", 1, true},
-        {70, 470, "Verstärkungfaktor : ", 1},
-        {235, 470, "1.0", 1},
-        {70, 490, "Frequenzabweichung : ", 1},
-        {235, 490, "0.0", 1},
-        {275, 490, "kHz", 1, true},
-        {70, 510, "Phasenabweichung : ", 1},
-        {235, 510, "0", 1},
-        {275, 510, "Grad", 1, true},
+        {40, 20, "Parametersatz 1", Satz::Eins},
+        {40, 50, "Eingangssignal ", Satz::Eins},
+        {70, 70, "harmonische Schwingung", Satz::Eins},
+        {70, 90, "Amplitude : ", Satz::Eins},
+        {235, 90, "0.8", Satz::Eins},
+        {275, 90, "V", Satz::Eins, true},
+        {70, 110, "Frequenz : ", Satz::Eins},
+        {235, 110, " 5", Satz::Eins},
+        {275, 110, "kHz", Satz::Eins, true},
+        {70, 130, "Phase : ", Satz::Eins},
+        {235, 130, " 0", Satz::Eins},
+        {275, 130, "Grad", Satz::Eins, true},
+        {40, 170, "Modulator ", Satz::Eins},
+        {70, 190, "ZSB-AM", Satz::Eins},
+        {70, 210, "Gleichanteil : ", Satz::Eins},
+        {235, 210, " 1", Satz::Eins},
+        {275, 210, "V", Satz::Eins, true},
+        {70, 230, "Trägerfrequenz :", Satz::Eins},
+        {235, 230, "50.0", Satz::Eins},
+        {275, 230, "kHz", Satz::Eins, true},
+        {70, 250, "Trägerphase :", Satz::Eins},
+        {235, 250, "0", Satz::Eins},
+        {275, 250, "Grad", Satz::Eins, true},
+        {40, 290, "Kanalmodell", Satz::Eins},
+        {70, 310, "idealer Kanal", Satz::Eins},
+        {40, 390, "Demodulator", Satz::Eins},
+        {70, 410, "Synchrondemodulator", Satz::Eins},
+        {70, 430, "untere Bandgrenze", Satz::Eins},
+        {235, 430, "0.5", Satz::Eins},
+        {275, 430, "kHz", Satz::Eins, true},
+        {70, 450, "obere Bandgrenze", Satz::Eins},
+        {235, 450, "50.0", Satz::Eins},
+        {275, 450, "kHz", Satz::Eins, true},
+        {70, 470, "Verstärkungfaktor : ", Satz::Eins},
+        {235, 470, "1.0", Satz::Eins},
+        {70, 490, "Frequenzabweichung : ", Satz::Eins},
+        {235, 490, "0.0", Satz::Eins},
+        {275, 490, "kHz", Satz::Eins, true},
+        {70, 510, "Phasenabweichung : ", Satz::Eins},
+        {235, 510, "0", Satz::Eins},
+        {275, 510, "Grad", Satz::Eins, true},
     };
     EXPECT_EQ(uebersichtstexte(*saetze), erwartet);
 }
@@ -100,18 +100,18 @@ TEST(Parameteruebersicht, NurSatz2AktivZeichnetRotAbSpalte330) {
     const auto texte = uebersichtstexte(*saetze);
     ASSERT_FALSE(texte.empty());
     for (const Uebersichtstext& t : texte) {
-        EXPECT_EQ(t.satz, 2) << t.text;
+        EXPECT_EQ(t.satz, Satz::Zwei) << t.text;
         EXPECT_TRUE(t.x == 330 || t.x == 350 || t.x == 515 || t.x == 555) << t.x << " " << t.text;
     }
-    EXPECT_EQ(zeile(texte, 2, 20), (Zeile{{330, "Parametersatz 2"}}));
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 20), (Zeile{{330, "Parametersatz 2"}}));
     // The start-up tone of set 2 is shifted by 90 degrees; phase modulation,
     // ideal phase demodulation.
-    EXPECT_EQ(zeile(texte, 2, 130), (Zeile{{350, "Phase : "}, {515, "-90"}, {555, "Grad"}}));
-    EXPECT_EQ(zeile(texte, 2, 190), (Zeile{{350, "ideale Phasenmodulation"}}));
-    EXPECT_EQ(zeile(texte, 2, 210), (Zeile{{350, "Modulatorkonstante : "}, {515, " 1"}, {555, "1/V"}}));
-    EXPECT_EQ(zeile(texte, 2, 410), (Zeile{{350, "idealer Phasendemodulator"}}));
-    EXPECT_TRUE(zeile(texte, 2, 490).empty());
-    EXPECT_TRUE(zeile(texte, 2, 510).empty());
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 130), (Zeile{{350, "Phase : "}, {515, "-90"}, {555, "Grad"}}));
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 190), (Zeile{{350, "ideale Phasenmodulation"}}));
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 210), (Zeile{{350, "Modulatorkonstante : "}, {515, " 1"}, {555, "1/V"}}));
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 410), (Zeile{{350, "idealer Phasendemodulator"}}));
+    EXPECT_TRUE(zeile(texte, Satz::Zwei, 490).empty());
+    EXPECT_TRUE(zeile(texte, Satz::Zwei, 510).empty());
 }
 
 TEST(Parameteruebersicht, KeinSatzAktivZeichnetNichts) {
@@ -124,7 +124,7 @@ TEST(Parameteruebersicht, KeinSatzAktivZeichnetNichts) {
 TEST(Parameteruebersicht, JederNichtNullWertVonAktivZaehltAlsAktiv) {
     auto saetze = startsaetze();
     (*saetze)[0].aktiv = -7;
-    EXPECT_EQ(zeile(uebersichtstexte(*saetze), 1, 20), (Zeile{{40, "Parametersatz 1"}}));
+    EXPECT_EQ(zeile(uebersichtstexte(*saetze), Satz::Eins, 20), (Zeile{{40, "Parametersatz 1"}}));
 }
 
 // With equal records, set 2 draws exactly set 1's texts, after them, moved
@@ -140,8 +140,8 @@ TEST(Parameteruebersicht, BeideSaetzeGleicherParameterUnterscheidenSichNurInSpal
     for (std::size_t i = 0; i < halb; ++i) {
         const Uebersichtstext& eins = texte[i];
         const Uebersichtstext& zwei = texte[halb + i];
-        ASSERT_EQ(eins.satz, 1);
-        ASSERT_EQ(zwei.satz, 2);
+        ASSERT_EQ(eins.satz, Satz::Eins);
+        ASSERT_EQ(zwei.satz, Satz::Zwei);
         EXPECT_EQ(zwei.y, eins.y);
         const int verschoben = eins.x == 40 ? 330 : eins.x + 280;
         EXPECT_EQ(zwei.x, verschoben) << eins.text;
@@ -149,15 +149,15 @@ TEST(Parameteruebersicht, BeideSaetzeGleicherParameterUnterscheidenSichNurInSpal
             EXPECT_EQ(zwei.text, eins.text);
         }
     }
-    EXPECT_EQ(zeile(texte, 2, 20), (Zeile{{330, "Parametersatz 2"}}));
+    EXPECT_EQ(zeile(texte, Satz::Zwei, 20), (Zeile{{330, "Parametersatz 2"}}));
 }
 
 TEST(Parameteruebersicht, FarbenUndSpaltenDerSaetze) {
     EXPECT_EQ(satzfarbe(satzMitNummer(1)), (Farbe{0, 0, 255}));
     EXPECT_EQ(satzfarbe(satzMitNummer(2)), (Farbe{255, 0, 0}));
     EXPECT_EQ(UEBERSICHT_HINTERGRUND, (Farbe{192, 192, 192}));
-    const Uebersichtsspalten eins = uebersichtsspalten(1);
-    const Uebersichtsspalten zwei = uebersichtsspalten(2);
+    const Uebersichtsspalten eins = uebersichtsspalten(Satz::Eins);
+    const Uebersichtsspalten zwei = uebersichtsspalten(Satz::Zwei);
     EXPECT_EQ((std::vector<int>{eins.ueberschrift, eins.beschreibung, eins.wert, eins.einheit}),
               (std::vector<int>{40, 70, 235, 275}));
     EXPECT_EQ((std::vector<int>{zwei.ueberschrift, zwei.beschreibung, zwei.wert, zwei.einheit}),
@@ -181,7 +181,7 @@ TEST_P(Stufe, ZeigtBeschreibungUndZeilen) {
     GetParam().aendern((*saetze)[0]);
     const auto texte = uebersichtstexte(*saetze);
     for (const auto& [y, erwartet] : GetParam().zeilen) {
-        EXPECT_EQ(zeile(texte, 1, y), erwartet) << "y = " << y;
+        EXPECT_EQ(zeile(texte, Satz::Eins, y), erwartet) << "y = " << y;
     }
 }
 
@@ -438,14 +438,14 @@ TEST(Parameteruebersicht, UngueltigeWerteWerdenLesbarGeschrieben) {
     p.demodulator.verstaerkungsfaktor = -1e30F;
     p.demodulator.phasenabweichung = std::numeric_limits<std::int32_t>::max();
     const auto texte = uebersichtstexte(*saetze);
-    EXPECT_EQ(zeile(texte, 1, 90).at(1).second, "340282346638528859811704183484516925440.0");
-    EXPECT_EQ(zeile(texte, 1, 130).at(1).second, "inf");
-    EXPECT_EQ(zeile(texte, 1, 210).at(1).second, "nan");
-    EXPECT_EQ(zeile(texte, 1, 230).at(1).second, "-inf");
-    EXPECT_EQ(zeile(texte, 1, 250).at(1).second, "-2147483648");
-    EXPECT_EQ(zeile(texte, 1, 430).at(1).second, "inf");
-    EXPECT_EQ(zeile(texte, 1, 470).at(1).second, "-1000000015047466219876688855040.0");
-    EXPECT_EQ(zeile(texte, 1, 510).at(1).second, "2147483647");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 90).at(1).second, "340282346638528859811704183484516925440.0");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 130).at(1).second, "inf");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 210).at(1).second, "nan");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 230).at(1).second, "-inf");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 250).at(1).second, "-2147483648");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 430).at(1).second, "inf");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 470).at(1).second, "-1000000015047466219876688855040.0");
+    EXPECT_EQ(zeile(texte, Satz::Eins, 510).at(1).second, "2147483647");
 }
 
 // --- Number texts -------------------------------------------------------------

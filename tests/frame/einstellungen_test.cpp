@@ -65,7 +65,7 @@ struct Rahmen {
     std::vector<int> fenster() {
         std::vector<int> n;
         for (QMdiSubWindow* f : rahmen.arbeitsflaeche()->subWindowList(QMdiArea::CreationOrder)) {
-            n.push_back(static_cast<CKindfenster*>(f)->nummer() + 1);
+            n.push_back(fensternummer(static_cast<CKindfenster*>(f)->art()));
         }
         return n;
     }

@@ -69,7 +69,7 @@ struct Rahmen {
         if (auto* k = qobject_cast<Komplexfenster*>(inhaltsflaeche())) {
             if (k->anordnungFaellig())
                 k->anordnen();
-            for (int satz : {1, 2}) {
+            for (Satz satz : {Satz::Eins, Satz::Zwei}) {
                 if (!k->diagramm(satz).isHidden())
                     k->diagramm(satz).bildAktualisieren();
                 if (!k->verlauf(satz).isHidden())
@@ -156,13 +156,13 @@ TEST(Export, ZeigerscheibenWieAufDemSchirm) {
         const Svginhalt svg = liesSvg(inhalt(r.exportiere(ordner.filePath(QStringLiteral("%1.svg").arg(n)))));
         ASSERT_EQ(svg.bilder.size(), 2U) << NAMEN[n];
         const Bild bild = k->bild();
-        for (int satz : {1, 2}) {
+        for (Satz satz : {Satz::Eins, Satz::Zwei}) {
             const auto teil = std::find_if(bild.teile.begin(), bild.teile.end(), [&](const Bildteil& t) {
                 return t.platz == k->diagramm(satz).geometry();
             });
             ASSERT_NE(teil, bild.teile.end());
             const QImage schirm = teilbild(*teil, 4).convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(svg.bilder[satz - 1].convertToFormat(QImage::Format_RGB32), schirm) << NAMEN[n] << " Satz " << satz;
+            EXPECT_EQ(svg.bilder[index(satz)].convertToFormat(QImage::Format_RGB32), schirm) << NAMEN[n] << " Satz " << nummer(satz);
         }
     }
 }

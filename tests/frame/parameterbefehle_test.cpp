@@ -378,7 +378,7 @@ TEST(Dialogbefehle, OptionenJeFensterWieDasMenue) {
                        OPTIONEN_FENSTER_4, OPTIONEN_FENSTER_5, OPTIONEN_FENSTER_6};
     Rahmen r;
     for (int fenster = 0; fenster < 6; ++fenster) {
-        r.rahmen.optionenZeigen(fenster);
+        r.rahmen.optionenZeigen(fensterMitIndex(fenster));
         r.rahmen.befehl(ids[fenster]);
         const std::vector<Dialogaufruf>& aufrufe = Rahmenprobe::dialogaufrufe(r.rahmen);
         ASSERT_EQ(aufrufe.size(), 2U * (fenster + 1));

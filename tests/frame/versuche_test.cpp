@@ -257,7 +257,7 @@ void pruefeTabelle(const Zeile* anfang, const Zeile* ende) {
 std::vector<int> fensternummern(CMainFrame& r, QMdiArea::WindowOrder reihenfolge) {
     std::vector<int> nummern;
     for (QMdiSubWindow* f : r.arbeitsflaeche()->subWindowList(reihenfolge)) {
-        nummern.push_back(static_cast<CKindfenster*>(f)->nummer() + 1);
+        nummern.push_back(fensternummer(static_cast<CKindfenster*>(f)->art()));
     }
     return nummern;
 }

@@ -27,12 +27,12 @@ TEST(Rechtsklick, OeffnetDieOptionenDesFensters) {
     const struct {
         const char* fenster;
         Bauplan bauplan;
-        std::vector<int> erwartet;
+        std::vector<Fensterart> erwartet;
     } faelle[] = {
-        {"1", bau<CZeitsignal1>(), {0}},
-        {"2", bau<CZeitsignal2>(), {1}},
-        {"3", bau<CSpektrum1>(), {2}},
-        {"4", bau<CSpektrum2>(), {3}},
+        {"1", bau<CZeitsignal1>(), {Fensterart::Zeitsignal1}},
+        {"2", bau<CZeitsignal2>(), {Fensterart::Zeitsignal2}},
+        {"3", bau<CSpektrum1>(), {Fensterart::Spektrum1}},
+        {"4", bau<CSpektrum2>(), {Fensterart::Spektrum2}},
         {"Bessel", bau<CBessel>(), {}},
     };
     for (const auto& f : faelle) {
@@ -47,7 +47,7 @@ TEST(Rechtsklick, OeffnetDieOptionenDesFensters) {
             QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, anzeige->mapToGlobal(stelle));
             QApplication::sendEvent(anzeige, &klick);
         }
-        std::vector<int> zweimal = f.erwartet;
+        std::vector<Fensterart> zweimal = f.erwartet;
         zweimal.insert(zweimal.end(), f.erwartet.begin(), f.erwartet.end());
         EXPECT_EQ(rahmen.optionsaufrufe, zweimal);
     }

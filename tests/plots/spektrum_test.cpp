@@ -76,8 +76,8 @@ std::vector<Strich> konstruktion(const Zeichenflaeche& f) { return striche(f, DU
 // The drawing area of window 3 or 4 on its own, painted on request with the
 // record on.
 struct Fenster {
-    explicit Fenster(Testrahmen& rahmen, int nummer = 3, QSize groesse = {900, 550})
-        : anzeige(std::make_unique<Spektrumanzeige>(rahmen, nummer)) {
+    explicit Fenster(Testrahmen& rahmen, Fensterart art = Fensterart::Spektrum1, QSize groesse = {900, 550})
+        : anzeige(std::make_unique<Spektrumanzeige>(rahmen, art)) {
         anzeige->resize(groesse);
         anzeige->flaeche().setzeAufzeichnung(true);
     }
@@ -109,7 +109,7 @@ TEST(SpektrumStart, Fenster3ZeigtQMitKonjugiertemSpiegel) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Spektrum1"));
     Spektrumanzeige* anzeige = fenster->anzeige();
     ASSERT_NE(anzeige, nullptr);
-    EXPECT_EQ(anzeige->fensternummer(), 3);
+    EXPECT_EQ(anzeige->fenster(), Fensterart::Spektrum1);
     anzeige->resize(900, 550);
     anzeige->flaeche().setzeAufzeichnung(true);
     anzeige->neuZeichnen();
@@ -568,7 +568,7 @@ TEST_F(SpektrumFenster, OhneAktivenSatzOhneSignalOderVerkleinertNichtsGezeichnet
 // --- Buttons -------------------------------------------------------------------------------------
 
 TEST_F(SpektrumFenster, KnoepfeInDerUnterenRechtenEckeFolgenDerGroesse) {
-    Fenster fenster(rahmen, 3, {700, 400});
+    Fenster fenster(rahmen, Fensterart::Spektrum1, {700, 400});
     auto* bessel = fenster.anzeige->findChild<QPushButton*>(QStringLiteral("20"));
     auto* werte = fenster.anzeige->findChild<QPushButton*>(QStringLiteral("21"));
     ASSERT_NE(bessel, nullptr);
@@ -730,8 +730,8 @@ TEST_F(SpektrumFenster, CursorLiestDenGezeigtenPufferAb) {
 // another frame starts at line 0.
 TEST_F(SpektrumFenster, FensterDreiUndVierTeilenDasGedaechtnisDesCursors) {
     rahmen.allesRechnenUndAktivieren(true, false);
-    Fenster drei(rahmen, 3);
-    Fenster vier(rahmen, 4);
+    Fenster drei(rahmen, Fensterart::Spektrum1);
+    Fenster vier(rahmen, Fensterart::Spektrum2);
     drei.zeichne();
     vier.zeichne();
     ASSERT_TRUE(drei.anzeige->cursorAktiv());
@@ -743,7 +743,7 @@ TEST_F(SpektrumFenster, FensterDreiUndVierTeilenDasGedaechtnisDesCursors) {
 
     Testrahmen anderer;
     anderer.allesRechnenUndAktivieren(true, false);
-    Fenster eigenes(anderer, 4);
+    Fenster eigenes(anderer, Fensterart::Spektrum2);
     eigenes.zeichne();
     taste(*eigenes.anzeige, Qt::Key_Right);
     EXPECT_EQ(eigenes.anzeige->letzteCursorposition(),
@@ -789,7 +789,7 @@ TEST_F(SpektrumFenster, UnsinnigeOptionenZeichnenOhneAbsturz) {
             s->im[6] = inf;
         }
     }
-    Fenster fenster(rahmen, 3, {300, 200});
+    Fenster fenster(rahmen, Fensterart::Spektrum1, {300, 200});
     for (const bool beide : {false, true}) {
         rahmen.satz(2).aktiv = beide ? 1 : 0;
         for (const Bereich& b : bereiche) {

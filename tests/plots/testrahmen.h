@@ -27,7 +27,7 @@ public:
     Komplexoptionen& komplexoptionenVon(Fensterart fenster) override { return komplex[komplexindex(fenster)]; }
     Ortsverlaufsachsen& ortsverlaufsachsen() override { return ortsachsen; }
     void besselfensterZeigen(QRect) override { ++besselAufrufe; }
-    void optionenZeigen(int fenster) override { optionsaufrufe.push_back(fenster); }
+    void optionenZeigen(Fensterart fenster) override { optionsaufrufe.push_back(fenster); }
     Cursorgedaechtnisse& cursorgedaechtnisse() override { return cursor; }
     QWidget* hauptfenster() override { return nullptr; }
 
@@ -50,7 +50,7 @@ public:
     Cursorgedaechtnisse cursor;
     int berechnungen = 0;
     int besselAufrufe = 0;
-    std::vector<int> optionsaufrufe; // the window of every options request
+    std::vector<Fensterart> optionsaufrufe; // the window of every options request
 
     std::function<void()> beimBerechnen;
 };

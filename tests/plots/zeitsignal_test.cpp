@@ -198,7 +198,7 @@ TEST(ZeitVerlauf, KoordinatenAbgeschnittenNachDerAbbildung) {
     Zeichenflaeche f(QSize(400, 300));
     abbildungZeit(f, f.clientgroesse(), 18000, 10000);
     f.setzeAufzeichnung(true);
-    EXPECT_EQ(zeichneZeitverlauf(f, o, signal->t, signal->wert, 1), 1001);
+    EXPECT_EQ(zeichneZeitverlauf(f, o, signal->t, signal->wert, Satz::Zwei), 1001);
     ASSERT_EQ(f.aufzeichnung().size(), 1U);
     const Zeichenaufruf& zug = f.aufzeichnung()[0];
     EXPECT_EQ(zug.art, Zeichenart::Linienzug);
@@ -266,7 +266,7 @@ TEST(ZeitVerlauf, UnbrauchbareOptionenZeichnenBegrenzt) {
         Zeichenflaeche f(QSize(300, 200));
         abbildungZeit(f, f.clientgroesse(), 18000, 10000);
         f.setzeAufzeichnung(true);
-        const int n = zeichneZeitverlauf(f, o, signal->t, signal->wert, 0);
+        const int n = zeichneZeitverlauf(f, o, signal->t, signal->wert, Satz::Eins);
         EXPECT_EQ(n, fall.punkte) << fall.name;
         std::size_t gezeichnet = 0;
         for (const Zeichenaufruf& a : f.aufzeichnung()) {

@@ -16,15 +16,15 @@ std::vector<std::string> takte(Animationszustand& z, int scheibe, bool aktiv1, b
     for (int i = 0; i < n; ++i) {
         const Taktfolge f = timernachricht(z, scheibe, aktiv1, aktiv2);
         for (int j = 0; j < f.anzahl; ++j)
-            schritte.push_back(std::to_string(f.saetze[j]) + ":" + std::to_string(schritttakt(z, f.saetze[j])));
+            schritte.push_back(std::to_string(nummer(f.saetze[j])) + ":" + std::to_string(schritttakt(z, f.saetze[j])));
     }
     return schritte;
 }
 
 Animationszustand nachDemBild(bool aktiv1, bool aktiv2) {
     Animationszustand z;
-    for (int satz : {1, 2}) {
-        if (satz == 1 ? aktiv1 : aktiv2) {
+    for (Satz satz : {Satz::Eins, Satz::Zwei}) {
+        if (satz == Satz::Eins ? aktiv1 : aktiv2) {
             bildBeginnt(z, satz);
             bildFertig(z, satz);
         }
@@ -41,7 +41,7 @@ TEST(Animation, FuenfEinzelschritte) {
         druecke(z, 1, Knopf::Step, true, false);
         const Taktfolge f = timernachricht(z, 1, true, false);
         ASSERT_EQ(f.anzahl, 1);
-        texte.push_back(zeittext(schritttakt(z, 1), ZEIGERTAKT_MS));
+        texte.push_back(zeittext(schritttakt(z, Satz::Eins), ZEIGERTAKT_MS));
         EXPECT_EQ(timernachricht(z, 1, true, false).anzahl, 0); // and no more
     }
     EXPECT_EQ(texte, (std::vector<std::string>{"0.0002", "0.0004", "0.0006", "0.0008", "0.0010"}));
@@ -128,7 +128,7 @@ TEST(Animation, Satz2AlleinAufEigenemTimer) {
 }
 
 struct Planfall {
-    Komplexart art;
+    Fensterart art;
     bool aktiv1, aktiv2, zeitverlauf;
     std::array<const char*, 4> plaetze; // "x,y,b,h" or "-"
 };
@@ -144,8 +144,8 @@ std::string text(const std::optional<Scheibenplatz>& p) {
 // each set in a row (locus left, trace right). 801 x 601: halves by
 // integer division.
 TEST(Animation, Scheibenplaetze) {
-    const auto Z = Komplexart::Zeigerdiagramm;
-    const auto O = Komplexart::Ortskurve;
+    const auto Z = Fensterart::Zeigerdiagramm;
+    const auto O = Fensterart::Ortskurve;
     const Planfall faelle[] = {
         {Z, true, true, true, {"0,0,400,300", "0,300,400,300", "400,0,400,300", "400,300,400,300"}},
         {Z, true, true, false, {"0,0,400,601", "-", "400,0,400,601", "-"}},
