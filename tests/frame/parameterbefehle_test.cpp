@@ -21,7 +21,6 @@ namespace {
 const QString ORTSKURVENWARNUNG =
     QString::fromUtf8("Ortskurve des Äquivalenten Tiefpaßsignals von r(t)\nnur bei modulierten Signalen sinnvoll");
 
-constexpr int ORTSKURVE = 5;
 
 struct Rahmen {
     Rahmen() {
@@ -91,7 +90,7 @@ TEST(Aktivieren, LetzterAktiverSatzBleibtAn) {
 TEST(Aktivieren, BeiBeidenAktivGehtEinerAus) {
     Rahmen r;
     r.satz(2).aktiv = 1;
-    r.rahmen.oeffneFenster(ORTSKURVE);
+    r.rahmen.oeffneFenster(index(Fensterart::Ortskurve));
     r.cursorZeigen();
     r.rahmen.befehl(SATZ2_AKTIV);
     EXPECT_EQ(r.satz(1).aktiv, 1);
@@ -119,7 +118,7 @@ TEST(Aktivieren, OrtskurvenwarnungBeimEinschalten) {
         Rahmen r;
         r.satz(2).modulator.modulationsart = f.modulationsart;
         if (f.ortskurveOffen) {
-            r.rahmen.oeffneFenster(ORTSKURVE);
+            r.rahmen.oeffneFenster(index(Fensterart::Ortskurve));
         }
         r.antworten.meldungBeantworten(Antwort::Ok);
         r.cursorZeigen();
@@ -161,7 +160,7 @@ TEST(KeineModulation, WarntNurBeiAktivemSatzUndOffenerOrtskurve) {
         r.satz(f.satz).modulator.modulationsart = AMPLITUDENMODULATION;
         r.satz(f.satz).modulator.geaendert = 0;
         if (f.ortskurveOffen) {
-            r.rahmen.oeffneFenster(ORTSKURVE);
+            r.rahmen.oeffneFenster(index(Fensterart::Ortskurve));
         }
         const Parametersatz anderer = r.satz(3 - f.satz);
         r.cursorZeigen();
