@@ -66,7 +66,9 @@ TEST(Bitgleichheit, VersucheUndKettenszenarienWieAbgelegt) {
 #endif
     std::vector<std::pair<std::string, std::unique_ptr<Parametersaetze>>> faelle;
     for (int n = 1; n <= VERSUCHSANZAHL; ++n) {
-        faelle.emplace_back("F" + std::to_string(n), versuch(n));
+        std::string name = "F"; // appended, not "F" + …: GCC 12 warns falsely on that form
+        name += std::to_string(n);
+        faelle.emplace_back(std::move(name), versuch(n));
     }
     for (int n = 0; n < kettenszenarien::anzahlSzenarien(); ++n) {
         faelle.emplace_back(kettenszenarien::szenarioname(n), kettenszenarien::szenario(n));
