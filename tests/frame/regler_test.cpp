@@ -490,3 +490,16 @@ TEST(Regler, VersuchMittenImZiehenBeendetDenZug) {
     r.rahmen.befehl(RUECKGAENGIG);
     EXPECT_TRUE(bitgleich(*start, *berechnet(r.rahmen)));
 }
+
+// The parameter overview a preset shows is modal: the dock has to show the
+// preset's kinds while it is open, not only once it is closed.
+TEST(Regler, FolgtDemVersuchSchonBeiOffenerUebersicht) {
+    Rahmen r;
+    ASSERT_EQ(r.regler().schieber(groesse("Modulatorkonstante", "kHz/V")), nullptr); // AM at start
+    bool fmSchieberBeiUebersicht = false;
+    Rahmenprobe::modalAusfuehren(r.rahmen) = [&](QDialog&) {
+        fmSchieberBeiUebersicht = r.regler().schieber(groesse("Modulatorkonstante", "kHz/V")) != nullptr;
+    };
+    r.rahmen.befehl(VERSUCH_8); // FM
+    EXPECT_TRUE(fmSchieberBeiUebersicht);
+}
