@@ -373,11 +373,6 @@ void CMainFrame::zeigeParameter() {
         parameterDlg_ = new CParameterDlg(*saetze_, this);
     }
     parameterDlg_->anEcke(arbeitsflaeche_);
-    // The overview is modal, and a preset shows it before its command ends:
-    // the dock follows the new kinds now, not after the overview is closed.
-    if (regler_) {
-        regler_->nachfuehren();
-    }
     modalAusfuehren(*parameterDlg_);
 }
 

@@ -7,6 +7,7 @@
 #include "frame/zuletzt.h"
 #include "frame/befehle.h"
 #include "frame/fensteranordnung.h"
+#include "frame/regler.h"
 #include "platform/dialogdienst.h"
 #include "platform/sicheresschreiben.h"
 #include "resources/befehlsids.h"
@@ -76,6 +77,7 @@ bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad) {
         }
     }
     rahmen.ordneAn(Kachelung::Untereinander);
+    rahmen.regler().nachfuehren(); // before the modal overview, as after a preset
     rahmen.zeigeParameter();
     return true;
 }

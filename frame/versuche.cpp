@@ -14,6 +14,7 @@
 #include "datei/versuche.h"
 #include "frame/MainFrm.h"
 #include "frame/befehle.h"
+#include "frame/regler.h"
 #include "resources/befehlsids.h"
 
 namespace signalwerk {
@@ -90,6 +91,9 @@ void versuchStarten(CMainFrame& rahmen, int nummer) {
             f->setGeometry(alsQRect(versuchsplatz(p.platz, flaeche.width(), flaeche.height())));
         }
     }
+    // The overview is modal and opens before the command ends: the dock
+    // shows the preset's kinds while it is open.
+    rahmen.regler().nachfuehren();
     rahmen.zeigeParameter();
 }
 

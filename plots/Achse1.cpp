@@ -61,6 +61,9 @@ public:
         : f_(f), striche_(teil != Achsenteil::Beschriftungen), beschriftungen_(teil != Achsenteil::Striche) {}
 
     void operator()(const Schriftwahl& s) {
+        if (!beschriftungen_) {
+            return; // the strokes pass draws no text and measures none
+        }
         f_.waehleSchrift(Schrift{schrifthoehe(f_, s), 400, false, QString()});
         const Textmetrik m = f_.textmetrik();
         m_ = {static_cast<double>(m.hoehe), static_cast<double>(m.mittlereZeichenbreite)};

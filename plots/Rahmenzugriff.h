@@ -28,8 +28,8 @@ public:
     // when it is open already. A new window keeps clear of `freiZuHalten`
     // (the caller's buttons, in global screen coordinates).
     virtual void besselfensterZeigen(QRect freiZuHalten) = 0;
-    // Opens the display options of window `fenster` + 1 (0..5 for windows
-    // 1 to 6) as the "&Optionen" command of that window does.
+    // Opens the display options of window `fenster` (1 to 6) as the
+    // "&Optionen" command of that window does.
     virtual void optionenZeigen(Fensterart fenster) = 0;
     // What the measurement cursors remember; one for all windows.
     virtual Cursorgedaechtnisse& cursorgedaechtnisse() = 0;

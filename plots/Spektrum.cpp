@@ -2,11 +2,8 @@
 
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
-#include <span>
 
 #include "core/kennwerte.h"
 #include "platform/dialogdienst.h"

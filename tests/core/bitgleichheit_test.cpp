@@ -73,7 +73,8 @@ TEST(Bitgleichheit, VersucheUndKettenszenarienWieAbgelegt) {
     for (int n = 0; n < kettenszenarien::anzahlSzenarien(); ++n) {
         faelle.emplace_back(kettenszenarien::szenarioname(n), kettenszenarien::szenario(n));
     }
-    const bool schreiben = std::getenv("SIGNALWERK_BITS_SCHREIBEN") != nullptr;
+    const char* schalter = std::getenv("SIGNALWERK_BITS_SCHREIBEN");
+    const bool schreiben = schalter != nullptr && std::string(schalter) == "1"; // as the picture references
     ASSERT_TRUE(schreiben || faelle.size() == std::size(SOLL));
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         berechneAlles(*faelle[i].second);

@@ -20,16 +20,13 @@
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "resources/befehlsids.h"
 #include "tests/frame/rahmenprobe.h"
 
 using namespace signalwerk;
 
 namespace {
 
-constexpr int F[11] = {32806, 32807, 32810, 32811, 32812, 32813, 32814, 32815, 32816, 32809, 32808};
-constexpr int LADEN_ID = 57601;
-constexpr int SPEICHERN_ID = 57603;
-constexpr int SATZ2_AKTIV_ID = 138;
 constexpr int FENSTER[] = {0, 1, 2, 3, BESSELFENSTER};
 
 struct Rahmen {
@@ -71,12 +68,12 @@ struct Zustand {
 
 const Zustand ZUSTAENDE[] = {
     {"start", [](Rahmen&) {}},
-    {"f1", [](Rahmen& r) { r.rahmen.befehl(F[0]); }},
-    {"f3", [](Rahmen& r) { r.rahmen.befehl(F[2]); }},
-    {"f5", [](Rahmen& r) { r.rahmen.befehl(F[4]); }},
-    {"f7", [](Rahmen& r) { r.rahmen.befehl(F[6]); }},
-    {"f9", [](Rahmen& r) { r.rahmen.befehl(F[8]); }},
-    {"f11", [](Rahmen& r) { r.rahmen.befehl(F[10]); }},
+    {"f1", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_1); }},
+    {"f3", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_3); }},
+    {"f5", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_5); }},
+    {"f7", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_7); }},
+    {"f9", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_9); }},
+    {"f11", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_11); }},
     {"datei",
      [](Rahmen& r) {
          // Experiment 8 with set 2 switched on beside it, saved and loaded
@@ -85,17 +82,17 @@ const Zustand ZUSTAENDE[] = {
          const QString pfad = ordner.filePath("zustand.qor");
          {
              Rahmen quelle;
-             quelle.rahmen.befehl(F[7]);
-             quelle.rahmen.befehl(SATZ2_AKTIV_ID);
+             quelle.rahmen.befehl(VERSUCH_8);
+             quelle.rahmen.befehl(SATZ2_AKTIV);
              quelle.antworten.dateiBeantworten(pfad);
-             quelle.rahmen.befehl(SPEICHERN_ID);
+             quelle.rahmen.befehl(SPEICHERN);
          }
          r.antworten.dateiBeantworten(pfad);
-         r.rahmen.befehl(LADEN_ID);
+         r.rahmen.befehl(LADEN);
      }},
     {"cursor", [](Rahmen&) {}, true},
-    {"f4cursor", [](Rahmen& r) { r.rahmen.befehl(F[3]); }, true},
-    {"f10cursor", [](Rahmen& r) { r.rahmen.befehl(F[9]); }, true},
+    {"f4cursor", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_4); }, true},
+    {"f10cursor", [](Rahmen& r) { r.rahmen.befehl(VERSUCH_10); }, true},
 };
 
 QString bildpfad(const char* zustand, int fenster) {

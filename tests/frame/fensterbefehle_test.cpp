@@ -23,9 +23,7 @@ constexpr int SCHLIESSEN[] = {155, 156, 157, 158, 159, 160, 161};
 
 struct Rahmen {
     Rahmen() {
-        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
-            dialoge.push_back(d.metaObject()->className());
-        };
+        Rahmenprobe::dialogeMerken(rahmen, dialoge);
         rahmen.resize(1200, 900);
         rahmen.show();
     }

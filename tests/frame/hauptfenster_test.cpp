@@ -26,9 +26,7 @@ namespace {
 // The frame with every modal dialog recorded instead of shown.
 struct Rahmen {
     Rahmen() {
-        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
-            dialoge.push_back(d.metaObject()->className());
-        };
+        Rahmenprobe::dialogeMerken(rahmen, dialoge);
         rahmen.show();
     }
     CMainFrame rahmen;

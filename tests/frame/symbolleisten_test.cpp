@@ -25,9 +25,7 @@ const std::set<int> BESCHRIFTUNGEN{SATZ1_GRUPPE_Q, SATZ1_GRUPPE_M, SATZ1_GRUPPE_
 // instead of shown.
 struct Rahmen {
     Rahmen() {
-        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
-            dialoge.push_back(d.metaObject()->className());
-        };
+        Rahmenprobe::dialogeMerken(rahmen, dialoge);
         rahmen.resize(1200, 900);
         rahmen.show();
     }

@@ -43,9 +43,7 @@ const double B = NAN;
 
 struct Rahmen {
     Rahmen() {
-        Rahmenprobe::modalAusfuehren(rahmen) = [this](QDialog& d) {
-            dialoge.push_back(d.metaObject()->className());
-        };
+        Rahmenprobe::dialogeMerken(rahmen, dialoge);
         rahmen.resize(1200, 900);
         rahmen.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));

@@ -27,9 +27,7 @@ constexpr int SPEICHERN_ID = 57603;
 
 struct Rahmen {
     Rahmen() {
-        Rahmenprobe::modalAusfuehren(*rahmen) = [this](QDialog& d) {
-            dialoge.push_back(d.metaObject()->className());
-        };
+        Rahmenprobe::dialogeMerken(*rahmen, dialoge);
     }
     void speichern(const QString& pfad) {
         antworten.dateiBeantworten(pfad);
