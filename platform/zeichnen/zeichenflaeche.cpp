@@ -1,6 +1,7 @@
 #include "platform/zeichnen/zeichenflaeche.h"
 
 #include "platform/zeichnen/rasterung.h"
+#include "platform/zeichnen/strich.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -264,6 +265,13 @@ bool xorDurchgezogen(const Zeichenflaeche::Zustand& z) {
     return z.rop == Rasteroperation::Xor && z.stift.art == Linienart::Durchgezogen;
 }
 
+// Opaque solid lines one image pixel wide in copy mode are drawn by our own
+// rasteriser (strich.h), which gives Qt's pixels at a fraction of the cost.
+bool haarstrich(const Zeichenflaeche::Zustand& z, double massstab, double dpr) {
+    return z.rop == Rasteroperation::Kopieren && z.stift.art == Linienart::Durchgezogen &&
+           z.stift.farbe.alpha() == 255 && stiftbreitePixel(z.stift, massstab, dpr) == 1;
+}
+
 // The image pixels a stroke through `punkte` (their bounding box) can touch.
 QRect strichbereich(QRect punkte, const QPen& pen) {
     const int rand = static_cast<int>(std::ceil(pen.widthF())) + 1;
@@ -406,6 +414,10 @@ void Zeichenflaeche::linieZu(int x, int y) {
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
     merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
+    if (haarstrich(*z_, massstabX(), dpr_)) {
+        strich::linie(bild_, a, e, pen.color().rgba());
+        return;
+    }
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);
@@ -462,6 +474,10 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
     merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
+    if (haarstrich(*z_, massstabX(), dpr_)) {
+        strich::linienzug(bild_, bildpunkte, pen.color().rgba());
+        return;
+    }
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);

@@ -1,0 +1,260 @@
+#include "platform/zeichnen/strich.h"
+
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace signalwerk::strich {
+
+namespace {
+
+constexpr int keiner = INT_MIN;
+
+struct Pixel {
+    int x = keiner;
+    int y = keiner;
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+// The direction a segment is walked in; a turn back along the same axis
+// gives the joint a square end.
+enum Richtung : unsigned {
+    Abwaerts = 1,
+    Aufwaerts = 2,
+    Rechtshin = 4,
+    Linkshin = 8,
+};
+constexpr unsigned senkrecht = Abwaerts | Aufwaerts;
+constexpr unsigned waagrecht = Rechtshin | Linkshin;
+
+// Which ends of a segment reach half a pixel beyond its point.
+enum Ende : unsigned { Anfang = 1, Schluss = 2 };
+
+unsigned vertauscht(unsigned enden) { return ((enden & Anfang) << 1) | ((enden & Schluss) >> 1); }
+
+// 1/64 pixel, cut towards zero.
+int sechzigstel(double v) { return static_cast<int>(v * 64.); }
+
+// zaehler / nenner in 16.16 fixed point.
+int verhaeltnis16(int zaehler, int nenner) {
+    if (std::abs(zaehler) > 0x7fff)
+        return static_cast<int>(static_cast<long long>(zaehler) * 65536 / nenner);
+    return zaehler * 65536 / nenner;
+}
+
+// One stroke: the image, the clipping bounds and what the segment before
+// left behind for the joint.
+class Zug {
+public:
+    Zug(QImage& bild, QRgb farbe)
+        : bits_(reinterpret_cast<QRgb*>(bild.bits())), proZeile_(bild.bytesPerLine() / 4), breite_(bild.width()),
+          hoehe_(bild.height()), farbe_(farbe | 0xff000000u), xmin_(-1.0), xmax_(breite_ + 1.0), ymin_(-1.0),
+          ymax_(hoehe_ + 1.0) {}
+
+    // Draws the segment from (x1, y1) to (x2, y2); `enden` says which of
+    // its ends are square. With `nurMerken` nothing is drawn: the segment
+    // only leaves its direction and last pixel for the joint with the next.
+    // False when it drew nothing though it reaches into the image.
+    bool strecke(double x1, double y1, double x2, double y2, unsigned enden, bool nurMerken = false);
+    void punkt(QPoint p) { setze(p.x(), p.y()); }
+
+private:
+    void setze(int x, int y) const {
+        if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
+            return;
+        bits_[y * proZeile_ + x] = farbe_;
+    }
+    bool schneide(double& x1, double& y1, double& x2, double& y2);
+    bool schneideAchse(double& a1, double& b1, double& a2, double& b2, double min, double max);
+    template <bool Senkrecht>
+    bool gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool nurMerken);
+
+    QRgb* bits_;
+    qsizetype proZeile_;
+    int breite_;
+    int hoehe_;
+    QRgb farbe_;
+    // Segments are cut to the image grown by one pixel.
+    double xmin_, xmax_, ymin_, ymax_;
+    Pixel letztes_;
+    unsigned letzteRichtung_ = 0; // none yet
+    bool letzteAchsnah_ = false;
+};
+
+// Clipping along one axis (a), moving the other coordinate (b) with it, in
+// floating point so that no far-away point overflows. A cut end breaks the
+// joint with the next segment.
+bool Zug::schneideAchse(double& a1, double& b1, double& a2, double& b2, double min, double max) {
+    if (a1 < min) {
+        if (a2 <= min)
+            return true;
+        b1 += (b2 - b1) / (a2 - a1) * (min - a1);
+        a1 = min;
+    } else if (a1 > max) {
+        if (a2 >= max)
+            return true;
+        b1 += (b2 - b1) / (a2 - a1) * (max - a1);
+        a1 = max;
+    }
+    if (a2 < min) {
+        letztes_.x = keiner;
+        b2 += (b2 - b1) / (a2 - a1) * (min - a2);
+        a2 = min;
+    } else if (a2 > max) {
+        letztes_.x = keiner;
+        b2 += (b2 - b1) / (a2 - a1) * (max - a2);
+        a2 = max;
+    }
+    return false;
+}
+
+// True when nothing of the segment is left.
+bool Zug::schneide(double& x1, double& y1, double& x2, double& y2) {
+    if (schneideAchse(x1, y1, x2, y2, xmin_, xmax_) || schneideAchse(y1, x1, y2, x2, ymin_, ymax_)) {
+        letztes_.x = keiner;
+        return true;
+    }
+    return false;
+}
+
+bool Zug::strecke(double x1, double y1, double x2, double y2, unsigned enden, bool nurMerken) {
+    bool gezogen = std::abs(x2 - x1) + std::abs(y2 - y1) >= 1.0;
+    if (schneide(x1, y1, x2, y2))
+        return true;
+    const int ax = sechzigstel(x1), ay = sechzigstel(y1), ex = sechzigstel(x2), ey = sechzigstel(y2);
+    const int dx = std::abs(ex - ax), dy = std::abs(ey - ay);
+    Pixel ende = letztes_;
+    if (dx < dy) {
+        gezogen |= gehe<true>(ay, ax, ey, ex, enden, ende, nurMerken);
+    } else {
+        if (dx == 0)
+            return true;
+        gezogen |= gehe<false>(ax, ay, ex, ey, enden, ende, nurMerken);
+    }
+    letztes_ = ende;
+    return gezogen;
+}
+
+// Walks a segment along its longer axis h (in 1/64 pixel) from h1 to h2,
+// the shorter axis n following. `ende` becomes the pixel it ends on, for
+// the joint with the next segment. False when it has no pixel.
+template <bool Senkrecht>
+bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool nurMerken) {
+    auto pixel = [](int h, int n) { return Senkrecht ? Pixel{n, h} : Pixel{h, n}; };
+    unsigned richtung = Senkrecht ? Abwaerts : Rechtshin;
+    const bool rueckwaerts = h1 > h2;
+    if (rueckwaerts) {
+        std::swap(h1, h2);
+        std::swap(n1, n2);
+        enden = vertauscht(enden);
+        richtung = Senkrecht ? Aufwaerts : Linkshin;
+    }
+    const int schritt = verhaeltnis16(n2 - n1, h2 - h1);
+    int n = n1 * 1024;
+    // Turning back on the same axis: the joint is an end.
+    if (!nurMerken && (letzteRichtung_ ^ (Senkrecht ? senkrecht : waagrecht)) == richtung)
+        enden |= rueckwaerts ? Schluss : Anfang;
+    if (enden & Anfang) {
+        h1 -= 32;
+        n -= schritt >> 1;
+    }
+    if (enden & Schluss)
+        h2 += 32;
+    int h = (h1 + 32) >> 6;
+    int hs = (h2 + 32) >> 6;
+    const int rund = schritt > 0 ? 32 : 0;
+    // A square start that moved the first pixel one back from where the
+    // joint's pixel lies steps forward again.
+    if ((enden & Anfang) && (Senkrecht ? letztes_.y : letztes_.x) == h + 1)
+        ++h;
+    if (h == hs)
+        return false;
+    n += (h * 64 + rund - h1) * schritt >> 6;
+
+    Pixel erstes = pixel(h, n >> 16);
+    Pixel letztes = pixel(hs - 1, (n + (hs - h - 1) * schritt) >> 16);
+    if (rueckwaerts)
+        std::swap(erstes, letztes);
+    const bool achsnah = std::abs(schritt) < (1 << 14);
+    if (nurMerken) {
+        letzteRichtung_ = richtung;
+        letzteAchsnah_ = achsnah;
+        ende = letztes;
+        return false;
+    }
+    if (letztes_.x != keiner) {
+        const int abstandX = std::abs(letztes_.x - erstes.x), abstandY = std::abs(letztes_.y - erstes.y);
+        if (erstes == letztes_) {
+            // the joint's pixel belongs to the segment before
+            if (rueckwaerts) {
+                --hs;
+            } else {
+                ++h;
+                n += schritt;
+            }
+        } else if (letzteRichtung_ != richtung &&
+                   ((achsnah && letzteAchsnah_ && abstandX != 0 && abstandY != 0) || abstandX > 1 || abstandY > 1)) {
+            // a corner pixel would be missing
+            if (rueckwaerts) {
+                ++hs;
+            } else {
+                --h;
+                n -= schritt;
+            }
+        } else if (letzteRichtung_ == richtung && abstandX <= 1 && abstandY > 1) {
+            // the same direction, but a gap across: shift by half a step
+            n += schritt >> 1;
+            const int nl = rueckwaerts ? n >> 16 : (n + (hs - h - 1) * schritt) >> 16;
+            (Senkrecht ? letztes.x : letztes.y) = nl;
+        }
+    }
+    letzteRichtung_ = richtung;
+    letzteAchsnah_ = achsnah;
+    do {
+        const Pixel p = pixel(h, n >> 16);
+        setze(p.x, p.y);
+        n += schritt;
+    } while (++h < hs);
+    ende = letztes;
+    return true;
+}
+
+} // namespace
+
+void linienzug(QImage& bild, std::span<const QPoint> punkte, QRgb farbe) {
+    if (punkte.size() < 2 || bild.isNull())
+        return;
+    Zug zug(bild, farbe);
+    // A closed stroke has no square ends; its first segment makes the joint
+    // with its last one.
+    const bool geschlossen = punkte.front() == punkte.back();
+    unsigned enden = geschlossen ? 0u : unsigned{Anfang};
+    if (geschlossen) {
+        const QPointF a = punkte[punkte.size() - 2], b = punkte.back();
+        zug.strecke(a.x(), a.y(), b.x(), b.y(), 0, true);
+    }
+    QPointF von = punkte[0];
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        const QPointF nach = punkte[i];
+        const bool letzter = i + 1 == punkte.size();
+        if (!geschlossen && letzter)
+            enden |= Schluss;
+        const bool weiter = zug.strecke(von.x(), von.y(), nach.x(), nach.y(), enden);
+        // A point that drew nothing is skipped over, except at the ends.
+        if (weiter || i == 1 || letzter)
+            von = nach;
+        enden = 0;
+    }
+}
+
+void linie(QImage& bild, QPoint a, QPoint b, QRgb farbe) {
+    if (bild.isNull())
+        return;
+    Zug zug(bild, farbe);
+    if (a == b)
+        zug.punkt(a);
+    else
+        zug.strecke(a.x(), a.y(), b.x(), b.y(), Anfang | Schluss);
+}
+
+} // namespace signalwerk::strich
