@@ -1,5 +1,6 @@
 #include "platform/zeichnen/strich.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -59,11 +60,16 @@ public:
     void punkt(QPoint p) { setze(p.x(), p.y()); }
 
 private:
-    void setze(int x, int y) const {
-        if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_)
-            return;
-        bits_[y * proZeile_ + x] = farbe_;
+    bool imBild(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(breite_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(hoehe_);
     }
+    void setze(int x, int y) const {
+        if (imBild(x, y))
+            bits_[y * proZeile_ + x] = farbe_;
+    }
+    template <bool Senkrecht>
+    void lauf(int h, int hs, int n, int schritt) const;
     bool schneide(double& x1, double& y1, double& x2, double& y2);
     bool schneideAchse(double& a1, double& b1, double& a2, double& b2, double min, double max);
     template <bool Senkrecht>
@@ -210,13 +216,42 @@ bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool
     }
     letzteRichtung_ = richtung;
     letzteAchsnah_ = achsnah;
-    do {
-        const Pixel p = pixel(h, n >> 16);
-        setze(p.x, p.y);
-        n += schritt;
-    } while (++h < hs);
+    lauf<Senkrecht>(h, hs, n, schritt);
     ende = letztes;
     return true;
+}
+
+// The pixels from h on to hs (at least one) along the longer axis. The
+// walk is straight, so when its first and last pixel lie in the image all
+// do, and the loop writes without looking.
+template <bool Senkrecht>
+void Zug::lauf(int h, int hs, int n, int schritt) const {
+    const int hLetzt = std::max(h, hs - 1);
+    const int nLetzt = static_cast<int>((static_cast<long long>(n) + static_cast<long long>(hLetzt - h) * schritt) >> 16);
+    const bool innen = Senkrecht ? imBild(n >> 16, h) && imBild(nLetzt, hLetzt) : imBild(h, n >> 16) && imBild(hLetzt, nLetzt);
+    if (!innen) {
+        do {
+            if constexpr (Senkrecht)
+                setze(n >> 16, h);
+            else
+                setze(h, n >> 16);
+            n += schritt;
+        } while (++h < hs);
+        return;
+    }
+    if constexpr (Senkrecht) {
+        QRgb* zeile = bits_ + h * proZeile_;
+        do {
+            zeile[n >> 16] = farbe_;
+            zeile += proZeile_;
+            n += schritt;
+        } while (++h < hs);
+    } else {
+        do {
+            bits_[(n >> 16) * proZeile_ + h] = farbe_;
+            n += schritt;
+        } while (++h < hs);
+    }
 }
 
 } // namespace

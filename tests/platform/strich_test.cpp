@@ -12,6 +12,7 @@
 #include "platform/zeichnen/strich.h"
 #include "platform/zeichnen/zeichenflaeche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -77,8 +78,12 @@ std::string beschreibe(const Fall& f) {
     std::ostringstream s;
     s << (f.aufruf == Aufruf::Linie ? "Linie" : "Linienzug") << " in " << f.groesse.width() << "x"
       << f.groesse.height() << ":";
-    for (const QPoint& p : f.punkte)
-        s << " " << p.x() << "," << p.y();
+    // A long curve is cut short: the case's number and the seed find it again.
+    const std::size_t gezeigt = std::min<std::size_t>(f.punkte.size(), 24);
+    for (std::size_t i = 0; i < gezeigt; ++i)
+        s << " " << f.punkte[i].x() << "," << f.punkte[i].y();
+    if (gezeigt < f.punkte.size())
+        s << " ... (" << f.punkte.size() << " Punkte)";
     return s.str();
 }
 
@@ -158,9 +163,9 @@ private:
 };
 
 TEST(Strich, ZufaelligeLinienzuegeWieQt) {
-    Zufall z(std::getenv("SAAT") ? atoi(std::getenv("SAAT")) : 20261217);
+    Zufall z(20261217);
     std::vector<Fall> faelle;
-    for (int i = 0; i < (std::getenv("SAAT") ? 100000 : 6000); ++i) {
+    for (int i = 0; i < 6000; ++i) {
         Fall f;
         f.groesse = z.groesse();
         switch (i % 3) {
@@ -223,27 +228,57 @@ TEST(Strich, AusgesuchteFaelleWieQt) {
     vergleiche(faelle);
 }
 
-// Through the drawing surface: a one-pixel pen takes the rasteriser, at
-// pixel ratio 1 and 2 (where a one-pixel pen is two image pixels wide and
-// stays with Qt), with the points mapped by the surface.
+// The plots' curves: thousands of sampled points across a full-HD picture,
+// steep and shallow, some running off its edges.
+TEST(Strich, LangeKurvenImGrossenBildWieQt) {
+    Zufall z(4000);
+    std::vector<Fall> faelle;
+    for (int i = 0; i < 12; ++i) {
+        Fall f{{1920, 1080}, {}};
+        const double amplitude = z.zahl(10, 900), perioden = z.zahl(1, 200) / 4.0, mitte = z.zahl(0, 1080);
+        const int n = z.zahl(1000, 4000), rauschen = z.zahl(0, 3);
+        for (int k = 0; k < n; ++k) {
+            const double x = k * 1920.0 / n;
+            const double y = mitte - amplitude * std::sin(2 * M_PI * perioden * k / n);
+            f.punkte.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)) + z.zahl(-rauschen, rauschen));
+        }
+        faelle.push_back(std::move(f));
+    }
+    vergleiche(faelle);
+}
+
+// Through the drawing surface: a one-pixel pen takes the rasteriser, with
+// the points mapped by the surface, between lines Qt draws (dotted) with the
+// surface's painter open. At pixel ratio 2 a one-pixel pen is two image
+// pixels wide and stays with Qt.
 TEST(Strich, DieFlaecheZeichnetWieQtAuchHochaufloesend) {
     const std::vector<QPoint> zug = {{3, 40}, {10, 7}, {10, 7}, {25, 30}, {60, 31}, {61, -500}, {90, 20}, {3, 40}};
+    const std::vector<QPoint> punktiert = {{0, 0}, {80, 50}};
+    const QRgb ROT = qRgb(220, 0, 0);
     for (const double dpr : {1.0, 2.0}) {
         Zeichenflaeche f(QSize(80, 50), dpr);
-        f.waehleStift(Stift{QColor(TINTE), 1, Linienart::Durchgezogen});
         f.setzeAbbildungsmodus(Abbildungsmodus::Isotrop);
         f.setzeFensterausdehnung(100, 100);
         f.setzeViewportausdehnung(93, 93);
+        f.waehleStift(Stift{QColor(ROT), 1, Linienart::Gepunktet});
+        f.linienzug(punktiert);
+        f.waehleStift(Stift{QColor(TINTE), 1, Linienart::Durchgezogen});
         f.linienzug(zug);
         f.linie({5, 5}, {70, 12});
         f.linie({50, 45}, {50, 45});
+        f.waehleStift(Stift{QColor(ROT), 1, Linienart::Gepunktet});
+        f.linie({0, 40}, {90, 0});
 
-        QImage soll = grund(f.bild().size());
+        QImage soll(f.bild().size(), QImage::Format_RGB32);
         soll.fill(Qt::white);
         QPainter maler(&soll);
-        const QColor tinte(TINTE);
-        maler.setPen(dpr == 1.0 ? QPen(tinte, 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-                                : QPen(tinte, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        auto stift = [dpr](QRgb farbe, bool gepunktet) {
+            QPen pen = dpr == 1.0 ? QPen(QColor(farbe), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
+                                  : QPen(QColor(farbe), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            if (gepunktet)
+                pen.setDashPattern({3 * dpr, 3 * dpr});
+            return pen;
+        };
         auto bild = [&](QPoint p) {
             const QPointF g = f.zuGeraetF(p);
             return QPoint(static_cast<int>(std::floor(g.x() * dpr + 0.5)), static_cast<int>(std::floor(g.y() * dpr + 0.5)));
@@ -251,9 +286,15 @@ TEST(Strich, DieFlaecheZeichnetWieQtAuchHochaufloesend) {
         std::vector<QPoint> bildzug;
         for (const QPoint& p : zug)
             bildzug.push_back(bild(p));
+        maler.setPen(stift(ROT, true));
+        const QPoint punktiertImBild[] = {bild(punktiert[0]), bild(punktiert[1])};
+        maler.drawPolyline(punktiertImBild, 2);
+        maler.setPen(stift(TINTE, false));
         maler.drawPolyline(bildzug.data(), static_cast<int>(bildzug.size()));
         maler.drawLine(bild({5, 5}), bild({70, 12}));
         maler.drawLine(bild({50, 45}), bild({50, 45}));
+        maler.setPen(stift(ROT, true));
+        maler.drawLine(bild({0, 40}), bild({90, 0}));
         maler.end();
         EXPECT_EQ(f.bild(), soll) << "Pixelverhaeltnis " << dpr << ", erstes Pixel "
                                   << ersterUnterschied(soll, f.bild());
