@@ -49,14 +49,12 @@ class Zug {
 public:
     Zug(QImage& bild, QRgb farbe)
         : bits_(reinterpret_cast<QRgb*>(bild.bits())), proZeile_(bild.bytesPerLine() / 4), breite_(bild.width()),
-          hoehe_(bild.height()), farbe_(farbe | 0xff000000u), xmin_(-1.0), xmax_(breite_ + 1.0), ymin_(-1.0),
-          ymax_(hoehe_ + 1.0) {}
+          hoehe_(bild.height()), farbe_(farbe | 0xff000000u) {}
 
-    // Draws the segment from (x1, y1) to (x2, y2); `enden` says which of
-    // its ends are square. With `nurMerken` nothing is drawn: the segment
-    // only leaves its direction and last pixel for the joint with the next.
-    // False when it drew nothing though it reaches into the image.
-    bool strecke(double x1, double y1, double x2, double y2, unsigned enden, bool nurMerken = false);
+    // Draws the segment from a to b; `enden` says which of its ends are
+    // square. With `nurMerken` nothing is drawn: the segment only leaves its
+    // direction and last pixel for the joint with the next.
+    void strecke(QPoint a, QPoint b, unsigned enden, bool nurMerken = false);
     void punkt(QPoint p) { setze(p.x(), p.y()); }
 
 private:
@@ -70,18 +68,22 @@ private:
     }
     template <bool Senkrecht>
     void lauf(int h, int hs, int n, int schritt) const;
+    // Segments are cut to the image grown by one pixel.
+    bool inGrenzen(QPoint p) const {
+        return static_cast<unsigned>(p.x() + 1) <= static_cast<unsigned>(breite_ + 2) &&
+               static_cast<unsigned>(p.y() + 1) <= static_cast<unsigned>(hoehe_ + 2);
+    }
     bool schneide(double& x1, double& y1, double& x2, double& y2);
     bool schneideAchse(double& a1, double& b1, double& a2, double& b2, double min, double max);
+    void ziehe(int ax, int ay, int ex, int ey, unsigned enden, bool nurMerken);
     template <bool Senkrecht>
-    bool gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool nurMerken);
+    void gehe(int h1, int n1, int h2, int n2, unsigned enden, bool nurMerken);
 
     QRgb* bits_;
     qsizetype proZeile_;
     int breite_;
     int hoehe_;
     QRgb farbe_;
-    // Segments are cut to the image grown by one pixel.
-    double xmin_, xmax_, ymin_, ymax_;
     Pixel letztes_;
     unsigned letzteRichtung_ = 0; // none yet
     bool letzteAchsnah_ = false;
@@ -116,36 +118,39 @@ bool Zug::schneideAchse(double& a1, double& b1, double& a2, double& b2, double m
 
 // True when nothing of the segment is left.
 bool Zug::schneide(double& x1, double& y1, double& x2, double& y2) {
-    if (schneideAchse(x1, y1, x2, y2, xmin_, xmax_) || schneideAchse(y1, x1, y2, x2, ymin_, ymax_)) {
+    if (schneideAchse(x1, y1, x2, y2, -1.0, breite_ + 1.0) || schneideAchse(y1, x1, y2, x2, -1.0, hoehe_ + 1.0)) {
         letztes_.x = keiner;
         return true;
     }
     return false;
 }
 
-bool Zug::strecke(double x1, double y1, double x2, double y2, unsigned enden, bool nurMerken) {
-    bool gezogen = std::abs(x2 - x1) + std::abs(y2 - y1) >= 1.0;
-    if (schneide(x1, y1, x2, y2))
-        return true;
-    const int ax = sechzigstel(x1), ay = sechzigstel(y1), ex = sechzigstel(x2), ey = sechzigstel(y2);
-    const int dx = std::abs(ex - ax), dy = std::abs(ey - ay);
-    Pixel ende = letztes_;
-    if (dx < dy) {
-        gezogen |= gehe<true>(ay, ax, ey, ex, enden, ende, nurMerken);
-    } else {
-        if (dx == 0)
-            return true;
-        gezogen |= gehe<false>(ax, ay, ex, ey, enden, ende, nurMerken);
+void Zug::strecke(QPoint a, QPoint b, unsigned enden, bool nurMerken) {
+    // Most segments lie inside: nothing to cut, the ends exact in 1/64.
+    if (inGrenzen(a) && inGrenzen(b)) {
+        ziehe(a.x() * 64, a.y() * 64, b.x() * 64, b.y() * 64, enden, nurMerken);
+        return;
     }
-    letztes_ = ende;
-    return gezogen;
+    double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    if (!schneide(x1, y1, x2, y2))
+        ziehe(sechzigstel(x1), sechzigstel(y1), sechzigstel(x2), sechzigstel(y2), enden, nurMerken);
+}
+
+// A segment in 1/64 pixel, walked along its longer axis; one of no length
+// draws nothing and leaves the joint as it was.
+void Zug::ziehe(int ax, int ay, int ex, int ey, unsigned enden, bool nurMerken) {
+    const int dx = std::abs(ex - ax), dy = std::abs(ey - ay);
+    if (dx < dy)
+        gehe<true>(ay, ax, ey, ex, enden, nurMerken);
+    else if (dx != 0)
+        gehe<false>(ax, ay, ex, ey, enden, nurMerken);
 }
 
 // Walks a segment along its longer axis h (in 1/64 pixel) from h1 to h2,
-// the shorter axis n following. `ende` becomes the pixel it ends on, for
-// the joint with the next segment. False when it has no pixel.
+// the shorter axis n following, and leaves the pixel it ends on for the
+// joint with the next segment.
 template <bool Senkrecht>
-bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool nurMerken) {
+void Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, bool nurMerken) {
     auto pixel = [](int h, int n) { return Senkrecht ? Pixel{n, h} : Pixel{h, n}; };
     unsigned richtung = Senkrecht ? Abwaerts : Rechtshin;
     const bool rueckwaerts = h1 > h2;
@@ -174,7 +179,7 @@ bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool
     if ((enden & Anfang) && (Senkrecht ? letztes_.y : letztes_.x) == h + 1)
         ++h;
     if (h == hs)
-        return false;
+        return;
     n += (h * 64 + rund - h1) * schritt >> 6;
 
     Pixel erstes = pixel(h, n >> 16);
@@ -185,8 +190,8 @@ bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool
     if (nurMerken) {
         letzteRichtung_ = richtung;
         letzteAchsnah_ = achsnah;
-        ende = letztes;
-        return false;
+        letztes_ = letztes;
+        return;
     }
     if (letztes_.x != keiner) {
         const int abstandX = std::abs(letztes_.x - erstes.x), abstandY = std::abs(letztes_.y - erstes.y);
@@ -217,8 +222,7 @@ bool Zug::gehe(int h1, int n1, int h2, int n2, unsigned enden, Pixel& ende, bool
     letzteRichtung_ = richtung;
     letzteAchsnah_ = achsnah;
     lauf<Senkrecht>(h, hs, n, schritt);
-    ende = letztes;
-    return true;
+    letztes_ = letztes;
 }
 
 // The pixels from h on to hs (at least one) along the longer axis. The
@@ -263,21 +267,16 @@ void linienzug(QImage& bild, std::span<const QPoint> punkte, QRgb farbe) {
     // A closed stroke has no square ends; its first segment makes the joint
     // with its last one.
     const bool geschlossen = punkte.front() == punkte.back();
+    if (geschlossen)
+        zug.strecke(punkte[punkte.size() - 2], punkte.back(), 0, true);
+    // (Qt keeps the start of a segment that drew nothing for the next one;
+    // between whole pixels that is only a segment of no length, which
+    // starts where it ends.)
     unsigned enden = geschlossen ? 0u : unsigned{Anfang};
-    if (geschlossen) {
-        const QPointF a = punkte[punkte.size() - 2], b = punkte.back();
-        zug.strecke(a.x(), a.y(), b.x(), b.y(), 0, true);
-    }
-    QPointF von = punkte[0];
     for (std::size_t i = 1; i < punkte.size(); ++i) {
-        const QPointF nach = punkte[i];
-        const bool letzter = i + 1 == punkte.size();
-        if (!geschlossen && letzter)
+        if (!geschlossen && i + 1 == punkte.size())
             enden |= Schluss;
-        const bool weiter = zug.strecke(von.x(), von.y(), nach.x(), nach.y(), enden);
-        // A point that drew nothing is skipped over, except at the ends.
-        if (weiter || i == 1 || letzter)
-            von = nach;
+        zug.strecke(punkte[i - 1], punkte[i], enden);
         enden = 0;
     }
 }
@@ -289,7 +288,7 @@ void linie(QImage& bild, QPoint a, QPoint b, QRgb farbe) {
     if (a == b)
         zug.punkt(a);
     else
-        zug.strecke(a.x(), a.y(), b.x(), b.y(), Anfang | Schluss);
+        zug.strecke(a, b, Anfang | Schluss);
 }
 
 } // namespace signalwerk::strich
