@@ -43,8 +43,8 @@ int verhaeltnis16(int zaehler, int nenner) {
     return zaehler * 65536 / nenner;
 }
 
-// One stroke: the image, the clipping bounds and what the segment before
-// left behind for the joint.
+// One stroke: the image and what the segment before left behind for the
+// joint (its last pixel, its direction).
 class Zug {
 public:
     Zug(QImage& bild, QRgb farbe)
