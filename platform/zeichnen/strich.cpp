@@ -70,8 +70,8 @@ private:
     void lauf(int h, int hs, int n, int schritt) const;
     // Segments are cut to the image grown by one pixel.
     bool inGrenzen(QPoint p) const {
-        return static_cast<unsigned>(p.x() + 1) <= static_cast<unsigned>(breite_ + 2) &&
-               static_cast<unsigned>(p.y() + 1) <= static_cast<unsigned>(hoehe_ + 2);
+        return static_cast<unsigned>(p.x()) + 1u <= static_cast<unsigned>(breite_) + 2u &&
+               static_cast<unsigned>(p.y()) + 1u <= static_cast<unsigned>(hoehe_) + 2u;
     }
     bool schneide(double& x1, double& y1, double& x2, double& y2);
     bool schneideAchse(double& a1, double& b1, double& a2, double& b2, double min, double max);

@@ -13,6 +13,7 @@
 #include "platform/zeichnen/zeichenflaeche.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -224,6 +225,8 @@ TEST(Strich, AusgesuchteFaelleWieQt) {
         {s, {{6, 6}, {6, 6}}, Aufruf::Linie},               // a line of no length is its point
         {s, {{-3, 4}, {8, 4}}, Aufruf::Linie},              // starting outside
         {s, {{3, 4}, {3, 4}, {3, 4}}},                      // one point thrice
+        {s, {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MIN}, {5, 5}}}, // the ends of int
+        {s, {{INT_MIN, 7}, {INT_MAX, 9}}, Aufruf::Linie},
     };
     vergleiche(faelle);
 }
