@@ -273,10 +273,11 @@ bool haarstrich(const Zeichenflaeche::Zustand& z, double massstab, double dpr) {
 }
 
 // The image pixels a stroke through `punkte` (their bounding box) can touch.
-QRect strichbereich(QRect punkte, const QPen& pen) {
-    const int rand = static_cast<int>(std::ceil(pen.widthF())) + 1;
+QRect strichbereich(QRect punkte, double stiftbreite) {
+    const int rand = static_cast<int>(std::ceil(stiftbreite)) + 1;
     return punkte.adjusted(-rand, -rand, rand, rand);
 }
+QRect strichbereich(QRect punkte, const QPen& pen) { return strichbereich(punkte, pen.widthF()); }
 
 } // namespace
 
@@ -412,12 +413,13 @@ void Zeichenflaeche::linieZu(int x, int y) {
                           : rasterung::xorBreiteLinie(bild_, a + mitte, e + mitte, breite, farbe));
         return;
     }
-    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
     if (haarstrich(*z_, massstabX(), dpr_)) {
-        strich::linie(bild_, a, e, pen.color().rgba());
+        merke(strichbereich(QRect(a, a) | QRect(e, e), 0.0));
+        strich::linie(bild_, a, e, z_->stift.farbe.rgba());
         return;
     }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);
@@ -472,12 +474,13 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
         merke(rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb()));
         return;
     }
-    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
     if (haarstrich(*z_, massstabX(), dpr_)) {
-        strich::linienzug(bild_, bildpunkte, pen.color().rgba());
+        merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), 0.0));
+        strich::linienzug(bild_, bildpunkte, z_->stift.farbe.rgba());
         return;
     }
+    const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
+    merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);
