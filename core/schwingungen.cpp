@@ -41,6 +41,9 @@ Rasterfelder& rasterfelder() {
 
 // Largest |t_i - i * schritt| of the raster's float-rounded times.
 double groessterZeitversatz(const Zeitraster& raster) {
+    if (raster.versatz) {
+        return raster.groessterVersatz;
+    }
     double m = 0;
     if (raster.gerundet) {
         for (int i = 0; i < raster.punkte; ++i) {
@@ -108,7 +111,9 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
                 im[n] = std::sin(phase);
             }
         }
-        const double versatz = raster.gerundet ? static_cast<double>(raster.gerundet[i]) - i * raster.schritt : 0.0;
+        const double versatz = raster.versatz    ? raster.versatz[i]
+                               : raster.gerundet ? static_cast<double>(raster.gerundet[i]) - i * raster.schritt
+                                                 : 0.0;
         double summe = 0.0;
         for (int n = 0; n < anzahl; ++n) {
             summe += a[n] * (re[n] - w[n] * versatz * im[n]);
@@ -166,15 +171,22 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
     for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
         const int ende = std::min(raster.punkte, anfang + periode);
         const Komplex* y = f.abZeit.data() - anfang;
-        for (int i = anfang; i < ende; ++i) {
-            ergebnis[i] = y[i].real() - i * y[i].imag();
-        }
-        if (versetzt) {
-            const double* z = f.z.data() - anfang;
+        if (!versetzt) {
             for (int i = anfang; i < ende; ++i) {
-                const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
-                ergebnis[i] -= dt * z[i];
+                ergebnis[i] = y[i].real() - i * y[i].imag();
             }
+            continue;
+        }
+        const double* z = f.z.data() - anfang;
+        if (raster.versatz) {
+            for (int i = anfang; i < ende; ++i) {
+                ergebnis[i] = (y[i].real() - i * y[i].imag()) - raster.versatz[i] * z[i];
+            }
+            continue;
+        }
+        for (int i = anfang; i < ende; ++i) {
+            const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
+            ergebnis[i] = (y[i].real() - i * y[i].imag()) - dt * z[i];
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/abtastraster.h"
 #include "core/kosinus.h"
 #include "core/simulation.h"
 #include "core/zahlen.h"
@@ -46,6 +47,8 @@ TEST(Kosinus, VektorkosinusWieSkalarerKosinus) {
 
 // The sums by transform (tones on the 0.5 kHz bins), by vector cosine (one
 // tone) and by turning phasors (off the bins) all agree with the plain sum.
+// On the buffers' own raster, whose offsets are made once, every number
+// comes out as with the same times given plainly.
 TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
     std::array<float, ZEITPUNKTE> zeiten;
     for (int i = 0; i < ZEITPUNKTE; ++i) {
@@ -73,6 +76,11 @@ TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
         SCOPED_TRACE(fall.name);
         std::vector<double> ist(static_cast<std::size_t>(fall.raster.punkte), 123.0);
         summiereSchwingungen(fall.toene, fall.raster, ist.data());
+        if (fall.raster.gerundet) {
+            std::vector<double> mitVersatz(ist.size());
+            summiereSchwingungen(fall.toene, abtastraster(), mitVersatz.data());
+            EXPECT_EQ(mitVersatz, ist);
+        }
         double summeA = 0;
         for (const Schwingung& s : fall.toene) {
             summeA += std::fabs(s.amplitude);
