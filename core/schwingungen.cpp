@@ -24,6 +24,9 @@ const Transformation& transformationFuer(int periode) {
     return periode == 512 ? t512 : t4000;
 }
 
+// Samples on each side that the derivative by differences reaches.
+constexpr int DIFFERENZENRAND = 5;
+
 // The inputs stay 0 outside the bins a sum writes, and those are cleared
 // after it, so a sum clears a few hundred values instead of the whole period.
 struct Rasterfelder {
@@ -31,6 +34,7 @@ struct Rasterfelder {
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE> abZeit{};
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE / 2 + 1> zHalb{};
     alignas(FFT_AUSRICHTUNG) std::array<double, GROESSTE_PERIODE> z{};
+    std::array<double, GROESSTE_PERIODE + 2 * DIFFERENZENRAND> reell{}; // a period with its neighbours
 };
 
 // Scratch of the calling thread: the sums take nothing from the heap.
@@ -127,6 +131,38 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
 
 } // namespace
 
+// Up to this bin of a period z is taken by differences (zAusDifferenzen):
+// omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
+// every line of a spectrum.
+int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
+
+// z of summiereRastertoene from y = a + j b over one period: z is -dx/dt of
+// the tones at their own angular factors W = (2 pi k / periode + e) / schritt,
+// that is -da/dt on the bins plus b / schritt. The derivative is the central
+// difference of tenth order: for a tone of omega * schritt = theta it is off
+// by (5!)^2 / 11! * theta^10 of its value, below 3.2e-8 for theta <= 2 pi / 16.
+void zAusDifferenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f, double* z) {
+    constexpr int R = DIFFERENZENRAND;
+    double* a = f.reell.data() + R;
+    for (int i = 0; i < periode; ++i) {
+        a[i] = y[i].real();
+    }
+    for (int m = 1; m <= R; ++m) {
+        a[-m] = a[periode - m];
+        a[periode - 1 + m] = a[m - 1];
+    }
+    const double g1 = -5.0 / 6.0 / schritt;
+    const double g2 = 5.0 / 21.0 / schritt;
+    const double g3 = -5.0 / 84.0 / schritt;
+    const double g4 = 5.0 / 504.0 / schritt;
+    const double g5 = -1.0 / 1260.0 / schritt;
+    for (int i = 0; i < periode; ++i) {
+        z[i] = (g1 * (a[i + 1] - a[i - 1]) + g2 * (a[i + 2] - a[i - 2]) + g3 * (a[i + 3] - a[i - 3]) +
+                g4 * (a[i + 4] - a[i - 4]) + g5 * (a[i + 5] - a[i - 5])) +
+               y[i].imag() / schritt;
+    }
+}
+
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
 // k has the phase 2 pi k i / periode on the exact grid, so all tones are
 // summed by one transform over the period. The angular factor W adds
@@ -134,9 +170,15 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
 // time adds dt_i * W with dt_i = t_i - i * schritt. To first order a tone
 // contributes Re(C e^(j theta)) - i Re(-j C e e^(j theta)) - dt_i Re(-j C W e^(j theta))
 // with C = a e^(jp): three real signals a - i b - dt z. a and b travel as
-// a + j b through one complex transform, z through a real one.
+// a + j b through one complex transform. z follows from them by differences
+// when every tone lies well below the band edge (its error, 3.2e-8 of
+// dt * dx/dt with dt below 1.2e-10 s, lies far below single precision),
+// otherwise through a real transform of its own.
 void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Zeitraster& raster, double* ergebnis) {
     const bool versetzt = raster.gerundet != nullptr;
+    const bool durchDifferenzen = std::all_of(toene.begin(), toene.end(), [periode](const Rasterton& ton) {
+        return ton.bin <= hoechsterAbleitbarerBin(periode);
+    });
     Rasterfelder& f = rasterfelder();
     Komplex* ab = f.ab.data();
     const double zweiPi = 2.0 * std::numbers::pi;
@@ -153,13 +195,15 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         const Komplex b = mjC * e;
         ab[k] += 0.5 * (C + Komplex(-b.imag(), b.real()));
         ab[periode - k] += 0.5 * (std::conj(C) + Komplex(b.imag(), b.real()));
-        if (versetzt) {
+        if (versetzt && !durchDifferenzen) {
             f.zHalb[k] += 0.5 * mjC * ton.kreisfrequenz;
         }
     }
     const Transformation& t = transformationFuer(periode);
     t.rueckwaerts(ab, f.abZeit.data());
-    if (versetzt) {
+    if (versetzt && durchDifferenzen) {
+        zAusDifferenzen(f.abZeit.data(), periode, raster.schritt, f, f.z.data());
+    } else if (versetzt) {
         t.rueckwaertsReell(f.zHalb.data(), f.z.data());
     }
     for (const Rasterton& ton : toene) {
