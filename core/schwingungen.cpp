@@ -156,10 +156,11 @@ void zAusDifferenzen(const Komplex* y, int periode, double schritt, Rasterfelder
     const double g3 = -5.0 / 84.0 / schritt;
     const double g4 = 5.0 / 504.0 / schritt;
     const double g5 = -1.0 / 1260.0 / schritt;
+    const double jeSchritt = 1.0 / schritt;
     for (int i = 0; i < periode; ++i) {
         z[i] = (g1 * (a[i + 1] - a[i - 1]) + g2 * (a[i + 2] - a[i - 2]) + g3 * (a[i + 3] - a[i - 3]) +
                 g4 * (a[i + 4] - a[i - 4]) + g5 * (a[i + 5] - a[i - 5])) +
-               y[i].imag() / schritt;
+               y[i].imag() * jeSchritt;
     }
 }
 
