@@ -131,7 +131,7 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
 
 } // namespace
 
-// Up to this bin of a period z is taken by differences (zAusDifferenzen):
+// Up to this bin of a period z is taken by differences (Differenzen):
 // omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
 // every line of a spectrum.
 int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
@@ -141,26 +141,49 @@ int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
 // that is -da/dt on the bins plus b / schritt. The derivative is the central
 // difference of tenth order: for a tone of omega * schritt = theta it is off
 // by (5!)^2 / 11! * theta^10 of its value, below 3.2e-8 for theta <= 2 pi / 16.
-void zAusDifferenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f, double* z) {
-    constexpr int R = DIFFERENZENRAND;
-    double* a = f.reell.data() + R;
-    for (int i = 0; i < periode; ++i) {
-        a[i] = y[i].real();
+class Differenzen {
+public:
+    // Keeps the real parts of y with their periodic neighbours in f.
+    Differenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f)
+        : y_(y), a_(f.reell.data() + DIFFERENZENRAND), g1_(-5.0 / 6.0 / schritt), g2_(5.0 / 21.0 / schritt),
+          g3_(-5.0 / 84.0 / schritt), g4_(5.0 / 504.0 / schritt), g5_(-1.0 / 1260.0 / schritt), jeSchritt_(1.0 / schritt) {
+        for (int i = 0; i < periode; ++i) {
+            a_[i] = y[i].real();
+        }
+        for (int m = 1; m <= DIFFERENZENRAND; ++m) {
+            a_[-m] = a_[periode - m];
+            a_[periode - 1 + m] = a_[m - 1];
+        }
     }
-    for (int m = 1; m <= R; ++m) {
-        a[-m] = a[periode - m];
-        a[periode - 1 + m] = a[m - 1];
+
+    // z at sample j of the period.
+    double z(int j) const {
+        const double* a = a_;
+        return (g1_ * (a[j + 1] - a[j - 1]) + g2_ * (a[j + 2] - a[j - 2]) + g3_ * (a[j + 3] - a[j - 3]) +
+                g4_ * (a[j + 4] - a[j - 4]) + g5_ * (a[j + 5] - a[j - 5])) +
+               y_[j].imag() * jeSchritt_;
     }
-    const double g1 = -5.0 / 6.0 / schritt;
-    const double g2 = 5.0 / 21.0 / schritt;
-    const double g3 = -5.0 / 84.0 / schritt;
-    const double g4 = 5.0 / 504.0 / schritt;
-    const double g5 = -1.0 / 1260.0 / schritt;
-    const double jeSchritt = 1.0 / schritt;
-    for (int i = 0; i < periode; ++i) {
-        z[i] = (g1 * (a[i + 1] - a[i - 1]) + g2 * (a[i + 2] - a[i - 2]) + g3 * (a[i + 3] - a[i - 3]) +
-                g4 * (a[i + 4] - a[i - 4]) + g5 * (a[i + 5] - a[i - 5])) +
-               y[i].imag() * jeSchritt;
+
+private:
+    const Komplex* y_;
+    double* a_;
+    double g1_, g2_, g3_, g4_, g5_, jeSchritt_;
+};
+
+// ergebnis[i] = a_i - i b_i - dt_i z_i for the samples anfang..ende-1, which
+// lie at anfang + j of the period (y = a + j b and zBei(j) at j).
+template <typename ZBei>
+void summiereVersetzt(const Komplex* y, int anfang, int ende, const Zeitraster& raster, ZBei zBei, double* ergebnis) {
+    y -= anfang;
+    if (raster.versatz) {
+        for (int i = anfang; i < ende; ++i) {
+            ergebnis[i] = (y[i].real() - i * y[i].imag()) - raster.versatz[i] * zBei(i - anfang);
+        }
+        return;
+    }
+    for (int i = anfang; i < ende; ++i) {
+        const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
+        ergebnis[i] = (y[i].real() - i * y[i].imag()) - dt * zBei(i - anfang);
     }
 }
 
@@ -202,9 +225,7 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
     }
     const Transformation& t = transformationFuer(periode);
     t.rueckwaerts(ab, f.abZeit.data());
-    if (versetzt && durchDifferenzen) {
-        zAusDifferenzen(f.abZeit.data(), periode, raster.schritt, f, f.z.data());
-    } else if (versetzt) {
+    if (versetzt && !durchDifferenzen) {
         t.rueckwaertsReell(f.zHalb.data(), f.z.data());
     }
     for (const Rasterton& ton : toene) {
@@ -213,26 +234,28 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         f.zHalb[ton.bin] = 0;
     }
     // a raster longer than the period repeats it: i and i - periode share a value
-    for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
-        const int ende = std::min(raster.punkte, anfang + periode);
-        const Komplex* y = f.abZeit.data() - anfang;
-        if (!versetzt) {
+    auto jeAbschnitt = [&raster, periode](auto schreibe) {
+        for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
+            schreibe(anfang, std::min(raster.punkte, anfang + periode));
+        }
+    };
+    const Komplex* y = f.abZeit.data();
+    if (!versetzt) {
+        jeAbschnitt([&](int anfang, int ende) {
             for (int i = anfang; i < ende; ++i) {
-                ergebnis[i] = y[i].real() - i * y[i].imag();
+                ergebnis[i] = y[i - anfang].real() - i * y[i - anfang].imag();
             }
-            continue;
-        }
-        const double* z = f.z.data() - anfang;
-        if (raster.versatz) {
-            for (int i = anfang; i < ende; ++i) {
-                ergebnis[i] = (y[i].real() - i * y[i].imag()) - raster.versatz[i] * z[i];
-            }
-            continue;
-        }
-        for (int i = anfang; i < ende; ++i) {
-            const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
-            ergebnis[i] = (y[i].real() - i * y[i].imag()) - dt * z[i];
-        }
+        });
+    } else if (durchDifferenzen) {
+        const Differenzen d(y, periode, raster.schritt, f);
+        jeAbschnitt([&](int anfang, int ende) {
+            summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
+        });
+    } else {
+        const double* z = f.z.data();
+        jeAbschnitt([&](int anfang, int ende) {
+            summiereVersetzt(y, anfang, ende, raster, [z](int j) { return z[j]; }, ergebnis);
+        });
     }
 }
 
