@@ -196,7 +196,7 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     std::array<double, FFT_PUNKTE> u;
     summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
                          {FFT_PUNKTE, static_cast<double>(FFT_SCHRITT)}, u.data());
-    std::array<Komplex, FFT_PUNKTE> z;
+    alignas(FFT_AUSRICHTUNG) std::array<Komplex, FFT_PUNKTE> z;
     for (int n = 0; n < FFT_PUNKTE; ++n) {
         const double winkel = m.konstante * u[n];
         z[n] = Komplex(std::cos(winkel), std::sin(winkel));
