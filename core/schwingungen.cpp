@@ -187,6 +187,34 @@ void summiereVersetzt(const Komplex* y, int anfang, int ende, const Zeitraster& 
     }
 }
 
+// summiereVersetzt with z by differences. Where the processor has AVX2 the
+// pass runs in four lanes instead of two: the same operations on each
+// sample in the same order (no fused multiply-add), so the same numbers.
+// Chosen by a plain test at the first call, as kosinusFeld does.
+void summiereMitDifferenzen(const Komplex* y, int anfang, int ende, const Zeitraster& raster, const Differenzen& d,
+                            double* ergebnis) {
+    summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Komplex* y, int anfang, int ende,
+                                                                const Zeitraster& raster, const Differenzen& d,
+                                                                double* ergebnis) {
+    summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
+}
+
+void summiereMitDifferenzenSchnell(const Komplex* y, int anfang, int ende, const Zeitraster& raster,
+                                   const Differenzen& d, double* ergebnis) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(y, anfang, ende, raster, d, ergebnis);
+}
+#else
+void summiereMitDifferenzenSchnell(const Komplex* y, int anfang, int ende, const Zeitraster& raster,
+                                   const Differenzen& d, double* ergebnis) {
+    summiereMitDifferenzen(y, anfang, ende, raster, d, ergebnis);
+}
+#endif
+
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
 // k has the phase 2 pi k i / periode on the exact grid, so all tones are
 // summed by one transform over the period. The angular factor W adds
@@ -248,9 +276,7 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         });
     } else if (durchDifferenzen) {
         const Differenzen d(y, periode, raster.schritt, f);
-        jeAbschnitt([&](int anfang, int ende) {
-            summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
-        });
+        jeAbschnitt([&](int anfang, int ende) { summiereMitDifferenzenSchnell(y, anfang, ende, raster, d, ergebnis); });
     } else {
         const double* z = f.z.data();
         jeAbschnitt([&](int anfang, int ende) {
