@@ -35,6 +35,7 @@ struct Rasterfelder {
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE / 2 + 1> zHalb{};
     alignas(FFT_AUSRICHTUNG) std::array<double, GROESSTE_PERIODE> z{};
     std::array<double, GROESSTE_PERIODE + 2 * DIFFERENZENRAND> reell{}; // a period with its neighbours
+    std::array<double, GROESSTE_PERIODE> imag{};
 };
 
 // Scratch of the calling thread: the sums take nothing from the heap.
@@ -129,8 +130,6 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
     }
 }
 
-} // namespace
-
 // Up to this bin of a period z is taken by differences (Differenzen):
 // omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
 // every line of a spectrum.
@@ -143,12 +142,14 @@ int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
 // by (5!)^2 / 11! * theta^10 of its value, below 3.2e-8 for theta <= 2 pi / 16.
 class Differenzen {
 public:
-    // Keeps the real parts of y with their periodic neighbours in f.
+    // Keeps a with its periodic neighbours and b, each contiguous, in f.
     Differenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f)
-        : y_(y), a_(f.reell.data() + DIFFERENZENRAND), g1_(-5.0 / 6.0 / schritt), g2_(5.0 / 21.0 / schritt),
-          g3_(-5.0 / 84.0 / schritt), g4_(5.0 / 504.0 / schritt), g5_(-1.0 / 1260.0 / schritt), jeSchritt_(1.0 / schritt) {
+        : a_(f.reell.data() + DIFFERENZENRAND), b_(f.imag.data()), g1_(-5.0 / 6.0 / schritt),
+          g2_(5.0 / 21.0 / schritt), g3_(-5.0 / 84.0 / schritt), g4_(5.0 / 504.0 / schritt),
+          g5_(-1.0 / 1260.0 / schritt), jeSchritt_(1.0 / schritt) {
         for (int i = 0; i < periode; ++i) {
             a_[i] = y[i].real();
+            b_[i] = y[i].imag();
         }
         for (int m = 1; m <= DIFFERENZENRAND; ++m) {
             a_[-m] = a_[periode - m];
@@ -156,34 +157,47 @@ public:
         }
     }
 
+    double a(int j) const { return a_[j]; }
+    double b(int j) const { return b_[j]; }
+
     // z at sample j of the period.
     double z(int j) const {
         const double* a = a_;
         return (g1_ * (a[j + 1] - a[j - 1]) + g2_ * (a[j + 2] - a[j - 2]) + g3_ * (a[j + 3] - a[j - 3]) +
                 g4_ * (a[j + 4] - a[j - 4]) + g5_ * (a[j + 5] - a[j - 5])) +
-               y_[j].imag() * jeSchritt_;
+               b_[j] * jeSchritt_;
     }
 
 private:
-    const Komplex* y_;
     double* a_;
+    double* b_;
     double g1_, g2_, g3_, g4_, g5_, jeSchritt_;
 };
 
+// a, b and z of a period when z came through its own transform.
+struct Transformiert {
+    const Komplex* y;
+    const double* z_;
+    double a(int j) const { return y[j].real(); }
+    double b(int j) const { return y[j].imag(); }
+    double z(int j) const { return z_[j]; }
+};
+
 // ergebnis[i] = a_i - i b_i - dt_i z_i for the samples anfang..ende-1, which
-// lie at anfang + j of the period (y = a + j b and zBei(j) at j).
-template <typename ZBei>
-void summiereVersetzt(const Komplex* y, int anfang, int ende, const Zeitraster& raster, ZBei zBei, double* ergebnis) {
-    y -= anfang;
+// lie at anfang + j of the period.
+template <typename Periode>
+__attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, int anfang, int ende, const Zeitraster& raster, double* ergebnis) {
     if (raster.versatz) {
         for (int i = anfang; i < ende; ++i) {
-            ergebnis[i] = (y[i].real() - i * y[i].imag()) - raster.versatz[i] * zBei(i - anfang);
+            const int j = i - anfang;
+            ergebnis[i] = (p.a(j) - i * p.b(j)) - raster.versatz[i] * p.z(j);
         }
         return;
     }
     for (int i = anfang; i < ende; ++i) {
+        const int j = i - anfang;
         const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
-        ergebnis[i] = (y[i].real() - i * y[i].imag()) - dt * zBei(i - anfang);
+        ergebnis[i] = (p.a(j) - i * p.b(j)) - dt * p.z(j);
     }
 }
 
@@ -191,29 +205,29 @@ void summiereVersetzt(const Komplex* y, int anfang, int ende, const Zeitraster& 
 // pass runs in four lanes instead of two: the same operations on each
 // sample in the same order (no fused multiply-add), so the same numbers.
 // Chosen by a plain test at the first call, as kosinusFeld does.
-void summiereMitDifferenzen(const Komplex* y, int anfang, int ende, const Zeitraster& raster, const Differenzen& d,
-                            double* ergebnis) {
-    summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
+void summiereMitDifferenzen(const Differenzen& d, int anfang, int ende, const Zeitraster& raster, double* ergebnis) {
+    summiereVersetzt(d, anfang, ende, raster, ergebnis);
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Komplex* y, int anfang, int ende,
-                                                                const Zeitraster& raster, const Differenzen& d,
-                                                                double* ergebnis) {
-    summiereVersetzt(y, anfang, ende, raster, [&d](int j) { return d.z(j); }, ergebnis);
+__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Differenzen& d, int anfang, int ende,
+                                                                const Zeitraster& raster, double* ergebnis) {
+    summiereVersetzt(d, anfang, ende, raster, ergebnis);
 }
 
-void summiereMitDifferenzenSchnell(const Komplex* y, int anfang, int ende, const Zeitraster& raster,
-                                   const Differenzen& d, double* ergebnis) {
+void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+                                   double* ergebnis) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(y, anfang, ende, raster, d, ergebnis);
+    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(d, anfang, ende, raster, ergebnis);
 }
 #else
-void summiereMitDifferenzenSchnell(const Komplex* y, int anfang, int ende, const Zeitraster& raster,
-                                   const Differenzen& d, double* ergebnis) {
-    summiereMitDifferenzen(y, anfang, ende, raster, d, ergebnis);
+void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+                                   double* ergebnis) {
+    summiereMitDifferenzen(d, anfang, ende, raster, ergebnis);
 }
 #endif
+
+} // namespace
 
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
 // k has the phase 2 pi k i / periode on the exact grid, so all tones are
@@ -276,12 +290,10 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         });
     } else if (durchDifferenzen) {
         const Differenzen d(y, periode, raster.schritt, f);
-        jeAbschnitt([&](int anfang, int ende) { summiereMitDifferenzenSchnell(y, anfang, ende, raster, d, ergebnis); });
+        jeAbschnitt([&](int anfang, int ende) { summiereMitDifferenzenSchnell(d, anfang, ende, raster, ergebnis); });
     } else {
-        const double* z = f.z.data();
-        jeAbschnitt([&](int anfang, int ende) {
-            summiereVersetzt(y, anfang, ende, raster, [z](int j) { return z[j]; }, ergebnis);
-        });
+        const Transformiert p{y, f.z.data()};
+        jeAbschnitt([&](int anfang, int ende) { summiereVersetzt(p, anfang, ende, raster, ergebnis); });
     }
 }
 
