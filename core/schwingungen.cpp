@@ -186,7 +186,8 @@ struct Transformiert {
 // ergebnis[i] = a_i - i b_i - dt_i z_i for the samples anfang..ende-1, which
 // lie at anfang + j of the period.
 template <typename Periode>
-__attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, int anfang, int ende, const Zeitraster& raster, double* ergebnis) {
+__attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, int anfang, int ende,
+                                                            const Zeitraster& raster, double* ergebnis) {
     if (raster.versatz) {
         for (int i = anfang; i < ende; ++i) {
             const int j = i - anfang;
