@@ -126,7 +126,8 @@ TEST(Schwingungen, RastertoeneUnterUndUeberDerGrenzeDerDifferenzen) {
         for (int i = 0; i < ZEITPUNKTE; ++i) {
             long double soll = 0;
             for (const Rasterton& t : toene) {
-                soll += t.amplitude * std::cos(static_cast<long double>(t.kreisfrequenz) * raster.gerundet[i] + t.phase);
+                const long double winkel = static_cast<long double>(t.kreisfrequenz) * raster.gerundet[i] + t.phase;
+                soll += t.amplitude * std::cos(winkel);
             }
             ASSERT_NEAR(ist[static_cast<std::size_t>(i)], static_cast<double>(soll), 2e-8 * summeA) << "i = " << i;
         }
