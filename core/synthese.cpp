@@ -97,9 +97,9 @@ void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double*
 
 void synthetisiere(const Linienspektrum& X, Abtastsignal& x) {
     setzeAbtastzeiten(x.t);
-    const Zeitraster& zeiten = abtastraster();
+    const Zeitraster& raster = abtastraster();
     std::array<double, ZEITPUNKTE> werte;
-    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, zeiten.gerundet, zeiten.versatz}, werte.data());
+    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, raster.gerundet, raster.versatz}, werte.data());
     f32Feld(werte.data(), x.wert.data(), ZEITPUNKTE);
 }
 
