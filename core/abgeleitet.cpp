@@ -38,9 +38,10 @@ void berechneAnalytischUndTiefpass(const Linienspektrum& X, float fT, std::int32
 }
 
 void berechneDifferenzsignal(const Abtastsignal& v, const Abtastsignal& q, Abtastsignal& vMinusQ) {
+    vMinusQ.t = v.t;
+    // the difference of two floats, rounded once more as f32 does (f32Feld)
     for (int i = 0; i < ZEITPUNKTE; ++i) {
-        vMinusQ.t[i] = v.t[i];
-        vMinusQ.wert[i] = f32(static_cast<double>(v.wert[i]) - q.wert[i]);
+        vMinusQ.wert[i] = static_cast<float>(static_cast<double>(v.wert[i]) - q.wert[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <thread>
 
@@ -58,10 +59,12 @@ void demodulatorstufe(Parametersatz& p) {
     berechneDifferenzspektrum(b.V, b.Q, b.VMinusQ);
 }
 
+// |x| <= FLT_MAX is false for NaN and the infinities, and vectorises where
+// std::isfinite does not.
 template <std::size_t N>
 void nurEndlich(std::array<float, N>& werte) {
     for (float& x : werte) {
-        x = std::isfinite(x) ? x : 0.0F;
+        x = std::fabs(x) <= FLT_MAX ? x : 0.0F;
     }
 }
 

@@ -112,6 +112,7 @@ std::vector<Seitenlinie> seitenlinien(const Linienspektrum& R, double fT) {
     if (!(nMax > 1.0)) {
         return linien;
     }
+    linien.reserve(2 * HOECHSTENS_SEITENLINIEN); // one allocation, not one per doubling
     int oben = 0;
     int unten = 0;
     auto liste = [&](std::optional<int> k, int versatz, int& anzahl) {

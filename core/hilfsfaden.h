@@ -1,7 +1,9 @@
 // A second thread kept for the whole run: it sleeps on a condition variable
-// until it is handed a task, runs it beside the caller and sleeps again.
+// until it is handed a task, runs it beside the caller, watches briefly for
+// the next task and sleeps again.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -40,10 +42,12 @@ private:
     std::mutex zustand_;
     std::condition_variable geweckt_;
     std::condition_variable erledigt_;
-    void (*aufgabe_)(void*) = nullptr;
+    // Written under zustand_; read without it while a side waits briefly
+    // before it sleeps.
+    std::atomic<void (*)(void*)> aufgabe_{nullptr};
     void* daten_ = nullptr;
-    bool fertig_ = true;
-    bool ende_ = false;
+    std::atomic<bool> fertig_{true};
+    std::atomic<bool> ende_{false};
     std::thread faden_;
 };
 

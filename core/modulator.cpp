@@ -5,6 +5,7 @@
 #include <complex>
 #include <numbers>
 
+#include "core/abtastraster.h"
 #include "core/fft.h"
 #include "core/kosinus.h"
 #include "core/quelle.h"
@@ -85,13 +86,9 @@ void leeresSignal(Abtastsignal& s) {
 
 void amZeitsignal(const Abtastsignal& q, const Modulatorsatz& m, Abtastsignal& s) {
     const Traeger T = traeger(m);
-    std::array<float, ZEITPUNKTE> zeiten;
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        zeiten[i] = abtastzeit(i);
-    }
     const Schwingung traegerschwingung{1.0, T.kreisfrequenz, -T.phase};
     std::array<double, ZEITPUNKTE> traegerwerte;
-    summiereSchwingungen({&traegerschwingung, 1}, {ZEITPUNKTE, ZEITSCHRITT, zeiten.data()}, traegerwerte.data());
+    summiereSchwingungen({&traegerschwingung, 1}, abtastraster(), traegerwerte.data());
     for (int i = 0; i < ZEITPUNKTE; ++i) {
         s.t[i] = q.t[i];
         s.wert[i] = f32(traegerwerte[i] * (static_cast<double>(q.wert[i]) + m.konstante));
@@ -106,24 +103,19 @@ void winkelZeitsignal(const Abtastsignal& q, const Koeffizientensatz& k, const M
             u[i] = q.wert[i];
         }
     } else {
-        std::array<float, ZEITPUNKTE> zeiten;
-        for (int i = 0; i < ZEITPUNKTE; ++i) {
-            zeiten[i] = abtastzeit(i);
-        }
         int anzahl = 0;
         const auto toene = modulierendeToene(k, FREQUENZMODULATION, anzahl);
-        summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
-                             {ZEITPUNKTE, ZEITSCHRITT, zeiten.data()}, u.data());
+        summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)}, abtastraster(), u.data());
     }
+    const auto& zeiten = abtastzeiten();
+    const double K = m.konstante;
     std::array<double, ZEITPUNKTE> winkel;
     for (int i = 0; i < ZEITPUNKTE; ++i) {
-        winkel[i] = T.kreisfrequenz * static_cast<double>(abtastzeit(i)) + m.konstante * u[i] - T.phase;
+        winkel[i] = T.kreisfrequenz * static_cast<double>(zeiten[i]) + K * u[i] - T.phase;
     }
     kosinusFeld(winkel.data(), winkel.data(), ZEITPUNKTE);
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        s.t[i] = q.t[i];
-        s.wert[i] = f32(winkel[i]);
-    }
+    s.t = q.t;
+    f32Feld(winkel.data(), s.wert.data(), ZEITPUNKTE);
 }
 
 // Sideband lines of AM and of the real angle modulators: coefficient n at
@@ -204,7 +196,7 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     std::array<double, FFT_PUNKTE> u;
     summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
                          {FFT_PUNKTE, static_cast<double>(FFT_SCHRITT)}, u.data());
-    std::array<Komplex, FFT_PUNKTE> z;
+    alignas(FFT_AUSRICHTUNG) std::array<Komplex, FFT_PUNKTE> z;
     for (int n = 0; n < FFT_PUNKTE; ++n) {
         const double winkel = m.konstante * u[n];
         z[n] = Komplex(std::cos(winkel), std::sin(winkel));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/abtastraster.h"
 #include "core/schwingungen.h"
 #include "core/zahlen.h"
 
@@ -53,14 +54,10 @@ void berechneQuellensignal(const Koeffizientensatz& koeffizienten, Abtastsignal&
         const float p = f32(koeffizienten.phase[n] * PI * EIN_HUNDERTACHTZIGSTEL);
         toene[n] = {koeffizienten.amplitude[n], w, p};
     }
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        q.t[i] = abtastzeit(i);
-    }
+    setzeAbtastzeiten(q.t);
     std::array<double, ZEITPUNKTE> summe;
-    summiereSchwingungen(toene, {ZEITPUNKTE, ZEITSCHRITT, q.t.data()}, summe.data());
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        q.wert[i] = f32(summe[i]);
-    }
+    summiereSchwingungen(toene, abtastraster(), summe.data());
+    f32Feld(summe.data(), q.wert.data(), ZEITPUNKTE);
 }
 
 void addiereQuellenlinien(const Koeffizientensatz& koeffizienten, Linienspektrum& X) {

@@ -24,6 +24,9 @@ const Transformation& transformationFuer(int periode) {
     return periode == 512 ? t512 : t4000;
 }
 
+// Samples on each side that the derivative by differences reaches.
+constexpr int DIFFERENZENRAND = 5;
+
 // The inputs stay 0 outside the bins a sum writes, and those are cleared
 // after it, so a sum clears a few hundred values instead of the whole period.
 struct Rasterfelder {
@@ -31,6 +34,8 @@ struct Rasterfelder {
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE> abZeit{};
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, GROESSTE_PERIODE / 2 + 1> zHalb{};
     alignas(FFT_AUSRICHTUNG) std::array<double, GROESSTE_PERIODE> z{};
+    std::array<double, GROESSTE_PERIODE + 2 * DIFFERENZENRAND> reell{}; // a period with its neighbours
+    std::array<double, GROESSTE_PERIODE> imag{};
 };
 
 // Scratch of the calling thread: the sums take nothing from the heap.
@@ -41,6 +46,9 @@ Rasterfelder& rasterfelder() {
 
 // Largest |t_i - i * schritt| of the raster's float-rounded times.
 double groessterZeitversatz(const Zeitraster& raster) {
+    if (raster.versatz) {
+        return raster.groessterVersatz;
+    }
     double m = 0;
     if (raster.gerundet) {
         for (int i = 0; i < raster.punkte; ++i) {
@@ -108,7 +116,9 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
                 im[n] = std::sin(phase);
             }
         }
-        const double versatz = raster.gerundet ? static_cast<double>(raster.gerundet[i]) - i * raster.schritt : 0.0;
+        const double versatz = raster.versatz    ? raster.versatz[i]
+                               : raster.gerundet ? static_cast<double>(raster.gerundet[i]) - i * raster.schritt
+                                                 : 0.0;
         double summe = 0.0;
         for (int n = 0; n < anzahl; ++n) {
             summe += a[n] * (re[n] - w[n] * versatz * im[n]);
@@ -120,6 +130,104 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
     }
 }
 
+// Up to this bin of a period z is taken by differences (Differenzen):
+// omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
+// every line of a spectrum.
+int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
+
+// z of summiereRastertoene from y = a + j b over one period: z is -dx/dt of
+// the tones at their own angular factors W = (2 pi k / periode + e) / schritt,
+// that is -da/dt on the bins plus b / schritt. The derivative is the central
+// difference of tenth order: for a tone of omega * schritt = theta it is off
+// by (5!)^2 / 11! * theta^10 of its value, below 3.2e-8 for theta <= 2 pi / 16.
+class Differenzen {
+public:
+    // Keeps a with its periodic neighbours and b, each contiguous, in f.
+    Differenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f)
+        : a_(f.reell.data() + DIFFERENZENRAND), b_(f.imag.data()), g1_(-5.0 / 6.0 / schritt),
+          g2_(5.0 / 21.0 / schritt), g3_(-5.0 / 84.0 / schritt), g4_(5.0 / 504.0 / schritt),
+          g5_(-1.0 / 1260.0 / schritt), jeSchritt_(1.0 / schritt) {
+        for (int i = 0; i < periode; ++i) {
+            a_[i] = y[i].real();
+            b_[i] = y[i].imag();
+        }
+        for (int m = 1; m <= DIFFERENZENRAND; ++m) {
+            a_[-m] = a_[periode - m];
+            a_[periode - 1 + m] = a_[m - 1];
+        }
+    }
+
+    double a(int j) const { return a_[j]; }
+    double b(int j) const { return b_[j]; }
+
+    // z at sample j of the period.
+    double z(int j) const {
+        const double* a = a_;
+        return (g1_ * (a[j + 1] - a[j - 1]) + g2_ * (a[j + 2] - a[j - 2]) + g3_ * (a[j + 3] - a[j - 3]) +
+                g4_ * (a[j + 4] - a[j - 4]) + g5_ * (a[j + 5] - a[j - 5])) +
+               b_[j] * jeSchritt_;
+    }
+
+private:
+    double* a_;
+    double* b_;
+    double g1_, g2_, g3_, g4_, g5_, jeSchritt_;
+};
+
+// a, b and z of a period when z came through its own transform.
+struct Transformiert {
+    const Komplex* y;
+    const double* z_;
+    double a(int j) const { return y[j].real(); }
+    double b(int j) const { return y[j].imag(); }
+    double z(int j) const { return z_[j]; }
+};
+
+// ergebnis[i] = a_i - i b_i - dt_i z_i for the samples anfang..ende-1, which
+// lie at anfang + j of the period.
+template <typename Periode>
+__attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, int anfang, int ende,
+                                                            const Zeitraster& raster, double* ergebnis) {
+    if (raster.versatz) {
+        for (int i = anfang; i < ende; ++i) {
+            const int j = i - anfang;
+            ergebnis[i] = (p.a(j) - i * p.b(j)) - raster.versatz[i] * p.z(j);
+        }
+        return;
+    }
+    for (int i = anfang; i < ende; ++i) {
+        const int j = i - anfang;
+        const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
+        ergebnis[i] = (p.a(j) - i * p.b(j)) - dt * p.z(j);
+    }
+}
+
+// summiereVersetzt with z by differences. Where the processor has AVX2 the
+// pass runs in four lanes instead of two: the same operations on each
+// sample in the same order (no fused multiply-add), so the same numbers.
+// Chosen by a plain test at the first call, as kosinusFeld does.
+void summiereMitDifferenzen(const Differenzen& d, int anfang, int ende, const Zeitraster& raster, double* ergebnis) {
+    summiereVersetzt(d, anfang, ende, raster, ergebnis);
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Differenzen& d, int anfang, int ende,
+                                                                const Zeitraster& raster, double* ergebnis) {
+    summiereVersetzt(d, anfang, ende, raster, ergebnis);
+}
+
+void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+                                   double* ergebnis) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(d, anfang, ende, raster, ergebnis);
+}
+#else
+void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+                                   double* ergebnis) {
+    summiereMitDifferenzen(d, anfang, ende, raster, ergebnis);
+}
+#endif
+
 } // namespace
 
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
@@ -129,9 +237,15 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
 // time adds dt_i * W with dt_i = t_i - i * schritt. To first order a tone
 // contributes Re(C e^(j theta)) - i Re(-j C e e^(j theta)) - dt_i Re(-j C W e^(j theta))
 // with C = a e^(jp): three real signals a - i b - dt z. a and b travel as
-// a + j b through one complex transform, z through a real one.
+// a + j b through one complex transform. z follows from them by differences
+// when every tone lies well below the band edge (its error, 3.2e-8 of
+// dt * dx/dt with dt below 1.2e-10 s, lies far below single precision),
+// otherwise through a real transform of its own.
 void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Zeitraster& raster, double* ergebnis) {
     const bool versetzt = raster.gerundet != nullptr;
+    const bool durchDifferenzen = std::all_of(toene.begin(), toene.end(), [periode](const Rasterton& ton) {
+        return ton.bin <= hoechsterAbleitbarerBin(periode);
+    });
     Rasterfelder& f = rasterfelder();
     Komplex* ab = f.ab.data();
     const double zweiPi = 2.0 * std::numbers::pi;
@@ -148,13 +262,13 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         const Komplex b = mjC * e;
         ab[k] += 0.5 * (C + Komplex(-b.imag(), b.real()));
         ab[periode - k] += 0.5 * (std::conj(C) + Komplex(b.imag(), b.real()));
-        if (versetzt) {
+        if (versetzt && !durchDifferenzen) {
             f.zHalb[k] += 0.5 * mjC * ton.kreisfrequenz;
         }
     }
     const Transformation& t = transformationFuer(periode);
     t.rueckwaerts(ab, f.abZeit.data());
-    if (versetzt) {
+    if (versetzt && !durchDifferenzen) {
         t.rueckwaertsReell(f.zHalb.data(), f.z.data());
     }
     for (const Rasterton& ton : toene) {
@@ -163,19 +277,24 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
         f.zHalb[ton.bin] = 0;
     }
     // a raster longer than the period repeats it: i and i - periode share a value
-    for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
-        const int ende = std::min(raster.punkte, anfang + periode);
-        const Komplex* y = f.abZeit.data() - anfang;
-        for (int i = anfang; i < ende; ++i) {
-            ergebnis[i] = y[i].real() - i * y[i].imag();
+    auto jeAbschnitt = [&raster, periode](auto schreibe) {
+        for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
+            schreibe(anfang, std::min(raster.punkte, anfang + periode));
         }
-        if (versetzt) {
-            const double* z = f.z.data() - anfang;
+    };
+    const Komplex* y = f.abZeit.data();
+    if (!versetzt) {
+        jeAbschnitt([&](int anfang, int ende) {
             for (int i = anfang; i < ende; ++i) {
-                const double dt = static_cast<double>(raster.gerundet[i]) - i * raster.schritt;
-                ergebnis[i] -= dt * z[i];
+                ergebnis[i] = y[i - anfang].real() - i * y[i - anfang].imag();
             }
-        }
+        });
+    } else if (durchDifferenzen) {
+        const Differenzen d(y, periode, raster.schritt, f);
+        jeAbschnitt([&](int anfang, int ende) { summiereMitDifferenzenSchnell(d, anfang, ende, raster, ergebnis); });
+    } else {
+        const Transformiert p{y, f.z.data()};
+        jeAbschnitt([&](int anfang, int ende) { summiereVersetzt(p, anfang, ende, raster, ergebnis); });
     }
 }
 

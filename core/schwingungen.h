@@ -15,10 +15,15 @@ struct Schwingung {
 
 // The sample times: t_i = i * schritt, or, when `gerundet` is given, the
 // float value gerundet[i] that the buffers store (a few ulps off i * schritt).
+// A raster made once for many sums (abtastraster()) brings the offsets of its
+// float times along: versatz[i] = gerundet[i] - i * schritt, and the largest
+// of their magnitudes.
 struct Zeitraster {
     int punkte;
     double schritt;
     const float* gerundet = nullptr;
+    const double* versatz = nullptr;
+    double groessterVersatz = 0.0;
 };
 
 // ergebnis[i] = sum over the tones, in order, of a * cos(w * t_i + p).

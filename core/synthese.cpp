@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/abtastraster.h"
 #include "core/schwingungen.h"
 #include "core/zahlen.h"
 
@@ -43,8 +44,8 @@ void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, doub
             toene[anzahl++] = {k, l.amplitude, k == 0 ? 0.0 : l.kreisfrequenz, l.phase};
         }
     }
-    summiereRastertoene({toene.data(), anzahl}, raster.periode, {raster.punkte, raster.schritt, raster.gerundet},
-                        ergebnis);
+    summiereRastertoene({toene.data(), anzahl}, raster.periode,
+                        {raster.punkte, raster.schritt, raster.gerundet, raster.versatz}, ergebnis);
 }
 
 } // namespace
@@ -95,14 +96,11 @@ void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double*
 }
 
 void synthetisiere(const Linienspektrum& X, Abtastsignal& x) {
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        x.t[i] = abtastzeit(i);
-    }
+    setzeAbtastzeiten(x.t);
+    const Zeitraster& raster = abtastraster();
     std::array<double, ZEITPUNKTE> werte;
-    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, x.t.data()}, werte.data());
-    for (int i = 0; i < ZEITPUNKTE; ++i) {
-        x.wert[i] = f32(werte[i]);
-    }
+    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, raster.gerundet, raster.versatz}, werte.data());
+    f32Feld(werte.data(), x.wert.data(), ZEITPUNKTE);
 }
 
 } // namespace signalwerk

@@ -24,6 +24,19 @@ inline float f32(double x) {
     return static_cast<float>(x);
 }
 
+// y[i] = f32(x[i]) for i = 0..n-1 in one pass the compiler vectorises. The
+// conversion instruction rounds as f32 does, beyond the float range too:
+// under IEEE 754 every double lies between two adjacent floats, the
+// infinities included. (f32 itself keeps its explicit form: as a bare cast,
+// GCC 12's straight-line vectoriser dropped the rounding of a float kept in
+// a double in places.)
+inline void f32Feld(const double* x, float* y, int n) {
+    static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+    for (int i = 0; i < n; ++i) {
+        y[i] = static_cast<float>(x[i]);
+    }
+}
+
 // A double truncated toward zero into a 32-bit integer; NaN gives 0 and
 // values beyond the range saturate.
 inline std::int32_t i32(double x) {

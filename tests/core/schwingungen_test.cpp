@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/abtastraster.h"
 #include "core/kosinus.h"
 #include "core/simulation.h"
 #include "core/zahlen.h"
@@ -46,6 +47,8 @@ TEST(Kosinus, VektorkosinusWieSkalarerKosinus) {
 
 // The sums by transform (tones on the 0.5 kHz bins), by vector cosine (one
 // tone) and by turning phasors (off the bins) all agree with the plain sum.
+// On the buffers' own raster, whose offsets are made once, every number
+// comes out as with the same times given plainly.
 TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
     std::array<float, ZEITPUNKTE> zeiten;
     for (int i = 0; i < ZEITPUNKTE; ++i) {
@@ -73,6 +76,11 @@ TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
         SCOPED_TRACE(fall.name);
         std::vector<double> ist(static_cast<std::size_t>(fall.raster.punkte), 123.0);
         summiereSchwingungen(fall.toene, fall.raster, ist.data());
+        if (fall.raster.gerundet) {
+            std::vector<double> mitVersatz(ist.size());
+            summiereSchwingungen(fall.toene, abtastraster(), mitVersatz.data());
+            EXPECT_EQ(mitVersatz, ist);
+        }
         double summeA = 0;
         for (const Schwingung& s : fall.toene) {
             summeA += std::fabs(s.amplitude);
@@ -82,6 +90,44 @@ TEST(Schwingungen, AlleRechenwegeWieDieEinfacheSumme) {
             long double soll = 0;
             for (const Schwingung& s : fall.toene) {
                 soll += s.amplitude * std::cos(static_cast<long double>(s.kreisfrequenz) * t + s.phase);
+            }
+            ASSERT_NEAR(ist[static_cast<std::size_t>(i)], static_cast<double>(soll), 2e-8 * summeA) << "i = " << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace signalwerk
+
+namespace signalwerk {
+namespace {
+
+// On the buffers' raster the float times' offsets enter through the
+// derivative of the sum: by differences while every tone lies up to 125 kHz,
+// by a transform of its own above. Both agree with the plain sum.
+TEST(Schwingungen, RastertoeneUnterUndUeberDerGrenzeDerDifferenzen) {
+    const Zeitraster& raster = abtastraster();
+    auto ton = [](int bin, double amplitude, double phase) {
+        return Rasterton{bin, amplitude, f32(bin * 0.5 * KREISFREQUENZ_KHZ), phase};
+    };
+    const std::vector<std::vector<Rasterton>> faelle = {
+        {ton(0, 0.3, 0.0), ton(20, 0.8, 0.4), ton(240, 0.5, -2.0)}, // up to 120 kHz
+        {ton(20, 0.8, 0.4), ton(250, 0.5, 1.0)},                    // 125 kHz, the last by differences
+        {ton(20, 0.8, 0.4), ton(300, 0.5, 1.0)},                    // 150 kHz
+    };
+    for (const auto& toene : faelle) {
+        SCOPED_TRACE("höchster Ton auf Bin " + std::to_string(toene.back().bin));
+        std::vector<double> ist(ZEITPUNKTE);
+        summiereRastertoene(toene, 4000, raster, ist.data());
+        double summeA = 0;
+        for (const Rasterton& t : toene) {
+            summeA += t.amplitude;
+        }
+        for (int i = 0; i < ZEITPUNKTE; ++i) {
+            long double soll = 0;
+            for (const Rasterton& t : toene) {
+                const long double winkel = static_cast<long double>(t.kreisfrequenz) * raster.gerundet[i] + t.phase;
+                soll += t.amplitude * std::cos(winkel);
             }
             ASSERT_NEAR(ist[static_cast<std::size_t>(i)], static_cast<double>(soll), 2e-8 * summeA) << "i = " << i;
         }
