@@ -94,8 +94,10 @@ void ZeichenflaechenWidget::zeigeDirektzeichnung() {
 
 void ZeichenflaechenWidget::paintEvent(QPaintEvent* ereignis) {
     bildAktualisieren();
-    // A renewal here may have changed more than this paint covers.
-    if (ungezeigt_) {
+    // A renewal here may have changed more than this paint covers. (When the
+    // widget is painted into a picture of it, grab(), the planned call shows
+    // the renewal on the screen.)
+    if (ungezeigt_ && !redirected(nullptr)) {
         if (const QRegion rest = nimmSchaden() - ereignis->region(); !rest.isEmpty())
             update(rest);
     }

@@ -258,10 +258,13 @@ TEST(Bildschaden, FensterZeigtNachJederErneuerungDasNeueBild) {
         b.bild.neuZeichnen();
         b.bild.neuZeichnen(); // asked twice, renewed once
         // Every other time a paint of a small part (an expose) comes first
-        // and renews the picture itself.
+        // and renews the picture itself; or someone takes a picture of the
+        // widget before, which paints it into that picture, not the window.
         kleinerTeilZuerst = !kleinerTeilZuerst;
         if (kleinerTeilZuerst)
             b.bild.repaint(QRect(0, 0, 8, 8));
+        else
+            b.bild.grab();
         QTRY_VERIFY(!b.bild.bildVeraltet());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
