@@ -54,7 +54,7 @@ public:
     QRegion nimmSchaden();
 
     // The surface for drawing between paints, reset to the fresh state.
-    // Does not renew an out-of-date picture (a paint is due anyway and will
+    // Does not renew an out-of-date picture (its renewal is planned and will
     // overwrite it).
     Zeichenflaeche& direkteFlaeche();
 
