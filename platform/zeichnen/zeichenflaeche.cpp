@@ -1,6 +1,7 @@
 #include "platform/zeichnen/zeichenflaeche.h"
 
 #include "platform/zeichnen/rasterung.h"
+#include "platform/zeichnen/strich.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -317,14 +318,22 @@ bool xorDurchgezogen(const Zeichenflaeche::Zustand& z) {
     return z.rop == Rasteroperation::Xor && z.stift.art == Linienart::Durchgezogen;
 }
 
+// Opaque solid lines one image pixel wide in copy mode are drawn by our own
+// rasteriser (strich.h), which gives Qt's pixels at a fraction of the cost.
+bool haarstrich(const Zeichenflaeche::Zustand& z, double massstab, double dpr) {
+    return z.rop == Rasteroperation::Kopieren && z.stift.art == Linienart::Durchgezogen &&
+           z.stift.farbe.alpha() == 255 && stiftbreitePixel(z.stift, massstab, dpr) == 1;
+}
+
 // How far beside the line through its points a stroke can reach.
-int strichrand(const QPen& pen) { return static_cast<int>(std::ceil(pen.widthF())) + 1; }
+int strichrand(double stiftbreite) { return static_cast<int>(std::ceil(stiftbreite)) + 1; }
 
 // The image pixels a stroke through `punkte` (their bounding box) can touch.
-QRect strichbereich(QRect punkte, const QPen& pen) {
-    const int rand = strichrand(pen);
+QRect strichbereich(QRect punkte, double stiftbreite) {
+    const int rand = strichrand(stiftbreite);
     return punkte.adjusted(-rand, -rand, rand, rand);
 }
+QRect strichbereich(QRect punkte, const QPen& pen) { return strichbereich(punkte, pen.widthF()); }
 
 } // namespace
 
@@ -460,6 +469,11 @@ void Zeichenflaeche::linieZu(int x, int y) {
                           : rasterung::xorBreiteLinie(bild_, a + mitte, e + mitte, breite, farbe));
         return;
     }
+    if (haarstrich(*z_, massstabX(), dpr_)) {
+        merke(strichbereich(QRect(a, a) | QRect(e, e), 0.0));
+        strich::linie(bild_, a, e, z_->stift.farbe.rgba());
+        return;
+    }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
     merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
     QPainter& maler = offenerMaler();
@@ -523,8 +537,13 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
         rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb());
         return;
     }
+    if (haarstrich(*z_, massstabX(), dpr_)) {
+        merkeStrich(bildpunkte, strichrand(0.0));
+        strich::linienzug(bild_, bildpunkte, z_->stift.farbe.rgba());
+        return;
+    }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merkeStrich(bildpunkte, strichrand(pen));
+    merkeStrich(bildpunkte, strichrand(pen.widthF()));
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);
