@@ -2,11 +2,11 @@
 // active in the heavy case (wide-band FM), windows 1 to 6 and the Bessel
 // window at 1920 x 1080. The step is the dialog's change of the FM
 // "Modulatorkonstante" of set 1; then the chain is recomputed and every
-// window renews its picture and copies it to its screen once.
+// window renews its picture and copies the part the widget would update
+// to its screen once.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <memory>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "animation/Verlaufsscheibe.h"
 #include "animation/Zeigerscheibe.h"
 #include "bench/schwerer_fall.h"
+#include "bench/vollbild.h"
 #include "dialogs/layout/dialogregeln.h"
 #include "dialogs/layout/stellgroessen.h"
 #include "plots/Bessel.h"
@@ -33,14 +34,6 @@ const Stellgroesse& fmKonstante() {
         }
     }
     std::abort();
-}
-
-// Every drawing area of a window, renewed and copied to a screen image.
-void erneuernUndKopieren(ZeichenflaechenWidget& anzeige, QImage& bildschirm) {
-    anzeige.neuZeichnen();
-    anzeige.bildAktualisieren();
-    QPainter maler(&bildschirm);
-    anzeige.flaeche().kopiereNach(maler);
 }
 
 void BM_Reglerschritt(benchmark::State& state) {

@@ -94,6 +94,8 @@ void Zeichenflaeche::setzeGroesse(QSize client, double pixelverhaeltnis, QColor 
     const QSize pixel(runde(client_.width() * dpr_), runde(client_.height() * dpr_));
     beendeMaler();
     bild_ = pixel.isEmpty() ? QImage() : QImage(pixel, QImage::Format_RGB32);
+    gezeichnet_ = Kachelmenge(bild_.size());
+    schaden_ = Kachelmenge(bild_.size());
     fuelleAlles(hintergrund);
 }
 
@@ -104,8 +106,31 @@ const QImage& Zeichenflaeche::bild() const {
 
 void Zeichenflaeche::fuelleAlles(QColor farbe) {
     beendeMaler();
-    if (!bild_.isNull())
-        bild_.fill(farbe);
+    gezeichnet_.leere();
+    schaden_.markiereAlles();
+    grund_ = farbe;
+    if (bild_.isNull())
+        return;
+    bild_.fill(farbe);
+    grundpixel_ = reinterpret_cast<const QRgb*>(bild_.constBits())[0];
+}
+
+void Zeichenflaeche::loescheGezeichnetes(QColor farbe) {
+    if (farbe != grund_) {
+        fuelleAlles(farbe);
+        return;
+    }
+    beendeMaler();
+    if (bild_.isNull())
+        return;
+    uchar* bits = bild_.bits();
+    const qsizetype zeilenlaenge = bild_.bytesPerLine();
+    gezeichnet_.fuerJedenLauf([&](QRect lauf) {
+        for (int y = lauf.top(); y <= lauf.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * zeilenlaenge) + lauf.left(), lauf.width(), grundpixel_);
+    });
+    schaden_ |= gezeichnet_;
+    gezeichnet_.leere();
 }
 
 void Zeichenflaeche::kopiereNach(QPainter& ziel, QPoint zielpunkt) const {
@@ -130,9 +155,37 @@ QColor Zeichenflaeche::clientpixel(QPoint client) const {
 QRect Zeichenflaeche::nimmVeraenderung() {
     const QRect r = veraendert_.intersected(bild_.rect());
     veraendert_ = QRect();
+    return clientbereich(r);
+}
+
+QRegion Zeichenflaeche::nimmSchaden() {
+    schaden_ |= gezeichnet_;
+    QRegion schaden;
+    // Row by row: the runs of one row form a valid band of rectangles, and
+    // QRegion joins rows of the same runs into one band.
+    int zeile = -1;
+    QVarLengthArray<QRect, 32> laeufe;
+    auto zeileAbschliessen = [&] {
+        QRegion band;
+        band.setRects(laeufe.constData(), static_cast<int>(laeufe.size()));
+        schaden += band;
+        laeufe.clear();
+    };
+    schaden_.fuerJedenLauf([&](QRect lauf) {
+        if (lauf.top() != zeile && !laeufe.isEmpty())
+            zeileAbschliessen();
+        zeile = lauf.top();
+        laeufe.push_back(clientbereich(lauf));
+    });
+    if (!laeufe.isEmpty())
+        zeileAbschliessen();
+    schaden_.leere();
+    return schaden;
+}
+
+QRect Zeichenflaeche::clientbereich(QRect r) const {
     if (r.isEmpty())
         return {};
-    // Every client pixel that holds a changed image pixel.
     const int links = static_cast<int>(std::floor(r.left() / dpr_));
     const int oben = static_cast<int>(std::floor(r.top() / dpr_));
     const int rechts = static_cast<int>(std::ceil((r.right() + 1) / dpr_));
@@ -272,9 +325,12 @@ bool haarstrich(const Zeichenflaeche::Zustand& z, double massstab, double dpr) {
            z.stift.farbe.alpha() == 255 && stiftbreitePixel(z.stift, massstab, dpr) == 1;
 }
 
+// How far beside the line through its points a stroke can reach.
+int strichrand(double stiftbreite) { return static_cast<int>(std::ceil(stiftbreite)) + 1; }
+
 // The image pixels a stroke through `punkte` (their bounding box) can touch.
 QRect strichbereich(QRect punkte, double stiftbreite) {
-    const int rand = static_cast<int>(std::ceil(stiftbreite)) + 1;
+    const int rand = strichrand(stiftbreite);
     return punkte.adjusted(-rand, -rand, rand, rand);
 }
 QRect strichbereich(QRect punkte, const QPen& pen) { return strichbereich(punkte, pen.widthF()); }
@@ -434,7 +490,8 @@ void Zeichenflaeche::linie(QPoint von, QPoint bis) {
 namespace {
 
 // The bounding box of a stroke's image points.
-QRect huelle(const QPoint* punkte, qsizetype n) {
+QRect huelle(std::span<const QPoint> punkte) {
+    const qsizetype n = static_cast<qsizetype>(punkte.size());
     int links = punkte[0].x(), rechts = links, oben = punkte[0].y(), unten = oben;
     for (qsizetype i = 1; i < n; ++i) {
         links = std::min(links, punkte[i].x());
@@ -446,6 +503,11 @@ QRect huelle(const QPoint* punkte, qsizetype n) {
 }
 
 } // namespace
+
+void Zeichenflaeche::merkeStrich(std::span<const QPoint> bildpunkte, int rand) {
+    veraendert_ |= huelle(bildpunkte).adjusted(-rand, -rand, rand, rand);
+    gezeichnet_.markiereStrich(bildpunkte, rand);
+}
 
 // Each point exactly as bildpunkt(zuGeraetF(p)) maps it, the scales and
 // origins looked up once: a curve has thousands of points, and the lookups
@@ -471,16 +533,17 @@ void Zeichenflaeche::linienzug(std::span<const QPoint> punkte) {
     QVarLengthArray<QPoint, 64> bildpunkte(static_cast<qsizetype>(punkte.size()));
     bildpunkteVon(punkte, bildpunkte.data());
     if (xorDurchgezogen(*z_) && stiftbreitePixel(z_->stift, massstabX(), dpr_) == 1) {
-        merke(rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb()));
+        merkeStrich(bildpunkte, 1);
+        rasterung::xorLinienzug(bild_, bildpunkte, z_->stift.farbe.rgb());
         return;
     }
     if (haarstrich(*z_, massstabX(), dpr_)) {
-        merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), 0.0));
+        merkeStrich(bildpunkte, strichrand(0.0));
         strich::linienzug(bild_, bildpunkte, z_->stift.farbe.rgba());
         return;
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merke(strichbereich(huelle(bildpunkte.data(), bildpunkte.size()), pen));
+    merkeStrich(bildpunkte, strichrand(pen.widthF()));
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);

@@ -42,6 +42,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -50,6 +51,7 @@
 #include <vector>
 
 #include "platform/zeichnen/abbildung.h"
+#include "platform/zeichnen/kachelmenge.h"
 #include "platform/zeichnen/zeichenaufruf.h"
 
 class QFont;
@@ -84,6 +86,10 @@ public:
     // Fills the whole image (erasing the background; not recorded, ignores
     // the mapping and the raster operation).
     void fuelleAlles(QColor farbe);
+    // The same picture as fuelleAlles(farbe), but only the tiles (see
+    // kachelmenge.h) the drawing since the last fill or erase touched are
+    // filled, when the rest still has this colour.
+    void loescheGezeichnetes(QColor farbe);
     // Copies the picture into a widget painter at client position `ziel`, one
     // image pixel onto one screen pixel.
     void kopiereNach(QPainter& ziel, QPoint zielpunkt = QPoint(0, 0)) const;
@@ -96,6 +102,11 @@ public:
     // since the last call (empty if none), so that a widget can show just
     // that part; starts a new collection.
     QRect nimmVeraenderung();
+    // The client region whose pixels may have changed since the last call:
+    // the tiles drawn, erased or filled since then, and those drawn since the
+    // last erase (so a renewal reports the old picture and the new one).
+    // Starts a new collection.
+    QRegion nimmSchaden();
 
     // --- Drawing state ------------------------------------------------------
 
@@ -223,8 +234,20 @@ private:
     bool aufzeichnen_ = false;
     std::vector<Zeichenaufruf> aufzeichnung_;
     QRect veraendert_; // image pixels
+    Kachelmenge gezeichnet_; // since the last fill or erase
+    Kachelmenge schaden_;    // erased or filled since the last nimmSchaden()
+    QColor grund_;           // of the last fill: every tile not drawn on has it
+    QRgb grundpixel_ = 0;    // that colour as the fill wrote it
 
-    void merke(QRect bildpixel) { veraendert_ |= bildpixel; }
+    void merke(QRect bildpixel) {
+        veraendert_ |= bildpixel;
+        gezeichnet_.markiere(bildpixel);
+    }
+    // The pixels a stroke through these image points with `rand` pixels on
+    // each side of its line can touch.
+    void merkeStrich(std::span<const QPoint> bildpunkte, int rand);
+    // Every client pixel that holds one of these image pixels.
+    QRect clientbereich(QRect bildpixel) const;
 
 };
 

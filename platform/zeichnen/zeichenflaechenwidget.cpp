@@ -15,7 +15,31 @@ ZeichenflaechenWidget::~ZeichenflaechenWidget() = default;
 
 void ZeichenflaechenWidget::neuZeichnen() {
     veraltet_ = true;
-    update();
+    planeErneuerung();
+}
+
+// Renewing first and updating only what changed afterwards needs the
+// renewal before the paint: a posted call, at most one at a time, so that
+// many requests in one pass of the event loop renew once.
+void ZeichenflaechenWidget::planeErneuerung() {
+    if (geplant_)
+        return;
+    geplant_ = true;
+    QMetaObject::invokeMethod(this, &ZeichenflaechenWidget::erneuernUndZeigen, Qt::QueuedConnection);
+}
+
+void ZeichenflaechenWidget::erneuernUndZeigen() {
+    geplant_ = false;
+    // A hidden widget renews when it is shown (and then painted whole).
+    if (isVisible())
+        bildAktualisieren();
+    if (ungezeigt_)
+        update(nimmSchaden());
+}
+
+QRegion ZeichenflaechenWidget::nimmSchaden() {
+    ungezeigt_ = false;
+    return flaeche_.nimmSchaden();
 }
 
 void ZeichenflaechenWidget::setzeHintergrundfarbe(QColor farbe) {
@@ -35,9 +59,12 @@ bool ZeichenflaechenWidget::groesseAnpassen() {
 void ZeichenflaechenWidget::erneuern() {
     veraltet_ = false;
     flaeche_.zuruecksetzen();
-    flaeche_.fuelleAlles(hintergrund_);
+    flaeche_.loescheGezeichnetes(hintergrund_);
     zeichne(flaeche_);
     flaeche_.zuruecksetzen();
+    // Whoever renewed (a test, a paint), what changed must reach the screen.
+    ungezeigt_ = true;
+    planeErneuerung();
 }
 
 void ZeichenflaechenWidget::bildAktualisieren() {
@@ -67,6 +94,13 @@ void ZeichenflaechenWidget::zeigeDirektzeichnung() {
 
 void ZeichenflaechenWidget::paintEvent(QPaintEvent* ereignis) {
     bildAktualisieren();
+    // A renewal here may have changed more than this paint covers. (When the
+    // widget is painted into a picture of it, grab(), the planned call shows
+    // the renewal on the screen.)
+    if (ungezeigt_ && !redirected(nullptr)) {
+        if (const QRegion rest = nimmSchaden() - ereignis->region(); !rest.isEmpty())
+            update(rest);
+    }
     QPainter maler(this);
     // Only the parts asked for: an animation step shows a few small areas.
     for (const QRect& bereich : ereignis->region())

@@ -6,8 +6,14 @@
 //
 // - zeichne() paints the whole picture; it runs when the picture must be
 //   renewed: after neuZeichnen(), after a resize or a change of the screen's
-//   pixel ratio, and on the first paint. Before it runs, the image is filled
-//   with the background colour and the surface is reset (zuruecksetzen()).
+//   pixel ratio, and on the first paint. Before it runs, what the last
+//   picture drew is erased to the background colour (the image is then as
+//   if filled anew) and the surface is reset (zuruecksetzen()).
+// - A renewal after neuZeichnen() runs from the event loop, once however
+//   often it was asked for, and then asks Qt to show only the parts of the
+//   widget where the old picture or the new one has drawn: Qt keeps the
+//   rest of the widget's pixels. A paint that finds the picture out of date
+//   renews it first.
 // - paintEvent only copies the image out. A plain QWidget::update() (or an
 //   expose) therefore shows the picture as it is, including what was drawn
 //   directly; only neuZeichnen() renews it (the counterpart of invalidating
@@ -32,8 +38,8 @@ public:
     explicit ZeichenflaechenWidget(QWidget* eltern = nullptr);
     ~ZeichenflaechenWidget() override;
 
-    // Marks the picture as out of date and schedules a paint, which calls
-    // zeichne().
+    // Marks the picture as out of date and schedules its renewal (which
+    // calls zeichne()) and the paint of what changed.
     void neuZeichnen();
     bool bildVeraltet() const { return veraltet_; }
 
@@ -42,9 +48,13 @@ public:
     // anyone who needs the finished picture without a round trip through
     // the event loop.
     void bildAktualisieren();
+    // The part of the widget the renewals since the last call changed, which
+    // is not shown yet; the widget would now update it. Starts anew. (For
+    // benchmarks that copy it to a screen themselves.)
+    QRegion nimmSchaden();
 
     // The surface for drawing between paints, reset to the fresh state.
-    // Does not renew an out-of-date picture (a paint is due anyway and will
+    // Does not renew an out-of-date picture (its renewal is planned and will
     // overwrite it).
     Zeichenflaeche& direkteFlaeche();
 
@@ -70,10 +80,14 @@ protected:
 private:
     bool groesseAnpassen();
     void erneuern();
+    void planeErneuerung();
+    void erneuernUndZeigen();
 
     Zeichenflaeche flaeche_;
     QColor hintergrund_ = Qt::white;
     bool veraltet_ = true;
+    bool geplant_ = false;   // a renewal waits in the event queue
+    bool ungezeigt_ = false; // a renewal changed parts that no update covers yet
 };
 
 // Drawing between paints that shows only what it changed: the surface in
