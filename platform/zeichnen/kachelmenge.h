@@ -22,7 +22,10 @@ namespace signalwerk {
 
 class Kachelmenge {
 public:
-    static constexpr int KANTE = 32; // image pixels; a power of two
+    // Image pixels; a power of two. 16 erases and shows less around a thin
+    // curve than 32 (a slider step about 7 % faster); 8 makes the marking
+    // dearer than the pixels it saves.
+    static constexpr int KANTE = 16;
 
     // No tiles marked; `bild` is the image size in image pixels.
     explicit Kachelmenge(QSize bild = QSize());
