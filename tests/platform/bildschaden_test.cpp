@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,44 @@ TEST(Bildschaden, FensterZeigtNachJederErneuerungDasNeueBild) {
         const QImage soll = frischGezeichnet(b.bild.size(), b.bild.devicePixelRatioF(), b.hintergrund, s.szene);
         const std::optional<QPoint> unterschied = ersterUnterschied(gezeigt, soll);
         EXPECT_FALSE(unterschied) << text(unterschied);
+    }
+}
+
+// One-pixel strokes (ours in copy mode, the XOR ones) mark their tiles
+// from their points alone, but their pixels reach past a point at a square
+// end, at a joint that turns back and at a missing corner. Random strokes
+// with turns, repeated points and far-away points, most of them along and
+// across tile borders: after an erase each picture must be all background.
+TEST(Bildschaden, HaarstricheWerdenGanzGeloescht) {
+    std::mt19937 zufall(21);
+    std::uniform_int_distribution<int> daneben(-3, 3);
+    std::uniform_int_distribution<int> kachel(0, 19);
+    std::uniform_int_distribution<int> laenge(1, 40);
+    std::uniform_int_distribution<int> fern(0, 9);
+    std::uniform_int_distribution<int> wiederholt(0, 5);
+    auto punkt = [&] {
+        if (fern(zufall) == 0)
+            return QPoint(kachel(zufall) * 400 - 4000, kachel(zufall) * 300 - 3000);
+        // Near a tile corner of a 16-pixel grid, in or just outside the picture.
+        return QPoint(kachel(zufall) * 16 + daneben(zufall), (kachel(zufall) % 13) * 16 + daneben(zufall));
+    };
+    const QImage leer = frischGezeichnet(QSize(320, 200), 1.0, WEISS, [](Zeichenflaeche&) {});
+    for (const Rasteroperation rop : {Rasteroperation::Kopieren, Rasteroperation::Xor}) {
+        for (int fall = 0; fall < 300; ++fall) {
+            Zeichenflaeche f(QSize(320, 200), 1.0);
+            f.fuelleAlles(WEISS);
+            f.setzeRasteroperation(rop);
+            f.waehleStift({BLAU, 1});
+            std::vector<QPoint> punkte(static_cast<std::size_t>(laenge(zufall)));
+            for (std::size_t i = 0; i < punkte.size(); ++i)
+                punkte[i] = i > 0 && wiederholt(zufall) == 0 ? punkte[i - 1] : punkt();
+            f.linienzug(punkte);
+            f.loescheGezeichnetes(WEISS);
+            const std::optional<QPoint> unterschied =
+                ersterUnterschied(f.bild().convertToFormat(QImage::Format_RGB32), leer);
+            ASSERT_FALSE(unterschied) << "Fall " << fall << (rop == Rasteroperation::Xor ? " (XOR)" : "") << ": "
+                                      << text(unterschied);
+        }
     }
 }
 

@@ -33,8 +33,9 @@ TEST(Rasterung, ZweimalGezeichnetIstNichtsGezeichnet) {
         rasterung::xorLinienzug(bild, kette, qRgb(0, 255, 255));
         rasterung::xorBreiteLinie(bild, {10.5, 10.5}, {50.5, 30.5}, 5, qRgb(255, 100, 255));
         rasterung::xorBreiteLinie(bild, {30.5, 20.5}, {30.5, 20.5}, 11, qRgb(255, 0, 0));
-        if (mal == 0)
+        if (mal == 0) {
             EXPECT_GT(gefaerbt(bild), 200);
+        }
     }
     EXPECT_EQ(bild, leer);
 }
@@ -107,9 +108,10 @@ TEST(Rasterung, VeraenderungUmfasstJedesGeaenderteBildpixel) {
                 const QRect gemeldet = f.nimmVeraenderung();
                 for (int y = 0; y < 48; ++y)
                     for (int x = 0; x < 64; ++x)
-                        if (f.bild().pixel(x, y) != vorher.pixel(x, y))
+                        if (f.bild().pixel(x, y) != vorher.pixel(x, y)) {
                             ASSERT_TRUE(gemeldet.contains(x, y))
                                 << x << "," << y << " von " << s[0].x() << "," << s[0].y() << " Breite " << breite;
+                        }
             }
         }
     }
