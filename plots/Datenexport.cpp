@@ -13,7 +13,14 @@ namespace signalwerk {
 
 namespace {
 
-std::string satzname(Satz satz) { return "Satz " + std::to_string(nummer(satz)); }
+// A column's name: "<was> Satz n in V". Appended piece by piece: GCC 12
+// warns falsely (-Wrestrict) on a literal put before a temporary string.
+std::string spaltenname(std::string was, Satz satz) {
+    was += " Satz ";
+    was += std::to_string(nummer(satz));
+    was += " in V";
+    return was;
+}
 
 std::vector<Satz> aktiveSaetze(const Parametersaetze& saetze) {
     std::vector<Satz> aktiv;
@@ -80,7 +87,7 @@ Datentabelle zeitsignalDaten(const Ausgabeoptionen& o, const Parametersaetze& sa
     Datentabelle tabelle;
     tabelle.kopf.push_back("t in ms");
     for (Satz satz : aktiv)
-        tabelle.kopf.push_back(std::string(namen[static_cast<std::size_t>(o.signalwahl)]) + " " + satzname(satz) + " in V");
+        tabelle.kopf.push_back(spaltenname(namen[static_cast<std::size_t>(o.signalwahl)], satz));
     const Abtastsignal& zeiten = saetze[0].signale.q;
     const int n = zeitpunkteImBild(o.abszisseMax);
     for (int i = 0; i < n; ++i) {
@@ -101,13 +108,13 @@ Datentabelle spektrumDaten(const Ausgabeoptionen& o, const Parametersaetze& saet
     tabelle.kopf.push_back("f in kHz");
     std::vector<std::vector<Zeile>> spalten;
     for (Satz satz : aktiv) {
-        const std::string name = spektrumname(o) + " " + satzname(satz) + " in V";
+        const std::string name = spaltenname(spektrumname(o), satz);
         switch (o.darstellungII) {
         case DARSTELLUNG_KOMPLEX:
             tabelle.kopf.push_back("Re " + name);
             tabelle.kopf.push_back("Im " + name);
             break;
-        case DARSTELLUNG_BETRAG: tabelle.kopf.push_back("|" + spektrumname(o) + "| " + satzname(satz) + " in V"); break;
+        case DARSTELLUNG_BETRAG: tabelle.kopf.push_back(spaltenname('|' + spektrumname(o) + '|', satz)); break;
         case DARSTELLUNG_REALTEIL: tabelle.kopf.push_back("Re " + name); break;
         default: tabelle.kopf.push_back("Im " + name); break;
         }

@@ -77,17 +77,10 @@ void Kachelmenge::markiereAlles() { setzeBereich(0, spalten_ - 1, 0, zeilen_ - 1
 
 void Kachelmenge::leere() { std::fill(bits_.begin(), bits_.end(), 0); }
 
-bool Kachelmenge::leer() const {
-    return std::all_of(bits_.begin(), bits_.end(), [](std::uint64_t w) { return w == 0; });
-}
-
 Kachelmenge& Kachelmenge::operator|=(const Kachelmenge& andere) {
-    if (andere.bits_.size() == bits_.size()) {
-        for (std::size_t i = 0; i < bits_.size(); ++i)
-            bits_[i] |= andere.bits_[i];
-    } else if (!andere.leer()) {
-        markiereAlles(); // another size: everything may differ
-    }
+    Q_ASSERT(andere.bild_ == bild_);
+    for (std::size_t i = 0; i < bits_.size(); ++i)
+        bits_[i] |= andere.bits_[i];
     return *this;
 }
 

@@ -37,7 +37,6 @@ public:
     void markiereStrich(std::span<const QPoint> punkte, int rand);
     void markiereAlles();
     void leere();
-    bool leer() const;
     Kachelmenge& operator|=(const Kachelmenge& andere); // same image size
 
     // Calls `f(QRect)` for every row of marked tiles lying side by side, in

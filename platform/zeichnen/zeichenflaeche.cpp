@@ -333,7 +333,6 @@ QRect strichbereich(QRect punkte, double stiftbreite) {
     const int rand = strichrand(stiftbreite);
     return punkte.adjusted(-rand, -rand, rand, rand);
 }
-QRect strichbereich(QRect punkte, const QPen& pen) { return strichbereich(punkte, pen.widthF()); }
 
 } // namespace
 
@@ -361,6 +360,7 @@ size_t qHash(const Schriftanfrage& a, size_t saat = 0) {
 
 struct Schriftspeicher {
     std::optional<QFont> anwendungsschrift;
+    int anwendungspixel = 0; // its pixel size, for Schrift{} (height 0)
     QHash<Schriftanfrage, QFont> schriften;
 };
 
@@ -381,8 +381,9 @@ const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
     if (const QFont app = QGuiApplication::font(); app != gemerkt.anwendungsschrift) {
         gemerkt.schriften.clear();
         gemerkt.anwendungsschrift = app;
+        gemerkt.anwendungspixel = QFontInfo(app).pixelSize();
     }
-    const int client = s.hoehe == 0 ? QFontInfo(*gemerkt.anwendungsschrift).pixelSize()
+    const int client = s.hoehe == 0 ? gemerkt.anwendungspixel
                                     : std::max(1, runde(std::abs(s.hoehe * massstabY)));
     const Schriftanfrage anfrage{s, std::max(1, runde(client * dpr))};
     auto it = gemerkt.schriften.constFind(anfrage);
@@ -475,7 +476,7 @@ void Zeichenflaeche::linieZu(int x, int y) {
         return;
     }
     const QPen pen = qtStift(z_->stift, massstabX(), dpr_);
-    merke(strichbereich(QRect(a, a) | QRect(e, e), pen));
+    merke(strichbereich(QRect(a, a) | QRect(e, e), pen.widthF()));
     QPainter& maler = offenerMaler();
     maler.setCompositionMode(verknuepfung(z_->rop));
     maler.setPen(pen);

@@ -29,10 +29,12 @@ void ZeichenflaechenWidget::planeErneuerung() {
 }
 
 void ZeichenflaechenWidget::erneuernUndZeigen() {
-    geplant_ = false;
     // A hidden widget renews when it is shown (and then painted whole).
+    // Still planned while it renews here: the update below shows it, so the
+    // renewal need not plan another call.
     if (isVisible())
         bildAktualisieren();
+    geplant_ = false;
     if (ungezeigt_)
         update(nimmSchaden());
 }
