@@ -31,6 +31,29 @@ bool ausgerichtet(const void* a, const void* b) {
 // FFTW_ESTIMATE: the same plan, and so the same last bits, on every run.
 constexpr unsigned PLANUNG = FFTW_ESTIMATE;
 
+// The plan of the synthesis's transform (4000 points backward, out of place,
+// aligned), found once by FFTW_EXHAUSTIVE on a lab machine (bench/fft_weisheit)
+// and kept here as FFTW's wisdom: the estimating planner then takes it on
+// every run instead of its own guess. It runs in two thirds of the time and
+// is no less accurate (against a long-double sum over sparse spectra of up
+// to 250 lines: largest error 1.25e-14 instead of 1.80e-14). Where this
+// build of FFTW or the processor cannot use it, the planner guesses as before.
+constexpr const char* WEISHEIT = R"((fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c4c #x4f974889 #xcd46f97e
+  (fftw_codelet_n2bv_20_avx 0 #x1040 #x1040 #x0 #xdd959c45 #x681c53df #x48515296 #x9fc3cd39)
+  (fftw_codelet_t2bv_10_avx 0 #x1040 #x1040 #x0 #xc168ea89 #x65137cf3 #x4e6c105f #x25efc7d3)
+  (fftw_codelet_t2bv_20_avx 0 #x1040 #x1040 #x0 #xe22188b3 #x6a09b6af #x20676132 #xe903e8c7)
+  (fftw_dft_vrank_geq1_register 0 #x1040 #x1040 #x0 #x5df24375 #x402d0138 #xbef6769c #x7602abbf)
+))";
+
+// Before the first plan, under the planner's lock.
+void weisheitEinlesen() {
+    static bool eingelesen = false;
+    if (!eingelesen) {
+        fftw_import_wisdom_from_string(WEISHEIT);
+        eingelesen = true;
+    }
+}
+
 // Scratch arrays from fftw_malloc, only for making the plans.
 struct Planfelder {
     explicit Planfelder(int n)
@@ -69,6 +92,7 @@ fftw_plan plan(std::atomic<fftw_plan>& platz, Machen machen) {
         const std::lock_guard<std::mutex> sperre(planerSperre());
         p = platz.load(std::memory_order_relaxed);
         if (p == nullptr) {
+            weisheitEinlesen();
             p = machen();
             platz.store(p, std::memory_order_release);
         }
