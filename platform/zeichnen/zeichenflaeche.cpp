@@ -2,6 +2,7 @@
 
 #include "platform/zeichnen/rasterung.h"
 #include "platform/zeichnen/strich.h"
+#include "platform/zeichnen/textsatz.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -629,7 +630,8 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
     const QFont& schrift = bildschrift(z_->schrift, massstabY(), dpr_);
     const QFontMetrics fm(schrift);
     const QPoint bezug = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
-    const int breite = fm.horizontalAdvance(text);
+    const GesetzterText& gesetzt = gesetzterText(schrift, text);
+    const int breite = gesetzt.breite;
 
     int links = bezug.x();
     if (z_->horizontal == HAusrichtung::Rechts)
@@ -650,9 +652,8 @@ void Zeichenflaeche::text(int x, int y, const QString& text) {
     }
     maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
     maler.setRenderHint(QPainter::TextAntialiasing, z_->schrift.geglaettet);
-    maler.setFont(schrift);
     maler.setPen(z_->textfarbe);
-    maler.drawText(QPoint(links, oben + fm.ascent()), text);
+    zeichneText(maler, QPoint(links, oben + fm.ascent()), schrift, text, gesetzt);
 }
 
 // --- Pixels ---------------------------------------------------------------------
