@@ -9,6 +9,7 @@
 
 #include "core/fft.h"
 #include "core/synthese.h"
+#include "core/winkelfunktionen.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
@@ -187,20 +188,27 @@ Huellkurve huellkurve(const Linienspektrum& R, const Demodulatorsatz& d) {
 // without the carrier phase (scaled by 1/K_d) for FM and PM.
 std::array<double, FFT_PUNKTE> idealeHuellkurvenwerte(const Linienspektrum& R, const Demodulatorsatz& d) {
     const Huellkurve u = huellkurve(R, d);
-    const Komplex ohneTraegerphase = std::polar(1.0, d.traegerphase * GRAD);
-    const double Kd = divisor(d);
     std::array<double, FFT_PUNKTE> y;
-    double vorher = 0.0;
-    for (int n = 0; n < FFT_PUNKTE; ++n) {
-        if (d.demodulationsart == AM_DEMODULATION) {
+    if (d.demodulationsart == AM_DEMODULATION) {
+        for (int n = 0; n < FFT_PUNKTE; ++n) {
             y[n] = std::abs(u[n]);
-        } else if (u[n] == Komplex(0, 0)) {
-            y[n] = vorher;
-        } else {
-            const Komplex gedreht = u[n] * ohneTraegerphase;
-            y[n] = std::atan2(gedreht.imag(), gedreht.real()) / Kd;
         }
-        vorher = y[n];
+        return y;
+    }
+    const Komplex ohneTraegerphase = std::polar(1.0, d.traegerphase * GRAD);
+    std::array<double, FFT_PUNKTE> re;
+    std::array<double, FFT_PUNKTE> im;
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        const Komplex gedreht = u[n] * ohneTraegerphase;
+        re[n] = gedreht.real();
+        im[n] = gedreht.imag();
+    }
+    winkelFeld(im.data(), re.data(), y.data(), FFT_PUNKTE);
+    // Where the envelope passes through 0 its phase is undefined: the last
+    // one holds.
+    const double Kd = divisor(d);
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        y[n] = u[n] == Komplex(0, 0) ? (n == 0 ? 0.0 : y[n - 1]) : y[n] / Kd;
     }
     return y;
 }

@@ -7,10 +7,10 @@
 
 #include "core/abtastraster.h"
 #include "core/fft.h"
-#include "core/kosinus.h"
 #include "core/quelle.h"
 #include "core/schwingungen.h"
 #include "core/synthese.h"
+#include "core/winkelfunktionen.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
@@ -196,10 +196,16 @@ void idealesWinkelSpektrum(const Koeffizientensatz& k, const Modulatorsatz& m, L
     std::array<double, FFT_PUNKTE> u;
     summiereSchwingungen({toene.data(), static_cast<std::size_t>(anzahl)},
                          {FFT_PUNKTE, static_cast<double>(FFT_SCHRITT)}, u.data());
+    std::array<double, FFT_PUNKTE> winkel;
+    for (int n = 0; n < FFT_PUNKTE; ++n) {
+        winkel[n] = m.konstante * u[n];
+    }
+    std::array<double, FFT_PUNKTE> re;
+    std::array<double, FFT_PUNKTE> im;
+    kosinusUndSinusFeld(winkel.data(), re.data(), im.data(), FFT_PUNKTE);
     alignas(FFT_AUSRICHTUNG) std::array<Komplex, FFT_PUNKTE> z;
     for (int n = 0; n < FFT_PUNKTE; ++n) {
-        const double winkel = m.konstante * u[n];
-        z[n] = Komplex(std::cos(winkel), std::sin(winkel));
+        z[n] = Komplex(re[n], im[n]);
     }
     fft(z.data());
 

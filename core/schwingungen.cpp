@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/fft.h"
-#include "core/kosinus.h"
+#include "core/winkelfunktionen.h"
 
 namespace signalwerk {
 

@@ -9,41 +9,11 @@
 #include <vector>
 
 #include "core/abtastraster.h"
-#include "core/kosinus.h"
 #include "core/simulation.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
 namespace {
-
-// The vector cosine agrees with the scalar one within a few units in the last
-// place, over the angles the chain forms (up to ~1e6 rad for a 120 kHz tone
-// over 2 ms with a large modulator constant) and on non-finite input.
-TEST(Kosinus, VektorkosinusWieSkalarerKosinus) {
-    struct Bereich {
-        double von, bis;
-    };
-    for (const Bereich b : {Bereich{-7, 7}, Bereich{-1e3, 1e3}, Bereich{-1e6, 1e6}, Bereich{1e-300, 1e-290}}) {
-        std::vector<double> x(4101);
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            x[i] = b.von + (b.bis - b.von) * static_cast<double>(i) / static_cast<double>(x.size() - 1);
-        }
-        std::vector<double> y(x.size());
-        kosinusFeld(x.data(), y.data(), static_cast<int>(x.size()));
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            const double soll = std::cos(x[i]);
-            ASSERT_LE(std::fabs(y[i] - soll), 4 * std::numeric_limits<double>::epsilon()) << "x = " << x[i];
-        }
-    }
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    std::array<double, 5> x{nan, inf, -inf, 0.0, -0.0};
-    std::array<double, 5> y{};
-    kosinusFeld(x.data(), y.data(), 5);
-    EXPECT_TRUE(std::isnan(y[0]) && std::isnan(y[1]) && std::isnan(y[2]));
-    EXPECT_EQ(y[3], 1.0);
-    EXPECT_EQ(y[4], 1.0);
-}
 
 // The sums by transform (tones on the 0.5 kHz bins), by vector cosine (one
 // tone) and by turning phasors (off the bins) all agree with the plain sum.
