@@ -228,6 +228,31 @@ void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, c
 }
 #endif
 
+// The complex amplitudes C = a e^(jp) of the tones, taken in order: their
+// cosines and sines a block at a time through the array functions.
+class Zeigerblock {
+public:
+    Komplex zeiger(std::span<const Rasterton> toene, std::size_t n) {
+        if (n == 0 || n - anfang_ >= BLOCK) {
+            anfang_ = n;
+            const int anzahl = static_cast<int>(std::min(BLOCK, toene.size() - n));
+            for (int i = 0; i < anzahl; ++i) {
+                phase_[i] = toene[n + i].phase;
+            }
+            kosinusUndSinusFeld(phase_.data(), cos_.data(), sin_.data(), anzahl);
+        }
+        const double a = toene[n].amplitude;
+        return {a * cos_[n - anfang_], a * sin_[n - anfang_]};
+    }
+
+private:
+    static constexpr std::size_t BLOCK = 256;
+    std::size_t anfang_ = 0;
+    std::array<double, BLOCK> phase_;
+    std::array<double, BLOCK> cos_;
+    std::array<double, BLOCK> sin_;
+};
+
 } // namespace
 
 // With t_i = i * schritt and schritt = 1 / (500 * periode) s, a tone on bin
@@ -249,8 +274,10 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
     Rasterfelder& f = rasterfelder();
     Komplex* ab = f.ab.data();
     const double zweiPi = 2.0 * std::numbers::pi;
-    for (const Rasterton& ton : toene) {
-        const Komplex C = std::polar(ton.amplitude, ton.phase);
+    Zeigerblock zeiger;
+    for (std::size_t n = 0; n < toene.size(); ++n) {
+        const Komplex C = zeiger.zeiger(toene, n);
+        const Rasterton& ton = toene[n];
         if (ton.bin == 0) {
             ab[0] += Komplex(C.real(), 0); // a constant
             continue;

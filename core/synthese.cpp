@@ -8,23 +8,14 @@
 
 #include "core/abtastraster.h"
 #include "core/schwingungen.h"
+#include "core/winkelfunktionen.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
 
 namespace {
 
-using Linien = std::array<Linienschwingung, SPEKTRALLINIEN>;
-
-Linien linienschwingungen(const Linienspektrum& X) {
-    Linien l;
-    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        l[k] = linienschwingung(X, k);
-    }
-    return l;
-}
-
-bool aufDemRaster(const Linienspektrum& X, const Linien& linien) {
+bool aufDemRaster(const Linienspektrum& X, const Linienschwingungen& linien) {
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
         const Linienschwingung& l = linien[k];
         if (X.f[k] != linienfrequenz(k) || !std::isfinite(l.amplitude) || !std::isfinite(l.phase)) {
@@ -34,8 +25,19 @@ bool aufDemRaster(const Linienspektrum& X, const Linien& linien) {
     return true;
 }
 
+// Value of the synthesis at an arbitrary time t (s), line by line.
+double syntheseWert(const Linienschwingungen& linien, double t) {
+    double summe = 0.0;
+    for (const Linienschwingung& l : linien) {
+        if (l.amplitude != 0.0F) {
+            summe += l.amplitude * std::cos(t * l.kreisfrequenz + l.phase);
+        }
+    }
+    return summe;
+}
+
 // Line k (at k * 0.5 kHz) lies on bin k of the period of the raster.
-void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, double* ergebnis) {
+void summiereAufDemRaster(const Linienschwingungen& linien, const Linienraster& raster, double* ergebnis) {
     std::array<Rasterton, SPEKTRALLINIEN> toene;
     std::size_t anzahl = 0;
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
@@ -50,48 +52,46 @@ void summiereAufDemRaster(const Linien& linien, const Linienraster& raster, doub
 
 } // namespace
 
-Linienschwingung linienschwingung(const Linienspektrum& X, int k) {
-    const double re = X.re[k];
-    const double im = X.im[k];
-    const double betrag = std::sqrt(re * re + im * im);
-    double phase;
-    if (re == 0.0) {
-        phase = im > 0.0 ? PI / 2 : -PI / 2;
-    } else if (im == 0.0) {
-        phase = re > 0.0 ? 0.0 : -PI;
-    } else {
-        phase = std::atan2(im, re);
-    }
-    const double kreisfrequenz = k == 0 ? X.f[0] * (KREISFREQUENZ_KHZ / 2) : X.f[k] * KREISFREQUENZ_KHZ;
-    return {f32(k == 0 ? betrag : 2.0 * betrag), f32(kreisfrequenz), f32(phase)};
-}
-
-double syntheseWert(const Linienspektrum& X, double t) {
-    double summe = 0.0;
+Linienschwingungen linienschwingungen(const Linienspektrum& X) {
+    std::array<double, SPEKTRALLINIEN> re;
+    std::array<double, SPEKTRALLINIEN> im;
     for (int k = 0; k < SPEKTRALLINIEN; ++k) {
-        const Linienschwingung l = linienschwingung(X, k);
-        if (l.amplitude != 0.0F) {
-            summe += l.amplitude * std::cos(t * l.kreisfrequenz + l.phase);
-        }
+        re[k] = X.re[k];
+        im[k] = X.im[k];
     }
-    return summe;
+    std::array<double, SPEKTRALLINIEN> winkel;
+    winkelFeld(im.data(), re.data(), winkel.data(), SPEKTRALLINIEN);
+    Linienschwingungen linien;
+    for (int k = 0; k < SPEKTRALLINIEN; ++k) {
+        const double betrag = std::sqrt(re[k] * re[k] + im[k] * im[k]);
+        double phase = winkel[k];
+        if (re[k] == 0.0) {
+            phase = im[k] > 0.0 ? PI / 2 : -PI / 2;
+        } else if (im[k] == 0.0) {
+            phase = re[k] > 0.0 ? 0.0 : -PI;
+        }
+        const double kreisfrequenz = k == 0 ? X.f[0] * (KREISFREQUENZ_KHZ / 2) : X.f[k] * KREISFREQUENZ_KHZ;
+        linien[k] = {f32(k == 0 ? betrag : 2.0 * betrag), f32(kreisfrequenz), f32(phase)};
+    }
+    return linien;
 }
 
 void synthetisiereDirekt(const Linienspektrum& X, Abtastsignal& x) {
+    const Linienschwingungen linien = linienschwingungen(X);
     for (int i = 0; i < ZEITPUNKTE; ++i) {
         x.t[i] = abtastzeit(i);
-        x.wert[i] = f32(syntheseWert(X, x.t[i]));
+        x.wert[i] = f32(syntheseWert(linien, x.t[i]));
     }
 }
 
 void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double* ergebnis) {
-    const Linien linien = linienschwingungen(X);
+    const Linienschwingungen linien = linienschwingungen(X);
     if (aufDemRaster(X, linien)) {
         summiereAufDemRaster(linien, raster, ergebnis);
         return;
     }
     for (int i = 0; i < raster.punkte; ++i) {
-        ergebnis[i] = syntheseWert(X, raster.gerundet ? static_cast<double>(raster.gerundet[i]) : i * raster.schritt);
+        ergebnis[i] = syntheseWert(linien, raster.gerundet ? static_cast<double>(raster.gerundet[i]) : i * raster.schritt);
     }
 }
 

@@ -2,6 +2,8 @@
 // x(t) = Re(c_0) + sum over k >= 1 of 2 |c_k| cos(2 pi f_k t + arg c_k).
 #pragma once
 
+#include <array>
+
 #include "core/simulation.h"
 
 namespace signalwerk {
@@ -13,7 +15,8 @@ struct Linienschwingung {
     float kreisfrequenz; // rad/s
     float phase;         // rad
 };
-Linienschwingung linienschwingung(const Linienspektrum& X, int k);
+using Linienschwingungen = std::array<Linienschwingung, SPEKTRALLINIEN>;
+Linienschwingungen linienschwingungen(const Linienspektrum& X);
 
 // The synthesis at the float sample times i * 5e-7 s: for lines on the
 // 0.5 kHz grid it sums all lines at once with transforms over the
@@ -38,8 +41,5 @@ struct Linienraster {
 
 // sum over the lines of M_k cos(W_k t_i + P_k) at the times of the raster.
 void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double* ergebnis);
-
-// Value of the synthesis at an arbitrary time t (s), line by line.
-double syntheseWert(const Linienspektrum& X, double t);
 
 } // namespace signalwerk
