@@ -15,6 +15,7 @@ struct Linienschwingung {
     float kreisfrequenz; // rad/s
     float phase;         // rad
 };
+// All lines of X at once (their phases through the array angle).
 using Linienschwingungen = std::array<Linienschwingung, SPEKTRALLINIEN>;
 Linienschwingungen linienschwingungen(const Linienspektrum& X);
 
