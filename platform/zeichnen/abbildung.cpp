@@ -5,8 +5,6 @@
 
 namespace signalwerk {
 
-int rundeHalbAufwaerts(double wert) { return static_cast<int>(std::floor(wert + 0.5)); }
-
 namespace {
 
 // Rounds a corrected extent, keeping its sign and never reaching 0.

@@ -30,6 +30,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <cmath>
+
 namespace signalwerk {
 
 enum class Abbildungsmodus {
@@ -38,8 +40,17 @@ enum class Abbildungsmodus {
 };
 
 // Nearest integer, halves upwards: GDI's rounding of mapped points (-2.5
-// gives -2).
-int rundeHalbAufwaerts(double wert);
+// gives -2). Inline and without std::floor, which the baseline x86-64 has no
+// instruction for and calls in libm: a curve maps thousands of points. The
+// same integer as static_cast<int>(std::floor(wert + 0.5)) for every value.
+inline int rundeHalbAufwaerts(double wert) {
+    const double w = wert + 0.5;
+    if (w > -2147483648.0 && w < 2147483648.0) {
+        const int abgeschnitten = static_cast<int>(w); // towards 0
+        return w < abgeschnitten ? abgeschnitten - 1 : abgeschnitten;
+    }
+    return static_cast<int>(std::floor(w));
+}
 
 class Abbildung {
 public:

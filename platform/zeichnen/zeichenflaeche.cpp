@@ -38,9 +38,6 @@ struct Zeichenflaeche::Zustand {
 
 namespace {
 
-// Pixel sizes and image points round as mapped points do.
-int runde(double v) { return static_cast<int>(std::floor(v + 0.5)); } // as rundeHalbAufwaerts, inlined
-
 QFont::Weight qtGewicht(int gewicht) {
     if (gewicht <= 0)
         return QFont::Normal; // GDI's "don't care"
@@ -70,7 +67,7 @@ int pixelgroesseFuerZellhoehe(QFont f, int zellhoehe) {
     f.setPixelSize(100);
     const QFontMetricsF probe(f);
     const double verhaeltnis = (probe.ascent() + probe.descent()) / 100.0;
-    int px = std::max(1, runde(zellhoehe / std::max(verhaeltnis, 0.1)));
+    int px = std::max(1, rundeHalbAufwaerts(zellhoehe / std::max(verhaeltnis, 0.1)));
     while (px > 1 && zelle(px) > zellhoehe)
         --px;
     while (zelle(px + 1) <= zellhoehe)
@@ -92,7 +89,7 @@ Zeichenflaeche::~Zeichenflaeche() = default;
 void Zeichenflaeche::setzeGroesse(QSize client, double pixelverhaeltnis, QColor hintergrund) {
     client_ = client.isValid() ? client : QSize(0, 0);
     dpr_ = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
-    const QSize pixel(runde(client_.width() * dpr_), runde(client_.height() * dpr_));
+    const QSize pixel(rundeHalbAufwaerts(client_.width() * dpr_), rundeHalbAufwaerts(client_.height() * dpr_));
     beendeMaler();
     bild_ = pixel.isEmpty() ? QImage() : QImage(pixel, QImage::Format_RGB32);
     gezeichnet_ = Kachelmenge(bild_.size());
@@ -149,7 +146,7 @@ void Zeichenflaeche::kopiereNach(QPainter& ziel, QRect bereich) const {
 }
 
 QColor Zeichenflaeche::clientpixel(QPoint client) const {
-    const QPoint p(runde(client.x() * dpr_), runde(client.y() * dpr_));
+    const QPoint p(rundeHalbAufwaerts(client.x() * dpr_), rundeHalbAufwaerts(client.y() * dpr_));
     return bild_.valid(p) ? bild_.pixelColor(p) : QColor();
 }
 
@@ -289,13 +286,16 @@ void Zeichenflaeche::beendeMaler() const { maler_.reset(); }
 
 namespace {
 
-QPoint bildpunkt(QPointF client, double dpr) { return {runde(client.x() * dpr), runde(client.y() * dpr)}; }
+QPoint bildpunkt(QPointF client, double dpr) {
+    return {rundeHalbAufwaerts(client.x() * dpr), rundeHalbAufwaerts(client.y() * dpr)};
+}
 
 // Pen width in image pixels: the logical width through the mapping, at least
 // one client pixel; styled pens are always one client pixel wide.
 int stiftbreitePixel(const Stift& s, double massstab, double dpr) {
-    const int client = s.art == Linienart::Durchgezogen ? std::max(1, runde(s.breite * std::abs(massstab))) : 1;
-    return std::max(1, runde(client * dpr));
+    const int client =
+        s.art == Linienart::Durchgezogen ? std::max(1, rundeHalbAufwaerts(s.breite * std::abs(massstab))) : 1;
+    return std::max(1, rundeHalbAufwaerts(client * dpr));
 }
 
 QPen qtStift(const Stift& s, double massstab, double dpr) {
@@ -385,8 +385,8 @@ const QFont& bildschrift(const Schrift& s, double massstabY, double dpr) {
         gemerkt.anwendungspixel = QFontInfo(app).pixelSize();
     }
     const int client = s.hoehe == 0 ? gemerkt.anwendungspixel
-                                    : std::max(1, runde(std::abs(s.hoehe * massstabY)));
-    const Schriftanfrage anfrage{s, std::max(1, runde(client * dpr))};
+                                    : std::max(1, rundeHalbAufwaerts(std::abs(s.hoehe * massstabY)));
+    const Schriftanfrage anfrage{s, std::max(1, rundeHalbAufwaerts(client * dpr))};
     auto it = gemerkt.schriften.constFind(anfrage);
     if (it == gemerkt.schriften.cend()) {
         if (gemerkt.schriften.isEmpty())
@@ -409,16 +409,16 @@ Textmetrik Zeichenflaeche::textmetrik() const {
     const double proEinheitY = dpr_ * std::abs(massstabY());
     const double proEinheitX = dpr_ * std::abs(massstabX());
     Textmetrik m;
-    m.hoehe = runde(fm.height() / proEinheitY);
-    m.oberlaenge = runde(fm.ascent() / proEinheitY);
+    m.hoehe = rundeHalbAufwaerts(fm.height() / proEinheitY);
+    m.oberlaenge = rundeHalbAufwaerts(fm.ascent() / proEinheitY);
     m.unterlaenge = m.hoehe - m.oberlaenge;
-    m.mittlereZeichenbreite = runde(fm.averageCharWidth() / proEinheitX);
+    m.mittlereZeichenbreite = rundeHalbAufwaerts(fm.averageCharWidth() / proEinheitX);
     return m;
 }
 
 QSize Zeichenflaeche::textausdehnung(const QString& text) const {
     const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
-    return {runde(fm.horizontalAdvance(text) / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
+    return {rundeHalbAufwaerts(fm.horizontalAdvance(text) / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
 }
 
 // --- Recording ------------------------------------------------------------------
@@ -523,7 +523,7 @@ void Zeichenflaeche::bildpunkteVon(std::span<const QPoint> punkte, QPoint* ziel)
     for (const QPoint& p : punkte) {
         const double x = (double(p.x()) - fo.x()) * mx + vo.x();
         const double y = (double(p.y()) - fo.y()) * my + vo.y();
-        *ziel++ = QPoint(runde(x * dpr_), runde(y * dpr_));
+        *ziel++ = QPoint(rundeHalbAufwaerts(x * dpr_), rundeHalbAufwaerts(y * dpr_));
     }
 }
 
@@ -668,7 +668,7 @@ void Zeichenflaeche::setzePixel(int x, int y, QColor farbe) {
     if (bild_.isNull())
         return;
     const QPoint p = bildpunkt(zuGeraetF(QPoint(x, y)), dpr_);
-    const int n = std::max(1, runde(dpr_));
+    const int n = std::max(1, rundeHalbAufwaerts(dpr_));
     const QRect block = QRect(p, QSize(n, n)).intersected(bild_.rect());
     merke(block);
     const QRgb wert = farbe.rgb();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -36,9 +37,29 @@ TEST(Abbildung, RundetHalbeAufwaerts) {
         int erwartet;
     };
     // std::round would give -3 and -1 for the negative halves.
-    const Fall faelle[] = {{2.5, 3}, {-2.5, -2}, {-0.5, 0}, {0.5, 1}, {0.49, 0}, {-0.51, -1}, {-1.5, -1}};
+    const Fall faelle[] = {{2.5, 3},
+                           {-2.5, -2},
+                           {-0.5, 0},
+                           {0.5, 1},
+                           {0.49, 0},
+                           {-0.51, -1},
+                           {-1.5, -1},
+                           {-0.0, 0},
+                           {-1e-300, 0},
+                           {-0.5000000000000001, -1},
+                           {0.49999999999999994, 1}, // + 0.5 rounds to 1.0 in double, as it always did
+                           {-3.0, -3},
+                           {1e9 + 0.5, 1000000001},
+                           {-1e9 - 0.5, -1000000000},
+                           {2147483646.4, 2147483646},
+                           {-2147483647.6, -2147483648},
+                           {-2147483647.5, -2147483647}};
     for (const auto& fall : faelle)
         EXPECT_EQ(rundeHalbAufwaerts(fall.wert), fall.erwartet) << fall.wert;
+    // Between the cases, the same integer as floor(wert + 0.5).
+    for (double wert = -40.0; wert <= 40.0; wert += 0.0625)
+        for (double d : {-1e-12, 0.0, 1e-12})
+            ASSERT_EQ(rundeHalbAufwaerts(wert + d), static_cast<int>(std::floor(wert + d + 0.5))) << wert + d;
 }
 
 // --- The isotropic correction ---------------------------------------------
