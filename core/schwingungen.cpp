@@ -93,7 +93,8 @@ void addiereDirekt(const Schwingung& s, const Zeitraster& raster, double* ergebn
 
 // All tones at once, sample after sample: the phasors of the tones are
 // independent of one another, so they turn side by side.
-void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
+__attribute__((always_inline)) inline void addiereGedrehtSchleife(std::span<const Schwingung> toene,
+                                                                  const Zeitraster& raster, double* ergebnis) {
     constexpr int HOECHSTENS = 16;
     const int anzahl = static_cast<int>(toene.size());
     double a[HOECHSTENS];
@@ -129,6 +130,29 @@ void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster,
         ergebnis[i] += summe;
     }
 }
+
+// The phasors turn in four lanes where the processor has AVX2: the same
+// operations on each tone in the same order (no fused multiply-add), so the
+// same numbers.
+void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
+    addiereGedrehtSchleife(toene, raster, ergebnis);
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void addiereGedrehtAvx2(std::span<const Schwingung> toene, const Zeitraster& raster,
+                                                        double* ergebnis) {
+    addiereGedrehtSchleife(toene, raster, ergebnis);
+}
+
+void addiereGedrehtSchnell(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    (avx2 ? addiereGedrehtAvx2 : addiereGedreht)(toene, raster, ergebnis);
+}
+#else
+void addiereGedrehtSchnell(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
+    addiereGedreht(toene, raster, ergebnis);
+}
+#endif
 
 // Up to this bin of a period z is taken by differences (Differenzen):
 // omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
@@ -414,7 +438,7 @@ void summiereSchwingungen(std::span<const Schwingung> toene, const Zeitraster& r
             addiereDirekt(s, raster, ergebnis);
         } else if (s.amplitude != 0.0) { // a silent tone adds exactly 0
             if (anzahl == schnell.size()) {
-                addiereGedreht({schnell.data(), anzahl}, raster, ergebnis);
+                addiereGedrehtSchnell({schnell.data(), anzahl}, raster, ergebnis);
                 anzahl = 0;
             }
             schnell[anzahl++] = s;
@@ -424,7 +448,7 @@ void summiereSchwingungen(std::span<const Schwingung> toene, const Zeitraster& r
     if (einzeln == 0 && raster.punkte <= HOECHSTENS_EINZELN) {
         addiereEinzeln(schnell[0], raster, ergebnis);
     } else if (anzahl > 0) {
-        addiereGedreht({schnell.data(), anzahl}, raster, ergebnis);
+        addiereGedrehtSchnell({schnell.data(), anzahl}, raster, ergebnis);
     }
 }
 
