@@ -167,7 +167,7 @@ int hoechsterAbleitbarerBin(int periode) { return periode / 16; }
 class Differenzen {
 public:
     // Keeps a with its periodic neighbours and b, each contiguous, in f.
-    Differenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f)
+    __attribute__((always_inline)) Differenzen(const Komplex* y, int periode, double schritt, Rasterfelder& f)
         : a_(f.reell.data() + DIFFERENZENRAND), b_(f.imag.data()), g1_(-5.0 / 6.0 / schritt),
           g2_(5.0 / 21.0 / schritt), g3_(-5.0 / 84.0 / schritt), g4_(5.0 / 504.0 / schritt),
           g5_(-1.0 / 1260.0 / schritt), jeSchritt_(1.0 / schritt) {
@@ -226,29 +226,40 @@ __attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, in
     }
 }
 
-// summiereVersetzt with z by differences. Where the processor has AVX2 the
-// pass runs in four lanes instead of two: the same operations on each
+// summiereVersetzt over the whole raster, section by section, with z by
+// differences. Where the processor has AVX2 the laying out of a and b and
+// the pass run in four lanes instead of two: the same operations on each
 // sample in the same order (no fused multiply-add), so the same numbers.
 // Chosen by a plain test at the first call, as kosinusFeld does.
-void summiereMitDifferenzen(const Differenzen& d, int anfang, int ende, const Zeitraster& raster, double* ergebnis) {
-    summiereVersetzt(d, anfang, ende, raster, ergebnis);
+__attribute__((always_inline)) inline void summiereMitDifferenzenSchleife(const Komplex* y, int periode,
+                                                                          Rasterfelder& f, const Zeitraster& raster,
+                                                                          double* ergebnis) {
+    const Differenzen d(y, periode, raster.schritt, f);
+    for (int anfang = 0; anfang < raster.punkte; anfang += periode) {
+        summiereVersetzt(d, anfang, std::min(raster.punkte, anfang + periode), raster, ergebnis);
+    }
+}
+
+void summiereMitDifferenzen(const Komplex* y, int periode, Rasterfelder& f, const Zeitraster& raster,
+                            double* ergebnis) {
+    summiereMitDifferenzenSchleife(y, periode, f, raster, ergebnis);
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Differenzen& d, int anfang, int ende,
+__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Komplex* y, int periode, Rasterfelder& f,
                                                                 const Zeitraster& raster, double* ergebnis) {
-    summiereVersetzt(d, anfang, ende, raster, ergebnis);
+    summiereMitDifferenzenSchleife(y, periode, f, raster, ergebnis);
 }
 
-void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+void summiereMitDifferenzenSchnell(const Komplex* y, int periode, Rasterfelder& f, const Zeitraster& raster,
                                    double* ergebnis) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(d, anfang, ende, raster, ergebnis);
+    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(y, periode, f, raster, ergebnis);
 }
 #else
-void summiereMitDifferenzenSchnell(const Differenzen& d, int anfang, int ende, const Zeitraster& raster,
+void summiereMitDifferenzenSchnell(const Komplex* y, int periode, Rasterfelder& f, const Zeitraster& raster,
                                    double* ergebnis) {
-    summiereMitDifferenzen(d, anfang, ende, raster, ergebnis);
+    summiereMitDifferenzen(y, periode, f, raster, ergebnis);
 }
 #endif
 
@@ -341,8 +352,7 @@ void summiereRastertoene(std::span<const Rasterton> toene, int periode, const Ze
             }
         });
     } else if (durchDifferenzen) {
-        const Differenzen d(y, periode, raster.schritt, f);
-        jeAbschnitt([&](int anfang, int ende) { summiereMitDifferenzenSchnell(d, anfang, ende, raster, ergebnis); });
+        summiereMitDifferenzenSchnell(y, periode, f, raster, ergebnis);
     } else {
         const Transformiert p{y, f.z.data()};
         jeAbschnitt([&](int anfang, int ende) { summiereVersetzt(p, anfang, ende, raster, ergebnis); });
