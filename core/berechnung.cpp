@@ -62,7 +62,7 @@ void demodulatorstufe(Parametersatz& p) {
 // |x| <= FLT_MAX is false for NaN and the infinities, and vectorises where
 // std::isfinite does not.
 template <std::size_t N>
-void nurEndlich(std::array<float, N>& werte) {
+__attribute__((always_inline)) inline void nurEndlich(std::array<float, N>& werte) {
     for (float& x : werte) {
         x = std::fabs(x) <= FLT_MAX ? x : 0.0F;
     }
@@ -72,7 +72,7 @@ void nurEndlich(std::array<float, N>& werte) {
 // infinity or numbers whose results leave the float range. What cannot be
 // represented is shown as 0: no buffer, and so no window, figure or
 // exported number, ever holds NaN or infinity.
-void nurEndlicheWerte(Signalsatz& b) {
+__attribute__((always_inline)) inline void nurEndlicheWerteSchleife(Signalsatz& b) {
     for (const auto& [name, x] : benannteZeitsignale(b)) {
         nurEndlich(x->wert);
     }
@@ -81,6 +81,22 @@ void nurEndlicheWerte(Signalsatz& b) {
         nurEndlich(X->im);
     }
 }
+
+// Eight floats at a step where the processor has AVX2, four otherwise.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void nurEndlicheWerteAvx2(Signalsatz& b) { nurEndlicheWerteSchleife(b); }
+
+void nurEndlicheWerte(Signalsatz& b) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        nurEndlicheWerteAvx2(b);
+    } else {
+        nurEndlicheWerteSchleife(b);
+    }
+}
+#else
+void nurEndlicheWerte(Signalsatz& b) { nurEndlicheWerteSchleife(b); }
+#endif
 
 } // namespace
 

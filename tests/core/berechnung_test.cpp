@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -320,6 +322,34 @@ TEST(Treiber, NebeneinanderWieNacheinander) {
                 alleFlagsSetzen((*nacheinander)[1]);
             }
         }
+    }
+}
+
+// A source amplitude a stage cannot represent (from a file) leaves no NaN or
+// infinity in any buffer: each such value is shown as 0, the last sample and
+// line included, and the buffers stay finite.
+TEST(Treiber, NichtDarstellbareWerteWerdenNull) {
+    for (const float amplitude : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(amplitude);
+        auto saetze = startsaetze();
+        Parametersatz& p = (*saetze)[0];
+        p.koeffizienten.amplitude[0] = amplitude;
+        alleFlagsSetzen(p);
+        berechneSatz(p);
+        for (int puffer = 0; puffer < ANZAHL_PUFFER; ++puffer) {
+            SCOPED_TRACE(PUFFERNAMEN[puffer]);
+            auto endlich = [](const auto& werte) {
+                return std::all_of(werte.begin(), werte.end(), [](float x) { return std::isfinite(x); });
+            };
+            if (Abtastsignal* x = signal(p.signale, puffer)) {
+                EXPECT_TRUE(endlich(x->wert));
+            } else {
+                EXPECT_TRUE(endlich(spektrum(p.signale, puffer)->re));
+                EXPECT_TRUE(endlich(spektrum(p.signale, puffer)->im));
+            }
+        }
+        EXPECT_TRUE(std::all_of(p.signale.q.wert.begin(), p.signale.q.wert.end(), [](float x) { return x == 0.0F; }));
     }
 }
 
