@@ -11,6 +11,7 @@
 #include "core/hilfsfaden.h"
 #include "core/kanal.h"
 #include "core/modulator.h"
+#include "core/prozessor.h"
 #include "core/puffernamen.h"
 #include "core/quelle.h"
 #include "core/synthese.h"
@@ -83,20 +84,15 @@ __attribute__((always_inline)) inline void nurEndlicheWerteSchleife(Signalsatz& 
 }
 
 // Eight floats at a step where the processor has AVX2, four otherwise.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target("avx2"))) void nurEndlicheWerteAvx2(Signalsatz& b) { nurEndlicheWerteSchleife(b); }
+SIGNALWERK_AVX2 void nurEndlicheWerteAvx2(Signalsatz& b) { nurEndlicheWerteSchleife(b); }
 
 void nurEndlicheWerte(Signalsatz& b) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (hatAvx2()) {
         nurEndlicheWerteAvx2(b);
     } else {
         nurEndlicheWerteSchleife(b);
     }
 }
-#else
-void nurEndlicheWerte(Signalsatz& b) { nurEndlicheWerteSchleife(b); }
-#endif
 
 } // namespace
 

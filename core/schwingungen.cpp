@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/fft.h"
+#include "core/prozessor.h"
 #include "core/winkelfunktionen.h"
 
 namespace signalwerk {
@@ -131,28 +132,19 @@ __attribute__((always_inline)) inline void addiereGedrehtSchleife(std::span<cons
     }
 }
 
-// The phasors turn in four lanes where the processor has AVX2: the same
-// operations on each tone in the same order (no fused multiply-add), so the
-// same numbers.
+// The phasors turn in four lanes where the processor has AVX2, two otherwise.
 void addiereGedreht(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
     addiereGedrehtSchleife(toene, raster, ergebnis);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target("avx2"))) void addiereGedrehtAvx2(std::span<const Schwingung> toene, const Zeitraster& raster,
-                                                        double* ergebnis) {
+SIGNALWERK_AVX2 void addiereGedrehtAvx2(std::span<const Schwingung> toene, const Zeitraster& raster,
+                                        double* ergebnis) {
     addiereGedrehtSchleife(toene, raster, ergebnis);
 }
 
 void addiereGedrehtSchnell(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    (avx2 ? addiereGedrehtAvx2 : addiereGedreht)(toene, raster, ergebnis);
+    (hatAvx2() ? addiereGedrehtAvx2 : addiereGedreht)(toene, raster, ergebnis);
 }
-#else
-void addiereGedrehtSchnell(std::span<const Schwingung> toene, const Zeitraster& raster, double* ergebnis) {
-    addiereGedreht(toene, raster, ergebnis);
-}
-#endif
 
 // Up to this bin of a period z is taken by differences (Differenzen):
 // omega * schritt <= 2 pi / 16, 125 kHz on the 4000-sample period, above
@@ -228,9 +220,7 @@ __attribute__((always_inline)) inline void summiereVersetzt(const Periode& p, in
 
 // summiereVersetzt over the whole raster, section by section, with z by
 // differences. Where the processor has AVX2 the laying out of a and b and
-// the pass run in four lanes instead of two: the same operations on each
-// sample in the same order (no fused multiply-add), so the same numbers.
-// Chosen by a plain test at the first call, as kosinusFeld does.
+// the pass run in four lanes instead of two.
 __attribute__((always_inline)) inline void summiereMitDifferenzenSchleife(const Komplex* y, int periode,
                                                                           Rasterfelder& f, const Zeitraster& raster,
                                                                           double* ergebnis) {
@@ -245,23 +235,15 @@ void summiereMitDifferenzen(const Komplex* y, int periode, Rasterfelder& f, cons
     summiereMitDifferenzenSchleife(y, periode, f, raster, ergebnis);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target("avx2"))) void summiereMitDifferenzenAvx2(const Komplex* y, int periode, Rasterfelder& f,
-                                                                const Zeitraster& raster, double* ergebnis) {
+SIGNALWERK_AVX2 void summiereMitDifferenzenAvx2(const Komplex* y, int periode, Rasterfelder& f,
+                                                const Zeitraster& raster, double* ergebnis) {
     summiereMitDifferenzenSchleife(y, periode, f, raster, ergebnis);
 }
 
 void summiereMitDifferenzenSchnell(const Komplex* y, int periode, Rasterfelder& f, const Zeitraster& raster,
                                    double* ergebnis) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    (avx2 ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(y, periode, f, raster, ergebnis);
+    (hatAvx2() ? summiereMitDifferenzenAvx2 : summiereMitDifferenzen)(y, periode, f, raster, ergebnis);
 }
-#else
-void summiereMitDifferenzenSchnell(const Komplex* y, int periode, Rasterfelder& f, const Zeitraster& raster,
-                                   double* ergebnis) {
-    summiereMitDifferenzen(y, periode, f, raster, ergebnis);
-}
-#endif
 
 // The complex amplitudes C = a e^(jp) of the tones, taken in order: their
 // cosines and sines a block at a time through the array functions.
