@@ -217,7 +217,7 @@ std::array<double, FFT_PUNKTE> idealeHuellkurvenwerte(const Linienspektrum& R, c
 // otherwise decays from the last charging sample with the time constant tau.
 std::array<double, FFT_PUNKTE> realeHuellkurvenwerte(const Linienspektrum& R, const Demodulatorsatz& d) {
     std::array<double, FFT_PUNKTE> x;
-    summiereLinien(R, {FFT_PUNKTE, static_cast<double>(FFT_SCHRITT), FFT_PUNKTE}, x.data());
+    summiereLinien(R, {FFT_PUNKTE, {FFT_PUNKTE, static_cast<double>(FFT_SCHRITT)}}, x.data());
     std::array<double, FFT_PUNKTE> y;
     y[0] = x[0];
     int letzteLadung = 0;

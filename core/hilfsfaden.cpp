@@ -59,17 +59,18 @@ void Hilfsfaden::beauftrage(void (*aufgabe)(void*), void* daten) {
 
 void Hilfsfaden::warteAufErledigt() {
     std::unique_lock<std::mutex> sperre(zustand_);
-    erledigt_.wait(sperre, [this] { return fertig_.load(); });
+    erledigt_.wait(sperre, [this] { return fertig_; });
 }
 
 void Hilfsfaden::laufe() {
+    auto gerufen = [this] { return ende_.load() || aufgabe_.load() != nullptr; };
     for (;;) {
-        kurzWarten([this] { return ende_.load() || aufgabe_.load() != nullptr; });
+        kurzWarten(gerufen);
         void (*aufgabe)(void*) = nullptr;
         void* daten = nullptr;
         {
             std::unique_lock<std::mutex> sperre(zustand_);
-            geweckt_.wait(sperre, [this] { return ende_.load() || aufgabe_.load() != nullptr; });
+            geweckt_.wait(sperre, gerufen);
             if (ende_) {
                 return;
             }

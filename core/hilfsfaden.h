@@ -42,11 +42,12 @@ private:
     std::mutex zustand_;
     std::condition_variable geweckt_;
     std::condition_variable erledigt_;
-    // Written under zustand_; read without it while a side waits briefly
-    // before it sleeps.
+    // aufgabe_ and ende_ are written under zustand_ and read without it
+    // while the helper watches briefly before it sleeps; the rest only under
+    // zustand_.
     std::atomic<void (*)(void*)> aufgabe_{nullptr};
     void* daten_ = nullptr;
-    std::atomic<bool> fertig_{true};
+    bool fertig_ = true;
     std::atomic<bool> ende_{false};
     std::thread faden_;
 };

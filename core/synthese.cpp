@@ -46,8 +46,7 @@ void summiereAufDemRaster(const Linienschwingungen& linien, const Linienraster& 
             toene[anzahl++] = {k, l.amplitude, k == 0 ? 0.0 : l.kreisfrequenz, l.phase};
         }
     }
-    summiereRastertoene({toene.data(), anzahl}, raster.periode,
-                        {raster.punkte, raster.schritt, raster.gerundet, raster.versatz}, ergebnis);
+    summiereRastertoene({toene.data(), anzahl}, raster.periode, raster.zeiten, ergebnis);
 }
 
 } // namespace
@@ -90,16 +89,16 @@ void summiereLinien(const Linienspektrum& X, const Linienraster& raster, double*
         summiereAufDemRaster(linien, raster, ergebnis);
         return;
     }
-    for (int i = 0; i < raster.punkte; ++i) {
-        ergebnis[i] = syntheseWert(linien, raster.gerundet ? static_cast<double>(raster.gerundet[i]) : i * raster.schritt);
+    const Zeitraster& z = raster.zeiten;
+    for (int i = 0; i < z.punkte; ++i) {
+        ergebnis[i] = syntheseWert(linien, z.gerundet ? static_cast<double>(z.gerundet[i]) : i * z.schritt);
     }
 }
 
 void synthetisiere(const Linienspektrum& X, Abtastsignal& x) {
     setzeAbtastzeiten(x.t);
-    const Zeitraster& raster = abtastraster();
     std::array<double, ZEITPUNKTE> werte;
-    summiereLinien(X, {4000, ZEITSCHRITT, ZEITPUNKTE, raster.gerundet, raster.versatz}, werte.data());
+    summiereLinien(X, {4000, abtastraster()}, werte.data());
     f32Feld(werte.data(), x.wert.data(), ZEITPUNKTE);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/schwingungen.h"
 #include "core/simulation.h"
 
 namespace signalwerk {
@@ -28,16 +29,11 @@ void synthetisiere(const Linienspektrum& X, Abtastsignal& x);
 // is held to.
 void synthetisiereDirekt(const Linienspektrum& X, Abtastsignal& x);
 
-// Sample times t_i = i * schritt (i = 0..punkte-1), or the float values
-// gerundet[i] a few ulps off them, where schritt = 1 / (500 * periode) s and
-// periode is 4000 or 512: the grid on which the lines repeat. `versatz` as
-// in Zeitraster.
+// The sample times of `zeiten`, whose step is 1 / (500 * periode) s with
+// periode 4000 or 512: the grid on which the lines repeat.
 struct Linienraster {
     int periode;
-    double schritt;
-    int punkte;
-    const float* gerundet = nullptr;
-    const double* versatz = nullptr;
+    Zeitraster zeiten;
 };
 
 // sum over the lines of M_k cos(W_k t_i + P_k) at the times of the raster.

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/prozessor.h"
+
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 // glibc's vector variants (libmvec), which math.h declares only under
 // -ffast-math; declared here, the loops below vectorise without it.
 extern "C" __attribute__((simd("notinbranch"))) double cos(double) noexcept;
 extern "C" __attribute__((simd("notinbranch"))) double sin(double) noexcept;
 extern "C" __attribute__((simd("notinbranch"))) double atan2(double, double) noexcept;
-#define SIGNALWERK_AVX2 1
 #endif
 
 namespace signalwerk {
@@ -37,31 +38,19 @@ __attribute__((always_inline)) inline void winkelSchleife(const double* y, const
     }
 }
 
-// Four lanes where the processor has AVX2, two otherwise. Chosen by a plain
-// test at the first call rather than an ifunc, which the sanitizers cannot
-// run before they are set up.
-#ifdef SIGNALWERK_AVX2
-#define SIGNALWERK_MIT_AVX2 __attribute__((target("avx2,fma")))
-bool mitAvx2() {
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return avx2;
-}
-#else
-#define SIGNALWERK_MIT_AVX2
-bool mitAvx2() { return false; }
-#endif
+// Four lanes where the processor has AVX2 (and the fused multiply-add
+// glibc's four-lane functions use), two otherwise.
+SIGNALWERK_AVX2 void kosinusAvx2(const double* x, double* y, int n) { kosinusSchleife(x, y, n); }
 
-SIGNALWERK_MIT_AVX2 void kosinusAvx2(const double* x, double* y, int n) { kosinusSchleife(x, y, n); }
-
-SIGNALWERK_MIT_AVX2 void kosinusUndSinusAvx2(const double* x, double* c, double* s, int n) {
+SIGNALWERK_AVX2 void kosinusUndSinusAvx2(const double* x, double* c, double* s, int n) {
     kosinusUndSinusSchleife(x, c, s, n);
 }
 
-SIGNALWERK_MIT_AVX2 void winkelAvx2(const double* y, const double* x, double* w, int n) { winkelSchleife(y, x, w, n); }
+SIGNALWERK_AVX2 void winkelAvx2(const double* y, const double* x, double* w, int n) { winkelSchleife(y, x, w, n); }
 
 template <auto avx2, auto schlicht, typename... Argumente>
 void jeNachProzessor(Argumente... a) {
-    if (mitAvx2()) {
+    if (hatAvx2UndFma()) {
         avx2(a...);
     } else {
         schlicht(a...);

@@ -417,8 +417,9 @@ Textmetrik Zeichenflaeche::textmetrik() const {
 }
 
 QSize Zeichenflaeche::textausdehnung(const QString& text) const {
-    const QFontMetrics fm(bildschrift(z_->schrift, massstabY(), dpr_));
-    return {rundeHalbAufwaerts(fm.horizontalAdvance(text) / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
+    // the width the text will be drawn with, shaped once for both
+    const int breite = gesetzterText(bildschrift(z_->schrift, massstabY(), dpr_), text).breite;
+    return {rundeHalbAufwaerts(breite / (dpr_ * std::abs(massstabX()))), textmetrik().hoehe};
 }
 
 // --- Recording ------------------------------------------------------------------
