@@ -36,8 +36,9 @@ Differenzanzeige zeitdifferenzen(const Cursorablesung& mess, const Cursorablesun
     const double dt = mess.position - bezug.position; // ms
     d.kopf = "\u0394t = " + zahl(dt, 4) + " ms";
     if (dt != 0 && std::isfinite(dt)) {
-        // 1/ms is kHz.
-        d.kopf += "   1/\u0394t = " + zahl(1.0 / dt, 3) + " kHz";
+        // 1/ms is kHz. A frequency is never negative, whichever cursor is
+        // on the right.
+        d.kopf += "   1/\u0394t = " + zahl(1.0 / std::abs(dt), 3) + " kHz";
     }
     if (aktiv1) {
         d.saetze[0] = "\u0394U1 = " + zahl(mess.wert1 - bezug.wert1, 3) + " V";

@@ -36,7 +36,8 @@ struct Differenzanzeige {
 };
 
 // Time windows: "Δt = 0.2500 ms   1/Δt = 4.000 kHz" (no 1/Δt when both stand
-// on the same sample) and "ΔU1 = -0.123 V".
+// on the same sample; 1/|Δt| when the reference is on the right) and
+// "ΔU1 = -0.123 V".
 Differenzanzeige zeitdifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug, bool aktiv1, bool aktiv2);
 
 // Spectrum windows: "Δf = 5.0 kHz" and the difference of the shown value,

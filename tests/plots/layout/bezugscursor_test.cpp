@@ -28,12 +28,13 @@ TEST(Bezugscursor, ZeitdifferenzenAmKosinus) {
     } faelle[] = {
         // a quarter period: the cosine falls from its peak to 0
         {100, 0, "\u0394t = 0.0500 ms   1/\u0394t = 20.000 kHz", "\u0394U1 = -1.000 V", "\u0394U2 = -2.000 V"},
-        // the reference after the measurement cursor: negative Δt and 1/Δt
-        {0, 100, "\u0394t = -0.0500 ms   1/\u0394t = -20.000 kHz", "\u0394U1 = 1.000 V", "\u0394U2 = 2.000 V"},
+        // the reference after the measurement cursor: a negative Δt, but
+        // its frequency is the same
+        {0, 100, "\u0394t = -0.0500 ms   1/\u0394t = 20.000 kHz", "\u0394U1 = 1.000 V", "\u0394U2 = 2.000 V"},
         // a whole period: 5 kHz again, no difference in the values
         {400, 0, "\u0394t = 0.2000 ms   1/\u0394t = 5.000 kHz", "\u0394U1 = 0.000 V", "\u0394U2 = 0.000 V"},
         // half a period: from the trough to the peak
-        {200, 400, "\u0394t = -0.1000 ms   1/\u0394t = -10.000 kHz", "\u0394U1 = -2.000 V", "\u0394U2 = -4.000 V"},
+        {200, 400, "\u0394t = -0.1000 ms   1/\u0394t = 10.000 kHz", "\u0394U1 = -2.000 V", "\u0394U2 = -4.000 V"},
         // the same sample: no 1/Δt
         {123, 123, "\u0394t = 0.0000 ms", "\u0394U1 = 0.000 V", "\u0394U2 = 0.000 V"},
     };
