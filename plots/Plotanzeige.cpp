@@ -12,11 +12,12 @@ Plotanzeige::Plotanzeige(Rahmenzugriff& rahmen, QWidget* eltern) : Zeichenflaech
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// A changed parameter or display option changes what the reference read,
-// so it goes with the rest of the cursor state.
-void Plotanzeige::aktualisieren() {
-    bezug_.reset();
-    bildErneuern(true);
+// The reference cursor stays: it is kept as its sample or line, so it reads
+// the new values at the same time or frequency.
+void Plotanzeige::aktualisieren() { bildErneuern(true); }
+
+std::optional<Cursorablesung> Plotanzeige::bezug() {
+    return bezugsindex_ ? ablesungBei(*bezugsindex_) : std::nullopt;
 }
 
 void Plotanzeige::bildErneuern(bool cursorRuht) {
@@ -40,17 +41,21 @@ void Plotanzeige::setzeTitel(const QString& titel) {
 Bild Plotanzeige::bild() {
     const QWidget* fenster = parentWidget() ? parentWidget() : this;
     Bild b{fenster->windowTitle(), size(), hintergrundfarbe(), {}};
-    b.teile.push_back({rect(), hintergrundfarbe(), [this](Zeichenflaeche& f) { zeichnePlot(f); }});
+    b.teile.push_back({rect(), hintergrundfarbe(), [this](Zeichenflaeche& f) { zeichneBild(f); }});
     return b;
+}
+
+void Plotanzeige::zeichneBild(Zeichenflaeche& f) {
+    zeichnePlot(f);
+    if (const std::optional<Cursorablesung> b = bezug()) {
+        zeichneBezug(f, *b);
+    }
 }
 
 void Plotanzeige::zeichne(Zeichenflaeche& f) {
     // A minimised window neither computes nor draws.
     if (const QWidget* fenster = parentWidget(); !fenster || !fenster->isMinimized()) {
-        zeichnePlot(f);
-        if (bezug_) {
-            zeichneBezug(f, *bezug_);
-        }
+        zeichneBild(f);
     }
     cursorAktiv_ = optionen().cursorSetzen != 0;
 }
@@ -75,17 +80,23 @@ void Plotanzeige::mouseMoveEvent(QMouseEvent* ereignis) {
 
 void Plotanzeige::cursorBewegt(int x) {
     letzteCursorposition_ = x;
-    if (bezug_) {
+    if (const std::optional<Cursorablesung> b = bezug()) {
         if (const std::optional<Cursorablesung> mess = ablesung()) {
-            zeigeDifferenzen(*mess, *bezug_);
+            zeigeDifferenzen(*mess, *b);
         }
     }
 }
 
 // Shift + left click: the reference cursor where the measurement cursor
-// snapped to, or away when the click is on it.
+// snapped to, or away when the click is on it. A click into an inactive
+// window brought the focus first, which rested the cursor until the next
+// paint: the picture is renewed at once, so that this click counts too.
 void Plotanzeige::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton && (ereignis->modifiers() & Qt::ShiftModifier) && cursorAktiv_) {
+    const bool umschalten = ereignis->button() == Qt::LeftButton && (ereignis->modifiers() & Qt::ShiftModifier);
+    if (umschalten && !cursorAktiv_ && bildVeraltet()) {
+        bildAktualisieren();
+    }
+    if (umschalten && cursorAktiv_) {
         letzterMauspunkt_ = ereignis->position().toPoint();
         letzteCursorposition_ = bewegeCursor(Cursorereignis::Maus, 0);
         bezugUmschalten();
@@ -100,18 +111,18 @@ void Plotanzeige::bezugUmschalten() {
     if (!mess) {
         return;
     }
-    if (bezug_ && trifftBezug(mess->index, bezug_->index, indizesProPixel())) {
-        bezug_.reset();
+    if (const std::optional<Cursorablesung> b = bezug(); b && trifftBezug(mess->index, b->index, indizesProPixel())) {
+        bezugsindex_.reset();
     } else {
-        bezug_ = mess;
+        bezugsindex_ = mess->index;
     }
     bildErneuern(false);
 }
 
 void Plotanzeige::keyPressEvent(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
-    if (taste == Qt::Key_Escape && bezug_) {
-        bezug_.reset();
+    if (taste == Qt::Key_Escape && bezugsindex_) {
+        bezugsindex_.reset();
         bildErneuern(false);
         ereignis->accept();
         return;

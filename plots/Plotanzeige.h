@@ -24,8 +24,14 @@ public:
     QPoint letzterMauspunkt() const { return letzterMauspunkt_; }
     int letzteCursorposition() const { return letzteCursorposition_; }
     bool cursorAktiv() const { return cursorAktiv_; }
-    // The reference cursor, while one is set (Shift + left click).
-    const std::optional<Cursorablesung>& bezug() const { return bezug_; }
+    // Whether a reference cursor is set (Shift + left click). It stays on
+    // its sample or line, that is its time or frequency, until Escape or
+    // the next Shift + click; a change of the axis that leaves it outside
+    // the shown range hides it until the range holds it again.
+    bool hatBezug() const { return bezugsindex_.has_value(); }
+    // What the reference cursor reads now; none while none is set or while
+    // it lies outside the shown range.
+    std::optional<Cursorablesung> bezug();
 
     // The refresh of all windows, or the window moved inside the frame: the
     // picture is renewed, the cursor rests until the next paint.
@@ -34,8 +40,8 @@ public:
     // The record the window draws from and whose cursorSichtbar it keeps.
     virtual Ausgabeoptionen& optionen() = 0;
 
-    // The picture as the window shows it, without the measurement cursor,
-    // titled as the window.
+    // The picture as the window shows it, with the reference cursor but
+    // without the measurement cursor, titled as the window.
     Bild bild() override;
     // The numbers the window shows (Datenexport.h); empty for a window
     // that shows no chain signal.
@@ -58,6 +64,9 @@ protected:
     // What the measurement cursor reads now; none where the window has no
     // reference cursor or the cursor stands on nothing.
     virtual std::optional<Cursorablesung> ablesung() { return std::nullopt; }
+    // What sample or line `index` reads in the picture as it is now; none
+    // where it lies outside the shown range.
+    virtual std::optional<Cursorablesung> ablesungBei(int) { return std::nullopt; }
     // How many samples or lines one pixel of the plot spans.
     virtual double indizesProPixel() { return 0; }
     // The dashed line into the picture, and the readout of the differences.
@@ -85,6 +94,8 @@ protected:
 private:
     // The picture is renewed; any cursor line in it is gone.
     void bildErneuern(bool cursorRuht);
+    // The picture with the reference cursor, on screen and exported alike.
+    void zeichneBild(Zeichenflaeche& f);
     // The measurement cursor moved: the differences follow.
     void cursorBewegt(int x);
     void bezugUmschalten();
@@ -93,7 +104,7 @@ private:
     QPoint letzterMauspunkt_;
     int letzteCursorposition_ = 0;
     bool cursorAktiv_ = false;
-    std::optional<Cursorablesung> bezug_;
+    std::optional<int> bezugsindex_; // the sample or line of the reference cursor
 };
 
 } // namespace signalwerk

@@ -248,40 +248,64 @@ void Spektrumanzeige::zeichnePlot(Zeichenflaeche& f) {
     zeichneAchsen(f, achsen, Achsenteil::Beschriftungen);
 }
 
-int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
+std::optional<Linienhaelften> Spektrumanzeige::linienhaelften() {
     const Ausgabeoptionen& o = optionen();
     const Parametersaetze& saetze = rahmen().saetze();
-    const bool aktiv1 = istAktiv(saetze[0]);
-    const bool aktiv2 = istAktiv(saetze[1]);
     const Signalsatz& s1 = saetze[0].signale;
     const Signalsatz& s2 = saetze[1].signale;
     if (tiefpassdarstellung(o)) {
         const auto [plus1, minus1] = tiefpasshaelften(s1, o.signalwahl);
         const auto [plus2, minus2] = tiefpasshaelften(s2, o.signalwahl);
-        return aktualisiereTiefpassCursor(cursoranfrage(ereignis, taste), *plus1, *plus2, *minus1, *minus2, aktiv1,
-                                          aktiv2);
+        return Linienhaelften{*plus1, *plus2, *minus1, *minus2};
     }
     const Linienspektrum* b1 = gewaehltesSpektrum(s1, o.signalwahl, o.darstellungI);
     const Linienspektrum* b2 = gewaehltesSpektrum(s2, o.signalwahl, o.darstellungI);
     if (!b1 || !b2) {
-        return letzteCursorposition(); // nothing shown, nothing to read off
-    }
-    return aktualisiereSpektrumCursor(cursoranfrage(ereignis, taste), *b1, *b2, aktiv1, aktiv2);
-}
-
-// The line the spectrum cursor stands on, as its readout shows it.
-std::optional<Cursorablesung> Spektrumanzeige::ablesung() {
-    const Ausgabeoptionen& o = optionen();
-    const Cursorgedaechtnisse& alle = rahmen().cursorgedaechtnisse();
-    const Cursorgedaechtnis& g = tiefpassdarstellung(o) ? alle.tiefpass : alle.spektrum;
-    const Frequenzskala skala = frequenzskala(o);
-    // Only a line the cursor stands on: beyond the shown range it stayed
-    // behind and kept its old values.
-    if (g.index < -(SPEKTRALLINIEN - 1) || g.index > SPEKTRALLINIEN - 1 || !skala.gueltig ||
-        g.x != logisch(g.frequenz / skala.halbeSpanne * 16000 + skala.null) || g.x < -16000 || g.x > 16000) {
         return std::nullopt;
     }
-    return Cursorablesung{g.index, g.x, g.frequenz, gezeigterSpektralwert(o.darstellungII, g.re1, g.im1),
+    return Linienhaelften{*b1, *b2, *b1, *b2};
+}
+
+int Spektrumanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
+    const std::optional<Linienhaelften> l = linienhaelften();
+    if (!l) {
+        return letzteCursorposition(); // nothing shown, nothing to read off
+    }
+    const Parametersaetze& saetze = rahmen().saetze();
+    const bool aktiv1 = istAktiv(saetze[0]);
+    const bool aktiv2 = istAktiv(saetze[1]);
+    const Cursoranfrage a = cursoranfrage(ereignis, taste);
+    if (tiefpassdarstellung(optionen())) {
+        return aktualisiereTiefpassCursor(a, l->plus1, l->plus2, l->minus1, l->minus2, aktiv1, aktiv2);
+    }
+    return aktualisiereSpektrumCursor(a, l->plus1, l->plus2, aktiv1, aktiv2);
+}
+
+// The line the spectrum cursor stands on, as its readout shows it. Only a
+// line the cursor stands on: beyond the shown range it stayed behind.
+std::optional<Cursorablesung> Spektrumanzeige::ablesung() {
+    const Cursorgedaechtnisse& alle = rahmen().cursorgedaechtnisse();
+    const Cursorgedaechtnis& g = tiefpassdarstellung(optionen()) ? alle.tiefpass : alle.spektrum;
+    std::optional<Cursorablesung> a = ablesungBei(g.index);
+    if (a && a->x != g.x) {
+        a.reset();
+    }
+    return a;
+}
+
+// The line read as the cursor reads it, from a memory of its own.
+std::optional<Cursorablesung> Spektrumanzeige::ablesungBei(int i) {
+    const std::optional<Linienhaelften> l = linienhaelften();
+    if (!l || i < -(SPEKTRALLINIEN - 1) || i > SPEKTRALLINIEN - 1) {
+        return std::nullopt;
+    }
+    const Ausgabeoptionen& o = optionen();
+    Cursorgedaechtnis g;
+    g.index = i;
+    if (!linienCursor(g, Cursorschritt{Cursorbewegung::Keine, 0, 0}, o, *l).zeichnen) {
+        return std::nullopt; // off the frequency axis
+    }
+    return Cursorablesung{i, g.x, g.frequenz, gezeigterSpektralwert(o.darstellungII, g.re1, g.im1),
                           gezeigterSpektralwert(o.darstellungII, g.re2, g.im2)};
 }
 

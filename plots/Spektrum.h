@@ -87,6 +87,7 @@ protected:
     void zeichnePlot(Zeichenflaeche& f) override;
     int bewegeCursor(Cursorereignis ereignis, int taste) override;
     std::optional<Cursorablesung> ablesung() override;
+    std::optional<Cursorablesung> ablesungBei(int index) override;
     double indizesProPixel() override;
     void zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) override;
     void zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) override;
@@ -96,6 +97,9 @@ protected:
 private:
     // Both buttons to the lower right corner of the client area.
     void knoepfeSetzen();
+    // The lines the cursor reads in the display chosen now; none where the
+    // record names no signal.
+    std::optional<Linienhaelften> linienhaelften();
 
     Fensterart fenster_;
     QPushButton* besselknopf_ = nullptr;

@@ -131,24 +131,32 @@ int Zeitsignalanzeige::bewegeCursor(Cursorereignis ereignis, int taste) {
                                   signal2->wert.data(), istAktiv(saetze[0]), istAktiv(saetze[1]));
 }
 
-// The sample the time cursor stands on, with the values of both sets.
+// The sample the time cursor stands on, with the values of both sets. Only
+// a sample the line stands on: beyond the shown time the line stayed
+// behind and the readout shows nothing.
 std::optional<Cursorablesung> Zeitsignalanzeige::ablesung() {
+    const Cursorgedaechtnis& g = rahmen().cursorgedaechtnisse().zeit;
+    std::optional<Cursorablesung> a = ablesungBei(g.index);
+    if (a && a->x != g.x) {
+        a.reset();
+    }
+    return a;
+}
+
+std::optional<Cursorablesung> Zeitsignalanzeige::ablesungBei(int i) {
     const Parametersaetze& saetze = rahmen().saetze();
     const int wahl = optionen().signalwahl;
     const Abtastsignal* signal1 = gewaehltesZeitsignal(saetze[0].signale, wahl);
     const Abtastsignal* signal2 = gewaehltesZeitsignal(saetze[1].signale, wahl);
-    const Cursorgedaechtnis& g = rahmen().cursorgedaechtnisse().zeit;
-    if (!signal1 || !signal2 || g.index < 0 || g.index >= ZEITPUNKTE) {
-        return std::nullopt;
-    }
-    const int i = g.index;
-    // Only a sample the line stands on: beyond the shown time the line
-    // stayed behind and the readout shows nothing.
     const Zeitskala s = zeitskala(optionen());
-    if (!s.gueltig || g.x != s.x(signal1->t[i]) || g.x < 0 || g.x > 30000) {
+    if (!signal1 || !signal2 || i < 0 || i >= ZEITPUNKTE || !s.gueltig) {
         return std::nullopt;
     }
-    return Cursorablesung{i, g.x, signal1->t[i] * 1000.0, signal1->wert[i], signal2->wert[i]};
+    const int x = s.x(signal1->t[i]);
+    if (x < 0 || x > ZEITACHSE_ENDE) {
+        return std::nullopt;
+    }
+    return Cursorablesung{i, x, signal1->t[i] * 1000.0, signal1->wert[i], signal2->wert[i]};
 }
 
 // The shown samples over the plot's width (30000 of 36000 logical units).

@@ -50,6 +50,7 @@ protected:
     void zeichnePlot(Zeichenflaeche& f) override;
     int bewegeCursor(Cursorereignis ereignis, int taste) override;
     std::optional<Cursorablesung> ablesung() override;
+    std::optional<Cursorablesung> ablesungBei(int index) override;
     double indizesProPixel() override;
     void zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) override;
     void zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) override;

@@ -1,12 +1,16 @@
 // The reference cursor in a real time window and spectrum window: Shift +
 // left click sets it where the measurement cursor snapped to, the readout
-// adds the differences, Shift + click on it or Escape removes it, and the
-// exported picture never holds it.
+// adds the differences, Shift + click on it or Escape removes it, every
+// change that keeps the axis keeps it on its time or frequency, and the
+// exported picture holds it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 #include "plots/Spektrum.h"
 #include "plots/Zeitsignal.h"
@@ -42,16 +46,17 @@ void umschaltKlick(QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, 
 template <typename Anzeige>
 const Zeichenflaeche& neuesBild(Anzeige* a) {
     a->flaeche().leereAufzeichnung();
+    a->neuZeichnen();
     a->bildAktualisieren();
     return a->flaeche();
 }
 
-// The picture as exported, recorded.
-bool exportHatBezugslinie(Plotanzeige& a) {
+// Whether the picture as exported holds the reference line at x.
+bool exportHatBezugslinie(Plotanzeige& a, int x) {
     Zeichenflaeche f(a.size());
     f.setzeAufzeichnung(true);
     a.bild().teile.at(0).zeichne(f);
-    return irgendeineBezugslinie(f);
+    return bezugslinieBei(f, x);
 }
 
 struct Zeitfenster : SichtbaresFenster<CZeitsignal1> {
@@ -76,7 +81,7 @@ TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     EXPECT_EQ(bezug.wert1, q1.wert[i]);
     EXPECT_EQ(bezug.wert2, q2.wert[i]);
     EXPECT_TRUE(bezugslinieBei(neuesBild(z.anzeige), bezug.x));
-    EXPECT_FALSE(exportHatBezugslinie(*z.anzeige));
+    EXPECT_TRUE(exportHatBezugslinie(*z.anzeige, bezug.x));
 
     // The measurement cursor elsewhere: the readout holds both the values
     // and their differences to the reference.
@@ -128,15 +133,120 @@ TEST(Bezugscursor, AusserhalbDesBereichsKeineDifferenzUndKeinBezug) {
     EXPECT_EQ(*z.anzeige->bezug(), bezug);
 }
 
-// A parameter change renews every window: the reference read values that
-// are gone, so it goes as well.
-TEST(Bezugscursor, AktualisierenEntferntDenBezug) {
+// The reference stays on its sample through every change that keeps the
+// time axis: it stands at the same time, reads what the signals read there
+// now, and the differences are taken to it.
+TEST(Bezugscursor, BleibtAufSeinerZeitBeiJederAenderung) {
+    const struct {
+        const char* name;
+        std::function<void(Zeitfenster&)> aendere;
+    } faelle[] = {
+        {"größer gezogen", [](Zeitfenster& z) { z.fenster->resize(820, 520); }},
+        {"verschoben", [](Zeitfenster& z) { z.fenster->move(z.fenster->pos() + QPoint(60, 40)); }},
+        {"alle Fenster erneuert", [](Zeitfenster& z) { z.anzeige->aktualisieren(); }},
+        {"anderes Signal",
+         [](Zeitfenster& z) {
+             z.anzeige->optionen().signalwahl = SENDESIGNAL;
+             z.anzeige->aktualisieren();
+         }},
+        {"anderer Parameter",
+         [](Zeitfenster& z) {
+             z.rahmen.satz(1).modulator.traegerfrequenz = 41.5F;
+             z.rahmen.satz(1).modulator.geaendert = 1;
+             z.anzeige->aktualisieren();
+         }},
+        {"Abszisse gedehnt",
+         [](Zeitfenster& z) {
+             z.anzeige->optionen().abszisseMax *= 0.5F;
+             z.anzeige->aktualisieren();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Zeitfenster z;
+        z.anzeige->optionen().signalwahl = EMPFANGSSIGNAL;
+        z.anzeige->aktualisieren();
+        neuesBild(z.anzeige);
+        QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+        umschaltKlick(z.anzeige, z.pixelBei(6000));
+        ASSERT_TRUE(z.anzeige->bezug().has_value());
+        const Cursorablesung vorher = *z.anzeige->bezug();
+
+        fall.aendere(z);
+        QApplication::processEvents();
+        const Zeichenflaeche& bild = neuesBild(z.anzeige);
+        ASSERT_TRUE(z.anzeige->hatBezug());
+        const std::optional<Cursorablesung> bezug = z.anzeige->bezug();
+        ASSERT_TRUE(bezug.has_value());
+        EXPECT_EQ(bezug->index, vorher.index);
+        EXPECT_EQ(bezug->position, vorher.position);
+        const Abtastsignal& signal =
+            *gewaehltesZeitsignal(z.rahmen.saetze()[0].signale, z.anzeige->optionen().signalwahl);
+        EXPECT_EQ(bezug->wert1, signal.wert[bezug->index]);
+        EXPECT_TRUE(bezugslinieBei(bild, bezug->x));
+
+        z.anzeige->flaeche().leereAufzeichnung();
+        QTest::mouseMove(z.anzeige, z.pixelBei(20000));
+        const int j = z.rahmen.cursor.zeit.index;
+        const Abtastsignal& signal2 =
+            *gewaehltesZeitsignal(z.rahmen.saetze()[1].signale, z.anzeige->optionen().signalwahl);
+        const Cursorablesung mess{j, 0, signal.t[j] * 1000.0, signal.wert[j], signal2.wert[j]};
+        const Differenzanzeige d = zeitdifferenzen(mess, *bezug, true, true);
+        EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.kopf))) << d.kopf;
+    }
+}
+
+// An abscissa that no longer reaches the reference's time hides it: no
+// line, no differences. It is still set and shows again where the range
+// holds it again; Escape removes it even while hidden.
+TEST(Bezugscursor, AusserhalbDerAbszisseVerborgenNichtVerloren) {
     Zeitfenster z;
-    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
-    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    QTest::mouseMove(z.anzeige, z.pixelBei(15000));
+    umschaltKlick(z.anzeige, z.pixelBei(15000));
     ASSERT_TRUE(z.anzeige->bezug().has_value());
+    const Cursorablesung vorher = *z.anzeige->bezug();
+    const float abszisse = z.anzeige->optionen().abszisseMax;
+
+    z.anzeige->optionen().abszisseMax = abszisse / 4;
     z.anzeige->aktualisieren();
+    EXPECT_FALSE(irgendeineBezugslinie(neuesBild(z.anzeige)));
+    EXPECT_TRUE(z.anzeige->hatBezug());
     EXPECT_FALSE(z.anzeige->bezug().has_value());
+    z.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    for (const Zeichenaufruf& a : z.anzeige->flaeche().aufzeichnung()) {
+        EXPECT_FALSE(a.art == Zeichenart::Text && a.text.contains(QString::fromUtf8("\u0394"))) << a.text.toStdString();
+    }
+
+    z.anzeige->optionen().abszisseMax = abszisse;
+    z.anzeige->aktualisieren();
+    EXPECT_TRUE(bezugslinieBei(neuesBild(z.anzeige), vorher.x));
+    EXPECT_EQ(z.anzeige->bezug(), vorher);
+
+    z.anzeige->optionen().abszisseMax = abszisse / 4;
+    z.anzeige->aktualisieren();
+    QTest::keyClick(z.anzeige, Qt::Key_Escape);
+    EXPECT_FALSE(z.anzeige->hatBezug());
+}
+
+// The first Shift + click into a window that is not the active one
+// activates it and sets the reference there.
+TEST(Bezugscursor, ErsterKlickInsInaktiveFensterZaehlt) {
+    Zeitfenster z;
+    auto* anderes = new CZeitsignal2(z.tabelle, z.rahmen);
+    z.flaeche.addSubWindow(anderes);
+    anderes->resize(300, 200);
+    anderes->show();
+    z.flaeche.setActiveSubWindow(anderes);
+    anderes->anzeige()->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(z.flaeche.activeSubWindow(), z.fenster);
+
+    QTest::mouseMove(z.anzeige, z.pixelBei(9000));
+    umschaltKlick(z.anzeige, z.pixelBei(9000));
+    EXPECT_EQ(z.flaeche.activeSubWindow(), z.fenster);
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    EXPECT_TRUE(bezugslinieBei(neuesBild(z.anzeige), z.anzeige->bezug()->x));
 }
 
 struct Spektralfenster : SichtbaresFenster<CSpektrum1> {
@@ -169,12 +279,38 @@ TEST(Bezugscursor, SpektrumfensterDifferenzDerGezeigtenWerte) {
     EXPECT_EQ(s.anzeige->bezug()->position, 50.0);
     EXPECT_NEAR(s.anzeige->bezug()->wert1, 0.5, 1e-6);
     EXPECT_TRUE(bezugslinieBei(neuesBild(s.anzeige), s.anzeige->bezug()->x));
-    EXPECT_FALSE(exportHatBezugslinie(*s.anzeige));
+    EXPECT_TRUE(exportHatBezugslinie(*s.anzeige, s.anzeige->bezug()->x));
 
     s.anzeige->flaeche().leereAufzeichnung();
     QTest::mouseMove(s.anzeige, s.pixelBeiFrequenz(55.2));
     EXPECT_TRUE(enthaeltText(s.anzeige->flaeche(), QString::fromUtf8("\u0394f = 5.0 kHz")));
     EXPECT_TRUE(enthaeltText(s.anzeige->flaeche(), QString::fromUtf8("\u0394Betrag1 = -0.300")));
+}
+
+// A new frequency range and another representation keep the reference on
+// its line: the carrier at 50 kHz, read as the window shows it now.
+TEST(Bezugscursor, SpektrumBleibtAufSeinerFrequenz) {
+    Spektralfenster s;
+    Ausgabeoptionen& o = s.anzeige->optionen();
+    o.signalwahl = SENDESIGNAL;
+    o.darstellungII = 1; // magnitude
+    s.anzeige->aktualisieren();
+    s.anzeige->bildAktualisieren();
+    QTest::mouseMove(s.anzeige, s.pixelBeiFrequenz(50.2));
+    umschaltKlick(s.anzeige, s.pixelBeiFrequenz(50.2));
+    ASSERT_TRUE(s.anzeige->bezug().has_value());
+
+    o.abszisseMin = 20.0F;
+    o.abszisseMax = 80.0F;
+    o.darstellungII = 2; // real part
+    s.anzeige->aktualisieren();
+    const Zeichenflaeche& bild = neuesBild(s.anzeige);
+    const std::optional<Cursorablesung> bezug = s.anzeige->bezug();
+    ASSERT_TRUE(bezug.has_value());
+    EXPECT_EQ(bezug->position, 50.0);
+    EXPECT_EQ(bezug->wert1, s.rahmen.saetze()[0].signale.S.re[100]);
+    EXPECT_EQ(bezug->x, logisch(frequenzskala(o).position(50.0)));
+    EXPECT_TRUE(bezugslinieBei(bild, bezug->x));
 }
 
 } // namespace
