@@ -54,11 +54,13 @@ HAusrichtung ausrichtung(Textausrichtung t) {
     return HAusrichtung::Mitte;
 }
 
-// Walks a layout with the metrics of the font it selected last.
+// Walks a layout with the metrics of the font it selected last. Given
+// `felder`, it draws nothing and notes where each label would stand.
 class Achsenmaler {
 public:
-    Achsenmaler(Zeichenflaeche& f, Achsenteil teil)
-        : f_(f), striche_(teil != Achsenteil::Beschriftungen), beschriftungen_(teil != Achsenteil::Striche) {}
+    Achsenmaler(Zeichenflaeche& f, Achsenteil teil, std::vector<Pixelfeld>* felder = nullptr)
+        : f_(f), striche_(teil != Achsenteil::Beschriftungen && !felder), beschriftungen_(teil != Achsenteil::Striche),
+          felder_(felder) {}
 
     void operator()(const Schriftwahl& s) {
         if (!beschriftungen_) {
@@ -93,15 +95,37 @@ public:
         if (!beschriftungen_) {
             return;
         }
+        const QPoint anker(logisch(b.x.aufgeloest(m_.a, m_.ht)), logisch(b.y.aufgeloest(m_.a, m_.ht)));
+        const QString text = QString::fromStdString(b.text);
+        if (felder_) {
+            felder_->push_back(feld(anker, b.ausrichtung, text));
+            return;
+        }
         f_.setzeTextausrichtung(ausrichtung(b.ausrichtung), VAusrichtung::Oben);
-        f_.text(logisch(b.x.aufgeloest(m_.a, m_.ht)), logisch(b.y.aufgeloest(m_.a, m_.ht)),
-                QString::fromStdString(b.text));
+        f_.text(anker.x(), anker.y(), text);
     }
 
 private:
+    // The text's cell in client pixels: the anchor is its left edge, right
+    // edge or centre, and its top.
+    Pixelfeld feld(QPoint anker, Textausrichtung a, const QString& text) const {
+        const QPointF oben = f_.zuGeraetF(anker);
+        const QSize groesse = f_.textausdehnung(text);
+        const double breite = groesse.width() * std::abs(f_.massstabX());
+        const double hoehe = groesse.height() * std::abs(f_.massstabY());
+        double links = oben.x();
+        if (a == Textausrichtung::Rechts) {
+            links -= breite;
+        } else if (a == Textausrichtung::Mitte) {
+            links -= breite / 2;
+        }
+        return {links, oben.y(), links + breite, oben.y() + hoehe};
+    }
+
     Zeichenflaeche& f_;
     bool striche_;
     bool beschriftungen_;
+    std::vector<Pixelfeld>* felder_;
     Schriftmass m_;
 };
 
@@ -125,6 +149,16 @@ void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil tei
     for (const Achsenelement& e : layout.elemente) {
         std::visit(maler, e);
     }
+}
+
+std::vector<Pixelfeld> beschriftungsfelder(Zeichenflaeche& f, const Achsenlayout& layout) {
+    Auswahlsicherung sicherung(f);
+    std::vector<Pixelfeld> felder;
+    Achsenmaler messer(f, Achsenteil::Beschriftungen, &felder);
+    for (const Achsenelement& e : layout.elemente) {
+        std::visit(messer, e);
+    }
+    return felder;
 }
 
 // --- Axes -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QSize>
 #include <array>
+#include <vector>
 
 #include "platform/zeichnen/zeichenflaeche.h"
 #include "core/optionen.h"
@@ -61,6 +62,9 @@ int schrifthoehe(const Zeichenflaeche& f, const Schriftwahl& s);
 
 // Draws one computed axes layout (see plots/layout/achsenlayout.h).
 void zeichneAchsen(Zeichenflaeche& f, const Achsenlayout& layout, Achsenteil teil = Achsenteil::Alles);
+// Where zeichneAchsen would set the layout's labels under the mapping
+// selected now: their cells in client pixels, in drawing order.
+std::vector<Pixelfeld> beschriftungsfelder(Zeichenflaeche& f, const Achsenlayout& layout);
 
 // Time and eta axes: time 0 at x = 0, abszisseMax at x = 30000; ordinate
 // ordinateMax at +8000, ordinateMin at -8000.

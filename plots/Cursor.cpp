@@ -15,6 +15,7 @@ const QColor CURSORGRAU(200, 200, 200);
 const QColor BEZUGSGRAU(90, 90, 90);
 const QColor SCHWARZ(0, 0, 0);
 const QColor WEISS(255, 255, 255);
+const Schrift ANZEIGESCHRIFT{20, 400, false, QString()};
 
 // The event as the cursor layout takes it; the pointer's logical x in the
 // mapping the routine has just set.
@@ -77,13 +78,20 @@ QColor farbe(Anzeigefarbe f) {
     return SCHWARZ;
 }
 
-// Draws a readout in client pixels with the origin at the top left, font
-// height 20, opaque white text background; the state before is back at
-// the end.
+} // namespace
+
+Anzeigemass anzeigemass(Zeichenflaeche& f) {
+    Auswahlsicherung sicherung(f);
+    f.setzeClientpixel();
+    f.waehleSchrift(ANZEIGESCHRIFT);
+    const Textmetrik m = f.textmetrik();
+    return {static_cast<double>(m.mittlereZeichenbreite), static_cast<double>(m.hoehe)};
+}
+
 void zeichneAnzeige(Zeichenflaeche& f, const Cursoranzeige& anzeige) {
     Auswahlsicherung sicherung(f);
     f.setzeClientpixel();
-    f.waehleSchrift(Schrift{20, 400, false, QString()});
+    f.waehleSchrift(ANZEIGESCHRIFT);
     f.setzeHintergrundmodus(Hintergrundmodus::Deckend);
     f.setzeHintergrundfarbe(WEISS);
     const Textmetrik m = f.textmetrik();
@@ -106,8 +114,6 @@ void zeichneAnzeige(Zeichenflaeche& f, const Cursoranzeige& anzeige) {
         schreibe(x, y, h, QString::fromStdString(feld.text));
     }
 }
-
-} // namespace
 
 // --- Cursor line ----------------------------------------------------------------------
 

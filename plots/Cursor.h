@@ -50,6 +50,13 @@ int zeichneCursorlinie(Zeichenflaeche& f, int x, int xAlt, int cursorSichtbar);
 // mapping, drawn into the picture (not by exclusive-or).
 void zeichneBezugslinie(Zeichenflaeche& f, int x);
 
+// The readout font's measures in client pixels.
+Anzeigemass anzeigemass(Zeichenflaeche& f);
+// Draws a readout in client pixels with the origin at the top left, font
+// height 20, opaque white text background; the state before is back at
+// the end.
+void zeichneAnzeige(Zeichenflaeche& f, const Cursoranzeige& anzeige);
+
 // The readouts, in client pixels.
 void zeigeZeitWerte(Zeichenflaeche& f, double tMs, double w1, double w2, bool aktiv1, bool aktiv2);
 void zeigeSpektrumWerte(Zeichenflaeche& f, QSize client, double frequenz, double re1, double im1, double re2,

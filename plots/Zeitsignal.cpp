@@ -80,6 +80,20 @@ int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const flo
     return n;
 }
 
+Cursoranzeige zeitdifferenzenanzeige(Zeichenflaeche& f, const Ausgabeoptionen& o, const Differenzanzeige& d,
+                                     bool aktiv1) {
+    const QSize client = f.clientgroesse();
+    std::vector<Pixelfeld> beschriftungen;
+    {
+        Auswahlsicherung sicherung(f);
+        abbildungZeit(f, client, ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
+        beschriftungen = beschriftungsfelder(f, achsenlayoutZeit(o, EINHEIT_ZEIT));
+    }
+    Cursoranzeige anzeige = differenzenanzeige(client.height(), d, false, aktiv1);
+    freihalten(anzeige, anzeigemass(f), beschriftungen);
+    return anzeige;
+}
+
 // --- Zeitsignalanzeige -------------------------------------------------------
 
 Zeitsignalanzeige::Zeitsignalanzeige(Rahmenzugriff& rahmen, Fensterart fenster, QWidget* eltern)
@@ -172,9 +186,10 @@ void Zeitsignalanzeige::zeichneBezug(Zeichenflaeche& f, const Cursorablesung& be
 
 void Zeitsignalanzeige::zeigeDifferenzen(const Cursorablesung& mess, const Cursorablesung& bezug) {
     const Parametersaetze& saetze = rahmen().saetze();
-    signalwerk::zeigeDifferenzen(direkteFlaeche(), size(),
-                                 zeitdifferenzen(mess, bezug, istAktiv(saetze[0]), istAktiv(saetze[1])), false,
-                                 istAktiv(saetze[0]));
+    Zeichenflaeche& f = direkteFlaeche();
+    zeichneAnzeige(f, zeitdifferenzenanzeige(f, optionen(),
+                                             zeitdifferenzen(mess, bezug, istAktiv(saetze[0]), istAktiv(saetze[1])),
+                                             istAktiv(saetze[0])));
 }
 
 // --- The windows ---------------------------------------------------------------

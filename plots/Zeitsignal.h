@@ -35,6 +35,12 @@ int zeitpunkteImBild(float abszisseMax);
 int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
                        std::span<const float, ZEITPUNKTE> wert, Satz satz);
 
+// The readout of the differences to the reference cursor in a time window
+// drawn on `f`: below the measurement readout, moved down off any label of
+// the axes it would cover.
+Cursoranzeige zeitdifferenzenanzeige(Zeichenflaeche& f, const Ausgabeoptionen& o, const Differenzanzeige& d,
+                                     bool aktiv1);
+
 // The drawing area of time window 1 or 2.
 class Zeitsignalanzeige : public Plotanzeige {
     Q_OBJECT

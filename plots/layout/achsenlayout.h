@@ -105,6 +105,18 @@ struct Achsenlayout {
 
 enum class Spektrumart { Einfach, Komplex };
 
+// A text's cell in client pixels, y downwards: where a drawn label stands,
+// for the readouts that must leave it free.
+struct Pixelfeld {
+    double links = 0, oben = 0, rechts = 0, unten = 0;
+
+    // Whether the two share any area (cells that only touch do not).
+    bool schneidet(const Pixelfeld& b) const {
+        return links < b.rechts && b.links < rechts && oben < b.unten && b.oben < unten;
+    }
+    friend bool operator==(const Pixelfeld&, const Pixelfeld&) = default;
+};
+
 // Time and eta axes: time 0 at x = 0, abszisseMax at x = 30000; ordinate
 // ordinateMax at +8000, ordinateMin at -8000.
 Achsenlayout achsenlayoutZeit(const Ausgabeoptionen& o, int einheit);

@@ -1,5 +1,6 @@
 #include "plots/layout/messcursor.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -221,6 +222,48 @@ Cursoranzeige differenzenanzeige(int hoehe, const Differenzanzeige& d, bool spek
         z.push_back(wert(d.saetze[s], mass(0, spektrum ? 38 : 42), y, 18, satz(s)));
     }
     return z;
+}
+
+// --- Keeping the axes' labels free ---------------------------------------------------
+
+namespace {
+
+// Characters, not bytes: "Δ" is one character of the readout.
+double zeichenzahl(const std::string& text) {
+    return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+Pixelfeld anzeigefeld(const Anzeigefeld& feld, const Anzeigemass& m) {
+    const double breite = std::max(zeichenzahl(feld.text), static_cast<double>(feld.zeichen)) * m.zeichenbreite;
+    const double x = feld.x.aufgeloest(m.zeichenbreite, m.texthoehe);
+    const double oben = feld.y.aufgeloest(m.zeichenbreite, m.texthoehe);
+    double links = x;
+    if (feld.ausrichtung == Textausrichtung::Rechts) {
+        links = x - breite;
+    } else if (feld.ausrichtung == Textausrichtung::Mitte) {
+        links = x - breite / 2;
+    }
+    return {links, oben, links + breite, oben + m.texthoehe};
+}
+
+void freihalten(Cursoranzeige& anzeige, const Anzeigemass& m, std::span<const Pixelfeld> frei) {
+    for (Anzeigefeld& feld : anzeige) {
+        // Each step moves below one more label, so as many steps as labels
+        // find a free place.
+        for (std::size_t schritt = 0; schritt < frei.size(); ++schritt) {
+            const Pixelfeld zelle = anzeigefeld(feld, m);
+            const auto getroffen =
+                std::find_if(frei.begin(), frei.end(), [&](const Pixelfeld& f) { return zelle.schneidet(f); });
+            if (getroffen == frei.end()) {
+                break;
+            }
+            feld.y = Textmass{getroffen->unten};
+        }
+    }
 }
 
 } // namespace signalwerk

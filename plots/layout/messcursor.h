@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,5 +133,21 @@ Cursoranzeige besselanzeige(double eta, const std::array<double, 5>& j);
 // The differences to the reference cursor: in time windows below the
 // measurement readout, in spectrum windows beside it.
 Cursoranzeige differenzenanzeige(int hoehe, const Differenzanzeige& d, bool spektrum, bool aktiv1);
+
+// --- Keeping the axes' labels free ---------------------------------------------------
+
+// The readout font as the drawing measured it, in client pixels.
+struct Anzeigemass {
+    double zeichenbreite = 0; // average character width
+    double texthoehe = 0;
+};
+
+// The cell a text of a readout covers: its characters or its blanking,
+// whichever is wider, at the average character width, one text high.
+Pixelfeld anzeigefeld(const Anzeigefeld& feld, const Anzeigemass& m);
+
+// Moves each text of a readout that would cover one of the cells `frei`
+// (the axes' labels) down to just below it; a text that covers none stays.
+void freihalten(Cursoranzeige& anzeige, const Anzeigemass& m, std::span<const Pixelfeld> frei);
 
 } // namespace signalwerk

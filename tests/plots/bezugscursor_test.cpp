@@ -249,6 +249,39 @@ TEST(Bezugscursor, ErsterKlickInsInaktiveFensterZaehlt) {
     EXPECT_TRUE(bezugslinieBei(neuesBild(z.anzeige), z.anzeige->bezug()->x));
 }
 
+// The head line of the time differences never covers a label of the
+// axes, at any window size; in a window about 500 pixels high and wide
+// enough, the top number of the ordinate lies where that line used to be.
+TEST(Bezugscursor, DifferenzenLassenDieAchsenbeschriftungFrei) {
+    const Ausgabeoptionen o = ausgabeoptionenStartwerte()[0];
+    const Differenzanzeige d = zeitdifferenzen({900, 0, 0.45, 0.1, 0.2}, {100, 0, 0.05, 0.3, 0.4}, true, true);
+    const struct {
+        QSize groesse;
+        bool lageBedeckteSie; // the unmoved head line covered a label
+    } faelle[] = {
+        {{1000, 500}, true}, {{1200, 480}, true}, {{900, 520}, true}, {{700, 500}, false},
+        {{600, 400}, false}, {{1100, 560}, true}, {{1000, 700}, false}, {{1400, 900}, false},
+        {{500, 260}, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.groesse.width() << "x" << fall.groesse.height());
+        Zeichenflaeche f(fall.groesse);
+        const Cursoranzeige anzeige = zeitdifferenzenanzeige(f, o, d, true);
+        const Anzeigemass m = anzeigemass(f);
+        abbildungZeit(f, fall.groesse, ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
+        const std::vector<Pixelfeld> beschriftungen = beschriftungsfelder(f, achsenlayoutZeit(o, EINHEIT_ZEIT));
+        ASSERT_FALSE(beschriftungen.empty());
+        const Pixelfeld kopf = anzeigefeld(anzeige.at(0), m);
+        const Pixelfeld ungerueckt = anzeigefeld(differenzenanzeige(fall.groesse.height(), d, false, true).at(0), m);
+        bool bedeckt = false;
+        for (const Pixelfeld& b : beschriftungen) {
+            EXPECT_FALSE(kopf.schneidet(b)) << b.links << "," << b.oben << " " << b.rechts << "," << b.unten;
+            bedeckt = bedeckt || ungerueckt.schneidet(b);
+        }
+        EXPECT_EQ(bedeckt, fall.lageBedeckteSie);
+    }
+}
+
 struct Spektralfenster : SichtbaresFenster<CSpektrum1> {
     Spektralfenster() {
         rahmen.saetze()[1].aktiv = 1;

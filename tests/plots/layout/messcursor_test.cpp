@@ -265,5 +265,45 @@ TEST(Messcursor, Anzeigen) {
     }
 }
 
+// A readout text that would cover a label of the axes goes down to just
+// below it, past every label it meets on the way; one that covers none
+// stays. Font: 10 pixels a character, 20 a line; the head line of the time
+// differences (36 characters blanked) covers 20..380 by 40..60.
+TEST(Messcursor, AnzeigeWeichtDenBeschriftungenAus) {
+    const Anzeigemass m{10, 20};
+    const struct {
+        const char* name;
+        std::vector<Pixelfeld> frei;
+        double oben; // where the head line ends up
+    } faelle[] = {
+        {"nichts im Weg", {}, 40},
+        {"Beschriftung links daneben", {{0, 45, 19, 58}}, 40},
+        {"Beschriftung darüber, berührt nur", {{30, 25, 60, 40}}, 40},
+        {"oberste Ordinatenzahl in der Zeile", {{40, 52, 70, 66}}, 66},
+        {"reicht von oben herein", {{40, 30, 70, 41}}, 41},
+        {"zwei übereinander", {{40, 52, 70, 66}, {300, 70, 340, 90}}, 90},
+        {"die zweite erst nach dem Ausweichen im Weg", {{300, 70, 340, 90}, {40, 52, 70, 66}}, 90},
+        {"weiter unten, nicht im Weg", {{40, 62, 70, 76}}, 40},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Cursoranzeige z = differenzenanzeige(500, {"\u0394t = 0.1000 ms   1/\u0394t = 10.000 kHz", {"S1", "S2"}},
+                                             false, true);
+        const Cursoranzeige vorher = z;
+        freihalten(z, m, f.frei);
+        ASSERT_EQ(z.size(), 3U);
+        const Pixelfeld kopf = anzeigefeld(z[0], m);
+        EXPECT_EQ(kopf.oben, f.oben);
+        EXPECT_EQ(kopf.links, 20);
+        EXPECT_EQ(kopf.rechts, 380);
+        for (const Pixelfeld& p : f.frei) {
+            EXPECT_FALSE(kopf.schneidet(p));
+        }
+        // The lines per set stand far right of every label here.
+        EXPECT_EQ(z[1].y, vorher[1].y);
+        EXPECT_EQ(z[2].y, vorher[2].y);
+    }
+}
+
 } // namespace
 } // namespace signalwerk
