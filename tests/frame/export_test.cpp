@@ -12,20 +12,26 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "animation/Komplexfenster.h"
 #include "animation/Verlaufsscheibe.h"
 #include "animation/Zeigerscheibe.h"
+#include "dialogs/layout/stellgroessen.h"
 #include "frame/MainFrm.h"
+#include "frame/regler.h"
 #include "platform/zeichnen/bildausgabe.h"
 #include "platform/dialogdienst.h"
+#include "plots/Achse1.h"
 #include "plots/Plotanzeige.h"
+#include "plots/Zeitsignal.h"
 #include "tests/svginhalt.h"
 #include "tests/frame/rahmenprobe.h"
 
@@ -186,6 +192,121 @@ TEST(Export, PngIstDasBildOhneCursor) {
 
     const QImage png(r.exportiere(ordner.filePath(QStringLiteral("ohne.png")), 0));
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), schirm.convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+constexpr int UNTEREINANDER_ID = 57651;
+constexpr int NEBENEINANDER_ID = 57652;
+
+// Window 1 with the measurement cursor on and a reference cursor set by
+// Shift + click at a quarter of its width.
+struct RahmenMitBezug : Rahmen {
+    RahmenMitBezug() : Rahmen(0) {
+        rahmen.ausgabeoptionen()[0].cursorSetzen = 1;
+        anzeige()->neuZeichnen();
+        anzeige()->bildAktualisieren();
+        const QPoint p(anzeige()->width() / 4, anzeige()->height() / 2);
+        QTest::mouseMove(anzeige(), p);
+        QTest::mouseClick(anzeige(), Qt::LeftButton, Qt::ShiftModifier, p);
+    }
+    Plotanzeige* anzeige() { return qobject_cast<Plotanzeige*>(inhaltsflaeche()); }
+    // The client pixel column of logical x in the time mapping.
+    int spalte(int x) {
+        Zeichenflaeche m(anzeige()->size());
+        abbildungZeit(m, m.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
+        return m.zuGeraet(QPoint(x, 0)).x();
+    }
+};
+
+// The pixels of the reference cursor's grey in column x of the picture
+// (at `massstab` image pixels per client pixel).
+int grauImBild(const QImage& bild, int x, double massstab) {
+    const QColor grau(90, 90, 90);
+    int n = 0;
+    const int spalte = static_cast<int>(x * massstab);
+    for (int y = 0; y < bild.height(); ++y) {
+        n += bild.pixelColor(spalte, y).rgb() == grau.rgb() ? 1 : 0;
+    }
+    return n;
+}
+
+const Stellgroesse& traegerfrequenz() {
+    for (const Stellgroesse& g : stellgroessen()) {
+        if (QString::fromUtf8(g.name) == QString::fromUtf8("Trägerfrequenz")) {
+            return g;
+        }
+    }
+    ADD_FAILURE();
+    return stellgroessen()[0];
+}
+
+} // namespace
+
+// The reference cursor stays on its sample through what the frame does to
+// its window: tiling, a step of a slider in the "Regler" dock, a display
+// option that keeps the time axis.
+TEST(Export, BezugscursorUeberstehtDieBefehleDesRahmens) {
+    const struct {
+        const char* name;
+        std::function<void(CMainFrame&)> tue;
+    } faelle[] = {
+        {"nebeneinander", [](CMainFrame& r) { r.befehl(NEBENEINANDER_ID); }},
+        {"untereinander", [](CMainFrame& r) { r.befehl(UNTEREINANDER_ID); }},
+        {"Reglerschritt",
+         [](CMainFrame& r) {
+             QSlider* schieber = r.regler().schieber(traegerfrequenz());
+             ASSERT_NE(schieber, nullptr);
+             schieber->setValue(schieber->value() + 1);
+         }},
+        {"anderes Signal",
+         [](CMainFrame& r) {
+             r.ausgabeoptionen()[0].signalwahl = 2; // r(t)
+             r.fensterNeuZeichnen(0);
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        RahmenMitBezug r;
+        ASSERT_TRUE(r.anzeige()->bezug().has_value());
+        const Cursorablesung vorher = *r.anzeige()->bezug();
+        fall.tue(r.rahmen);
+        r.malen();
+        if (!r.anzeige()->bezug()) {
+            ADD_FAILURE() << "the reference is gone";
+            continue;
+        }
+        EXPECT_EQ(r.anzeige()->bezug()->index, vorher.index);
+        EXPECT_EQ(r.anzeige()->bezug()->position, vorher.position);
+        const QImage schirm = r.anzeige()->flaeche().bild();
+        EXPECT_GT(grauImBild(schirm, r.spalte(vorher.x), schirm.width() / double(r.anzeige()->width())), 20);
+    }
+}
+
+// The reference cursor is part of every picture taken out of the window:
+// the PNG is the screen's picture with it, the SVG and the clipboard's SVG
+// have its line.
+TEST(Export, BezugscursorIstImBild) {
+    QTemporaryDir ordner;
+    RahmenMitBezug r;
+    ASSERT_TRUE(r.anzeige()->bezug().has_value());
+    const int x = r.spalte(r.anzeige()->bezug()->x);
+    r.malen();
+
+    const QImage png(r.exportiere(ordner.filePath(QStringLiteral("bezug.png")), 0));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GT(grauImBild(png, x, 1), 20);
+    const QImage doppelt(r.exportiere(ordner.filePath(QStringLiteral("doppelt.png")), 1));
+    EXPECT_GT(grauImBild(doppelt, x, 2), 20);
+
+    const Svginhalt svg = liesSvg(inhalt(r.exportiere(ordner.filePath(QStringLiteral("bezug.svg")))));
+    EXPECT_EQ(svg.striche.value(QStringLiteral("#5a5a5a")), 1);
+
+    QGuiApplication::clipboard()->clear();
+    r.rahmen.befehl(BILD_KOPIEREN_ID);
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(liesSvg(daten->data(QStringLiteral("image/svg+xml"))).striche.value(QStringLiteral("#5a5a5a")), 1);
 }
 
 TEST(Export, FehlerBeimSpeichernWirdGemeldet) {

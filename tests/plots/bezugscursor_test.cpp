@@ -175,9 +175,11 @@ TEST(Bezugscursor, BleibtAufSeinerZeitBeiJederAenderung) {
         fall.aendere(z);
         QApplication::processEvents();
         const Zeichenflaeche& bild = neuesBild(z.anzeige);
-        ASSERT_TRUE(z.anzeige->hatBezug());
         const std::optional<Cursorablesung> bezug = z.anzeige->bezug();
-        ASSERT_TRUE(bezug.has_value());
+        if (!bezug) {
+            ADD_FAILURE() << "the reference is gone";
+            continue;
+        }
         EXPECT_EQ(bezug->index, vorher.index);
         EXPECT_EQ(bezug->position, vorher.position);
         const Abtastsignal& signal =
