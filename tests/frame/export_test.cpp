@@ -284,8 +284,7 @@ TEST(Export, BezugscursorUeberstehtDieBefehleDesRahmens) {
 }
 
 // The reference cursor is part of every picture taken out of the window:
-// the PNG is the screen's picture with it, the SVG and the clipboard's SVG
-// have its line.
+// the PNG at any scale, the SVG, and the clipboard's image and SVG.
 TEST(Export, BezugscursorIstImBild) {
     QTemporaryDir ordner;
     RahmenMitBezug r;
@@ -307,6 +306,8 @@ TEST(Export, BezugscursorIstImBild) {
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(liesSvg(daten->data(QStringLiteral("image/svg+xml"))).striche.value(QStringLiteral("#5a5a5a")), 1);
+    const QImage kopie = qvariant_cast<QImage>(daten->imageData());
+    EXPECT_GT(grauImBild(kopie, x, kopie.width() / double(r.anzeige()->width())), 20);
 }
 
 TEST(Export, FehlerBeimSpeichernWirdGemeldet) {
