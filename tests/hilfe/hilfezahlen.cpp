@@ -69,6 +69,11 @@ const std::vector<std::pair<std::string, Aenderung>>& aenderungen() {
              p.modulator.konstante = x;
              p.demodulator.konstante = x;
          }},
+        {"fT",
+         [](Parametersatz& p, float x) {
+             p.modulator.traegerfrequenz = x;
+             p.demodulator.traegerfrequenz = x;
+         }},
         {"real", [](Parametersatz& p, float x) { p.modulator.realerModulator = std::int32_t(x); }},
         {"synchron", [](Parametersatz& p, float x) { p.demodulator.synchron = std::int32_t(x); }},
         {"dphi", [](Parametersatz& p, float x) { p.demodulator.phasenabweichung = std::int32_t(x); }},

@@ -48,6 +48,9 @@ const Fall FAELLE[] = {
     {"F6", "|S(55.3)|", "0,25", false},
     {"F6", "|S(55)", "0,25", false},
     {"F6", "|S(55)|", "viel", false},
+    // a carrier off the whole-kHz grid counts as sideband power
+    {"Start; fT=50,5", "LF(S)", "1,000", true},
+    {"Start; fT=50", "LF(S)", "0,242", true},
     // a single digit claims the value itself, not half a unit around it
     {"Start", "|S(60)|", "0", true},
     {"Start", "2|S(45)|", "0", false},
