@@ -234,6 +234,18 @@ std::vector<std::filesystem::path> seitenUnter(const std::string& wurzel) {
     return seiten;
 }
 
+// What `liste(html, name)` finds on every page below `wurzel`, one page
+// after the other.
+template <class Liste>
+auto fuerJedeSeite(const std::string& wurzel, Liste liste) {
+    decltype(liste(std::string(), std::string())) alles;
+    for (const auto& seite : seitenUnter(wurzel)) {
+        const auto hier = liste(inhalt(seite), std::filesystem::relative(seite, wurzel).string());
+        alles.insert(alles.end(), hier.begin(), hier.end());
+    }
+    return alles;
+}
+
 int zeileBei(const std::string& text, std::size_t stelle) {
     return int(std::count(text.begin(), text.begin() + std::ptrdiff_t(stelle), '\n')) + 1;
 }
@@ -420,21 +432,11 @@ std::vector<Fundstelle> ungemarkteZahlen(const std::string& html, const std::str
 }
 
 std::vector<Marke> markenDerSeiten(const std::string& wurzel) {
-    std::vector<Marke> marken;
-    for (const auto& seite : seitenUnter(wurzel)) {
-        const auto hier = markenDerSeite(inhalt(seite), std::filesystem::relative(seite, wurzel).string());
-        marken.insert(marken.end(), hier.begin(), hier.end());
-    }
-    return marken;
+    return fuerJedeSeite(wurzel, markenDerSeite);
 }
 
 std::vector<Fundstelle> ungemarkteZahlenDerSeiten(const std::string& wurzel) {
-    std::vector<Fundstelle> ungemarkt;
-    for (const auto& seite : seitenUnter(wurzel)) {
-        const auto hier = ungemarkteZahlen(inhalt(seite), std::filesystem::relative(seite, wurzel).string());
-        ungemarkt.insert(ungemarkt.end(), hier.begin(), hier.end());
-    }
-    return ungemarkt;
+    return fuerJedeSeite(wurzel, ungemarkteZahlen);
 }
 
 std::optional<double> sollwert(const Marke& marke) {

@@ -59,7 +59,9 @@ struct Fundstelle {
 // letter or to another digit group by a point or comma ("F5.2", "f01.html",
 // "V1", "17.12.2026", "1.2.3") and version numbers with a point after a
 // hyphen or after "License" ("GPL-3.0", "License 1.1"). The text is a
-// page's text without its tags.
+// page's text without its tags. Whole numbers need no mark – they count
+// lines and steps, name experiments, windows and keys – but one that is a
+// result may carry one ("18" kHz of a Carson bandwidth).
 std::vector<std::string> dezimalzahlen(const std::string& text);
 
 // The marks of one page, and the decimal numbers of its text that no mark
