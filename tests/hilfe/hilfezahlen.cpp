@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "core/optionen.h"
 #include "core/zahlentext.h"
 #include "datei/versuche.h"
+#include "tests/hilfe/formel.h"
 
 namespace signalwerk::hilfetest {
 
@@ -66,6 +68,11 @@ const std::vector<std::pair<std::string, Aenderung>>& aenderungen() {
          [](Parametersatz& p, float x) {
              p.modulator.konstante = x;
              p.demodulator.konstante = x;
+         }},
+        {"fT",
+         [](Parametersatz& p, float x) {
+             p.modulator.traegerfrequenz = x;
+             p.demodulator.traegerfrequenz = x;
          }},
         {"real", [](Parametersatz& p, float x) { p.modulator.realerModulator = std::int32_t(x); }},
         {"synchron", [](Parametersatz& p, float x) { p.demodulator.synchron = std::int32_t(x); }},
@@ -207,17 +214,16 @@ std::optional<double> einfacheGroesse(const std::string& groesse, const Paramete
     return std::nullopt;
 }
 
-} // namespace
 
-std::string normiert(const std::string& text) {
-    return ersetze(ersetze(ersetze(text, "\xE2\x88\x92", "-"), ",", "."), "&nbsp;", "");
+// --- Pages ------------------------------------------------------------------
+
+std::string inhalt(const std::filesystem::path& seite) {
+    std::ifstream ein(seite);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-std::vector<Marke> markenDerSeiten(const std::string& wurzel) {
-    static const std::regex MARKE(
-        R"re(<span data-einstellung="([^"<>]*)" data-groesse="([^"<>]*)">([^<]*)</span>)re");
-    const std::string anfang = "<span data-einstellung=";
-    std::vector<Marke> marken;
+// The pages below `wurzel`, in a fixed order.
+std::vector<std::filesystem::path> seitenUnter(const std::string& wurzel) {
     std::vector<std::filesystem::path> seiten;
     for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel)) {
         if (e.path().extension() == ".html") {
@@ -225,23 +231,223 @@ std::vector<Marke> markenDerSeiten(const std::string& wurzel) {
         }
     }
     std::sort(seiten.begin(), seiten.end());
-    for (const auto& seite : seiten) {
-        std::ifstream ein(seite);
-        const std::string html((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-        const std::string name = std::filesystem::relative(seite, wurzel).string();
-        for (auto p = html.find(anfang); p != std::string::npos; p = html.find(anfang, p + 1)) {
-            Marke marke{name, int(std::count(html.begin(), html.begin() + std::ptrdiff_t(p), '\n')) + 1, "", "", ""};
-            std::smatch m;
-            if (std::regex_search(html.begin() + std::ptrdiff_t(p), html.end(), m, MARKE,
-                                  std::regex_constants::match_continuous)) {
-                marke.einstellung = m[1];
-                marke.groesse = m[2];
-                marke.text = m[3];
-            }
-            marken.push_back(marke);
+    return seiten;
+}
+
+// What `liste(html, name)` finds on every page below `wurzel`, one page
+// after the other.
+template <class Liste>
+auto fuerJedeSeite(const std::string& wurzel, Liste liste) {
+    decltype(liste(std::string(), std::string())) alles;
+    for (const auto& seite : seitenUnter(wurzel)) {
+        const auto hier = liste(inhalt(seite), std::filesystem::relative(seite, wurzel).string());
+        alles.insert(alles.end(), hier.begin(), hier.end());
+    }
+    return alles;
+}
+
+int zeileBei(const std::string& text, std::size_t stelle) {
+    return int(std::count(text.begin(), text.begin() + std::ptrdiff_t(stelle), '\n')) + 1;
+}
+
+// Blanks out text[von, bis) but keeps the line breaks, so that what is left
+// stays on its line.
+void schwaerze(std::string& text, std::size_t von, std::size_t bis) {
+    for (std::size_t i = von; i < bis && i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            text[i] = ' ';
         }
     }
+}
+
+void schwaerzeElemente(std::string& text, const std::string& anfang, const std::string& ende) {
+    for (auto von = text.find(anfang); von != std::string::npos; von = text.find(anfang, von)) {
+        // "<h1" is no "<hr"; the next character closes the name
+        const char danach = von + anfang.size() < text.size() ? text[von + anfang.size()] : '>';
+        if (anfang.size() > 1 && anfang != "<!--" && danach != '>' && danach != ' ') {
+            von += anfang.size();
+            continue;
+        }
+        const auto bis = text.find(ende, von + anfang.size());
+        const auto schluss = bis == std::string::npos ? text.size() : bis + ende.size();
+        schwaerze(text, von, schluss);
+        von = schluss;
+    }
+}
+
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool istWortzeichen(char c) {
+    return istZiffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool endetMit(const std::string& text, std::size_t ende, const std::string& schluss) {
+    return ende >= schluss.size() && text.compare(ende - schluss.size(), schluss.size(), schluss) == 0;
+}
+
+// A version number: a point after a hyphen glued to a name ("GPL-3.0") or
+// after the word "License".
+bool istVersion(const std::string& text, std::size_t von, const std::string& zahl) {
+    if (zahl.find('.') == std::string::npos) {
+        return false;
+    }
+    return (von >= 2 && text[von - 1] == '-' && istWortzeichen(text[von - 2])) || endetMit(text, von, "License ");
+}
+
+std::vector<std::pair<std::size_t, std::string>> zahlenMitStelle(const std::string& text) {
+    const std::string minus = "\xE2\x88\x92";
+    std::vector<std::pair<std::size_t, std::string>> zahlen;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!istZiffer(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t von = i;
+        int gruppen = 0;
+        while (i < text.size() && istZiffer(text[i])) {
+            ++i;
+        }
+        while (i + 1 < text.size() && (text[i] == ',' || text[i] == '.') && istZiffer(text[i + 1])) {
+            ++gruppen;
+            for (++i; i < text.size() && istZiffer(text[i]);) {
+                ++i;
+            }
+        }
+        const char davor = von > 0 ? text[von - 1] : ' ';
+        const bool angeklebt = istWortzeichen(davor) || davor == '.' || davor == ',';
+        const std::string zahl = text.substr(von, i - von);
+        if (gruppen != 1 || angeklebt || istVersion(text, von, zahl)) {
+            continue;
+        }
+        if (endetMit(text, von, minus)) {
+            zahlen.emplace_back(von - minus.size(), minus + zahl);
+        } else if (davor == '-') {
+            zahlen.emplace_back(von - 1, "-" + zahl);
+        } else {
+            zahlen.emplace_back(von, zahl);
+        }
+    }
+    return zahlen;
+}
+
+// --- Marks ------------------------------------------------------------------
+
+struct MarkeMitStelle {
+    std::size_t von = 0;
+    std::size_t bis = 0;
+    Marke marke;
+};
+
+Marke markeAus(const std::string& attribute, const std::string& text) {
+    static const std::regex ATTRIBUT(R"re(([a-z-]+)(="([^"]*)")?)re");
+    std::map<std::string, std::string> werte;
+    for (std::sregex_iterator a(attribute.begin(), attribute.end(), ATTRIBUT), e; a != e; ++a) {
+        werte[(*a)[1]] = (*a)[3];
+    }
+    Marke marke;
+    marke.text = text;
+    if (werte.count("data-einstellung") && werte.count("data-groesse") && werte.size() == 2) {
+        marke.herkunft = Herkunft::Programm;
+        marke.einstellung = werte["data-einstellung"];
+        marke.groesse = werte["data-groesse"];
+    } else if (werte.count("data-formel") && werte.size() == 1) {
+        marke.herkunft = Herkunft::Formel;
+        marke.formel = werte["data-formel"];
+    } else if (werte.count("data-eingabe") && werte.size() == 1) {
+        marke.herkunft = Herkunft::Eingabe;
+    }
+    return marke;
+}
+
+// Every span that carries a data- attribute is a mark; one whose form is
+// not understood (another attribute beside it, an element inside) comes
+// back as Unlesbar.
+std::vector<MarkeMitStelle> markenMitStelle(const std::string& html, const std::string& name) {
+    static const std::regex SPAN(R"re(<span((?:\s+[a-z-]+(?:="[^"<>]*")?)*)\s*>([^<]*)</span>)re");
+    const std::string anfang = "<span ";
+    std::vector<MarkeMitStelle> marken;
+    for (auto p = html.find(anfang); p != std::string::npos; p = html.find(anfang, p + 1)) {
+        const auto tagende = html.find('>', p);
+        if (html.substr(p, tagende - p).find("data-") == std::string::npos) {
+            continue;
+        }
+        MarkeMitStelle m;
+        m.von = p;
+        m.bis = tagende;
+        std::smatch treffer;
+        if (std::regex_search(html.begin() + std::ptrdiff_t(p), html.end(), treffer, SPAN,
+                              std::regex_constants::match_continuous)) {
+            m.marke = markeAus(treffer[1], treffer[2]);
+            m.bis = p + std::size_t(treffer.length(0));
+        }
+        m.marke.seite = name;
+        m.marke.zeile = zeileBei(html, p);
+        marken.push_back(m);
+    }
     return marken;
+}
+
+} // namespace
+
+std::string normiert(const std::string& text) {
+    return ersetze(ersetze(ersetze(text, "\xE2\x88\x92", "-"), ",", "."), "&nbsp;", "");
+}
+
+std::vector<std::string> dezimalzahlen(const std::string& text) {
+    std::vector<std::string> zahlen;
+    for (const auto& [stelle, zahl] : zahlenMitStelle(text)) {
+        zahlen.push_back(zahl);
+    }
+    return zahlen;
+}
+
+std::vector<Marke> markenDerSeite(const std::string& html, const std::string& name) {
+    std::vector<Marke> marken;
+    for (const auto& [von, bis, marke] : markenMitStelle(html, name)) {
+        marken.push_back(marke);
+    }
+    return marken;
+}
+
+std::vector<Fundstelle> ungemarkteZahlen(const std::string& html, const std::string& name) {
+    std::string text = html;
+    for (const char* element : {"title", "h1", "h2", "h3", "h4", "h5", "h6"}) {
+        schwaerzeElemente(text, std::string("<") + element, std::string("</") + element + ">");
+    }
+    schwaerzeElemente(text, "<!--", "-->");
+    for (const auto& [von, bis, marke] : markenMitStelle(html, name)) {
+        if (marke.herkunft != Herkunft::Unlesbar) {
+            schwaerze(text, von, bis);
+        }
+    }
+    schwaerzeElemente(text, "<", ">");
+    std::vector<Fundstelle> ungemarkt;
+    for (const auto& [stelle, zahl] : zahlenMitStelle(text)) {
+        ungemarkt.push_back({name, zeileBei(html, stelle), zahl});
+    }
+    return ungemarkt;
+}
+
+std::vector<Marke> markenDerSeiten(const std::string& wurzel) {
+    return fuerJedeSeite(wurzel, markenDerSeite);
+}
+
+std::vector<Fundstelle> ungemarkteZahlenDerSeiten(const std::string& wurzel) {
+    return fuerJedeSeite(wurzel, ungemarkteZahlen);
+}
+
+std::optional<double> sollwert(const Marke& marke) {
+    switch (marke.herkunft) {
+    case Herkunft::Programm:
+        return berechne(marke.einstellung, marke.groesse);
+    case Herkunft::Formel:
+        return formelwert(marke.formel);
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<double> berechne(const std::string& einstellung, const std::string& groesse) {
@@ -270,8 +476,9 @@ bool liestSichAls(double wert, const std::string& text) {
     }
     const auto punkt = t.find('.');
     const int stellen = punkt == std::string::npos ? 0 : int(t.size() - punkt - 1);
-    const double halbeEinheit = 0.5 * std::pow(10.0, -stellen);
-    return std::abs(wert - *gezeigt) < halbeEinheit * (1.0 - 1e-6);
+    const bool einzelneZiffer = stellen == 0 && std::abs(*gezeigt) < 10.0;
+    const double toleranz = einzelneZiffer ? 0.0005 : 0.5 * std::pow(10.0, -stellen);
+    return std::abs(wert - *gezeigt) < toleranz * (1.0 - 1e-6);
 }
 
 std::optional<std::string> wieGezeigt(double wert, const std::string& text) {
