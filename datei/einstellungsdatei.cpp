@@ -433,19 +433,31 @@ std::string einstellungsfehler(std::span<const char> daten) {
     return fehler.empty() ? folgenfehler(daten.last(EINSTELLUNGSBYTES)) : fehler;
 }
 
-Ladebefund ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
-    // Only regular files: opening a FIFO would wait for a writer forever,
-    // and a pipe, terminal or device has no length to read by.
+namespace {
+
+// Why `pfad` is no file to read, if it is not. Only regular files: opening
+// a FIFO would wait for a writer forever, and a pipe, terminal or device
+// has no length to read by.
+std::optional<Ladeergebnis> keineDatei(const std::string& pfad) {
     std::error_code fehler;
-    const std::filesystem::file_status art = std::filesystem::status(pfad, fehler);
-    if (art.type() == std::filesystem::file_type::not_found) {
-        return {Ladeergebnis::NichtGefunden, {}};
+    const std::filesystem::file_type art = std::filesystem::status(pfad, fehler).type();
+    if (art == std::filesystem::file_type::not_found) {
+        return Ladeergebnis::NichtGefunden;
     }
-    if (art.type() == std::filesystem::file_type::directory) {
-        return {Ladeergebnis::Ordner, {}};
+    if (art == std::filesystem::file_type::directory) {
+        return Ladeergebnis::Ordner;
     }
-    if (fehler || art.type() != std::filesystem::file_type::regular) {
-        return {Ladeergebnis::NichtLesbar, {}};
+    if (fehler || art != std::filesystem::file_type::regular) {
+        return Ladeergebnis::NichtLesbar;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Ladebefund ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
+    if (const auto fehler = keineDatei(pfad)) {
+        return {*fehler, {}};
     }
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei.is_open()) {
