@@ -28,6 +28,7 @@
 #include "frame/Oru.h"
 #include "frame/einstellungen.h"
 #include "frame/rueckgaengig.h"
+#include "frame/zuletzt.h"
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
 #include "tests/frame/rahmenprobe.h"
@@ -576,6 +577,11 @@ TEST(Befehlszeile, NameInLatin1) {
         auto rahmen = starteRahmen(*qApp, startdatei(2, argv));
         EXPECT_EQ(antworten.meldungen.size(), 1U); // the start-up guide alone
         EXPECT_EQ(ohneFlaggen(bild(*rahmen)), ohneFlaggen(gespeichert));
+        // No QString leads back to the name: an entry for it in the files
+        // used last could never be opened.
+        for (const QString& eintrag : rahmen->zuletzt().dateien()) {
+            EXPECT_FALSE(eintrag.contains(QStringLiteral("rm.qor"))) << eintrag.toStdString();
+        }
     }
     {
         Antwortvorrat antworten;
