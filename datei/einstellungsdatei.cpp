@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale.h>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <stdlib.h>
@@ -225,16 +226,13 @@ std::optional<std::uint64_t> quellslot(int feld, std::uint64_t slots) {
     return std::nullopt;
 }
 
-// Takes over every field whose slot a file of `slots` whole slots provides;
-// `lies` fetches one slot's 32 bytes and may fail, leaving the field alone.
-template <typename Leser>
-void uebernimm(Programmzustand& zustand, std::uint64_t slots, Leser lies) {
+// Takes over every field whose slot `slots` whole slots of `daten` provide.
+void uebernimm(std::span<const char> daten, Programmzustand& zustand) {
     const Slots tabelle = slottabelle(zustand);
+    const std::uint64_t slots = daten.size() / SLOTBREITE;
     for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
-        std::array<char, SLOTBREITE> puffer{};
-        const auto slot = quellslot(feld, slots);
-        if (slot && lies(*slot, puffer.data())) {
-            tabelle[feld].setze(zahlLesen(puffer.data(), SLOTBREITE));
+        if (const auto slot = quellslot(feld, slots)) {
+            tabelle[feld].setze(zahlLesen(daten.data() + *slot * SLOTBREITE, SLOTBREITE));
         }
     }
 }
@@ -364,41 +362,126 @@ std::vector<char> schreibeEinstellungen(const Programmzustand& zustand) {
     return daten;
 }
 
-void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand) {
-    uebernimm(zustand, daten.size() / SLOTBREITE, [&](std::uint64_t slot, char* puffer) {
-        std::memcpy(puffer, daten.data() + slot * SLOTBREITE, SLOTBREITE);
-        return true;
-    });
+void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand) { uebernimm(daten, zustand); }
+
+// --- Is it a settings file? ------------------------------------------------
+
+namespace {
+
+std::string laengenfehler(std::uint64_t bytes) {
+    if (bytes == 0) {
+        return "Die Datei ist leer.";
+    }
+    if (bytes % EINSTELLUNGSBYTES != 0) {
+        return "Die Datei ist " + std::to_string(bytes) + " Bytes lang, eine Einstellungsdatei " +
+               std::to_string(EINSTELLUNGSBYTES) + " Bytes.";
+    }
+    return {};
 }
 
-bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
-    // Only regular files: opening a FIFO would wait for a writer forever,
-    // and a pipe, terminal or device has no length to read by. A folder
-    // opens as a stream on Linux but is no file to load either.
+// A kind that chooses a stage of the chain. A value outside its range would
+// leave the stage computing nothing and the menus without a check mark, so
+// a file holding one was not written by this program.
+struct Art {
+    const char* name;
+    std::int32_t& (*feld)(Parametersatz&);
+    std::int32_t hoechstens;
+};
+
+const Art ARTEN[] = {
+    {"Quellenart", [](Parametersatz& s) -> std::int32_t& { return s.quellenart; }, TRAPEZSIGNAL},
+    {"Modulationsart", [](Parametersatz& s) -> std::int32_t& { return s.modulator.modulationsart; },
+     PHASENMODULATION},
+    {"Kanalart", [](Parametersatz& s) -> std::int32_t& { return s.kanalart; }, PHASENVERZERRUNGEN},
+    {"Demodulationsart", [](Parametersatz& s) -> std::int32_t& { return s.demodulator.demodulationsart; },
+     PM_DEMODULATION},
+};
+
+// One complete sequence of slots.
+std::string folgenfehler(std::span<const char> folge) {
+    for (int k = 0; k < EINSTELLUNGSSLOTS; ++k) {
+        const char* slot = folge.data() + static_cast<std::size_t>(k) * SLOTBREITE;
+        if (std::find(slot, slot + SLOTBREITE, '\0') == slot + SLOTBREITE) {
+            return "Eintrag " + std::to_string(k + 1) + " von " + std::to_string(EINSTELLUNGSSLOTS) +
+                   " endet nicht mit einem Nullbyte.";
+        }
+    }
+    // Read into records of its own, so the kinds are judged exactly as a
+    // load would take them.
+    auto saetze = std::make_unique<Parametersaetze>();
+    std::array<Ausgabeoptionen, 4> ausgabe{};
+    std::array<Komplexoptionen, 2> komplex{};
+    std::array<std::int32_t, 7> offen{};
+    Programmzustand probe{*saetze, ausgabe, komplex, offen};
+    uebernimm(folge, probe);
+    for (std::size_t satz = 0; satz < saetze->size(); ++satz) {
+        for (const Art& art : ARTEN) {
+            const std::int32_t wert = art.feld((*saetze)[satz]);
+            if (wert < 0 || wert > art.hoechstens) {
+                return std::string("Die ") + art.name + " von Parametersatz " + std::to_string(satz + 1) + " ist " +
+                       std::to_string(wert) + ", möglich sind 0 bis " + std::to_string(art.hoechstens) + ".";
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string einstellungsfehler(std::span<const char> daten) {
+    std::string fehler = laengenfehler(daten.size());
+    return fehler.empty() ? folgenfehler(daten.last(EINSTELLUNGSBYTES)) : fehler;
+}
+
+namespace {
+
+// Why `pfad` is no file to read, if it is not. Only regular files: opening
+// a FIFO would wait for a writer forever, and a pipe, terminal or device
+// has no length to read by.
+std::optional<Ladeergebnis> keineDatei(const std::string& pfad) {
     std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler)) {
-        return false;
+    const std::filesystem::file_type art = std::filesystem::status(pfad, fehler).type();
+    if (art == std::filesystem::file_type::not_found) {
+        return Ladeergebnis::NichtGefunden;
+    }
+    if (art == std::filesystem::file_type::directory) {
+        return Ladeergebnis::Ordner;
+    }
+    if (fehler || art != std::filesystem::file_type::regular) {
+        return Ladeergebnis::NichtLesbar;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Ladebefund ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand) {
+    if (const auto fehler = keineDatei(pfad)) {
+        return {*fehler, {}};
     }
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei.is_open()) {
-        return false;
+        return {Ladeergebnis::NichtLesbar, {}};
     }
     datei.seekg(0, std::ios::end);
     const std::streamoff laenge = datei.tellg();
     if (laenge < 0) {
-        return false;
+        return {Ladeergebnis::NichtLesbar, {}};
     }
-    if (laenge == 0) {
-        return true; // an empty file: nothing to take over
+    if (std::string grund = laengenfehler(static_cast<std::uint64_t>(laenge)); !grund.empty()) {
+        return {Ladeergebnis::KeineEinstellungsdatei, grund};
     }
-    uebernimm(zustand, static_cast<std::uint64_t>(laenge) / SLOTBREITE, [&](std::uint64_t slot, char* puffer) {
-        datei.clear();
-        datei.seekg(static_cast<std::streamoff>(slot * SLOTBREITE));
-        // A slot that can no longer be read (the file shrank meanwhile)
-        // leaves its field as it was.
-        return static_cast<bool>(datei.read(puffer, SLOTBREITE));
-    });
-    return true;
+    // The last sequence decides every field; those before it need no reading.
+    std::vector<char> folge(EINSTELLUNGSBYTES);
+    datei.seekg(laenge - static_cast<std::streamoff>(EINSTELLUNGSBYTES));
+    if (!datei.read(folge.data(), static_cast<std::streamsize>(folge.size()))) {
+        return {Ladeergebnis::NichtLesbar, {}}; // the file shrank meanwhile
+    }
+    if (std::string grund = folgenfehler(folge); !grund.empty()) {
+        return {Ladeergebnis::KeineEinstellungsdatei, grund};
+    }
+    uebernimm(folge, zustand);
+    return {};
 }
 
 } // namespace signalwerk

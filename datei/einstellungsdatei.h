@@ -74,10 +74,32 @@ std::vector<char> schreibeEinstellungen(const Programmzustand& zustand);
 // fields without any slot in the data keep their current value.
 void leseEinstellungen(std::span<const char> daten, Programmzustand& zustand);
 
-// Reads a settings file by the same rule as leseEinstellungen, fetching only
-// the slots that decide a field. False if it is not a regular file (a
-// folder, FIFO, pipe or device) or cannot be opened; then nothing has
-// changed. Change flags are taken from the file as they are.
-bool ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand);
+// Why bytes are no settings file, as a German sentence for the user; empty
+// when they are one. A settings file is one or more complete sequences of
+// slots; in the last one, the one that decides every field, each slot ends
+// with its zero byte and the kinds of both sets (source, modulation,
+// channel, demodulation) lie within their ranges. Plain text, random bytes
+// or a cut-off file fail here instead of loading as a state of zeros.
+std::string einstellungsfehler(std::span<const char> daten);
+
+enum class Ladeergebnis {
+    Geladen,
+    NichtGefunden,
+    Ordner,
+    NichtLesbar,            // no regular file (FIFO, device), no permission, a read error
+    KeineEinstellungsdatei, // see einstellungsfehler
+};
+
+struct Ladebefund {
+    Ladeergebnis ergebnis = Ladeergebnis::Geladen;
+    std::string grund; // why it is no settings file
+    bool geladen() const { return ergebnis == Ladeergebnis::Geladen; }
+};
+
+// Loads a settings file: checks it as einstellungsfehler does and then takes
+// over its last sequence, which by the rule of leseEinstellungen decides
+// every field. Anything but Geladen leaves every record as it was. Change
+// flags are taken from the file as they are.
+Ladebefund ladeEinstellungsdatei(const std::string& pfad, Programmzustand& zustand);
 
 } // namespace signalwerk

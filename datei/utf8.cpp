@@ -34,4 +34,25 @@ std::size_t utf8Zeichenlaenge(std::string_view s, std::size_t i) {
     return zuLang || ungueltig ? 0 : n;
 }
 
+std::string lesbarerName(std::string_view name) {
+    std::string text;
+    const auto b = [&name](std::size_t k) { return static_cast<std::uint8_t>(name[k]); };
+    for (std::size_t i = 0; i < name.size();) {
+        // a control character counts as invalid, so it is shown as \xNN too
+        const bool steuerzeichen = b(i) < 0x20 || b(i) == 0x7f;
+        const std::size_t laenge = steuerzeichen ? 0 : utf8Zeichenlaenge(name, i);
+        if (laenge > 0) {
+            text.append(name.substr(i, laenge));
+            i += laenge;
+        } else {
+            static const char ziffern[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += ziffern[b(i) >> 4];
+            text += ziffern[b(i) & 0xf];
+            ++i;
+        }
+    }
+    return text;
+}
+
 } // namespace signalwerk

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,11 +114,7 @@ CMainFrame::CMainFrame(QWidget* eltern)
     richteDateibefehleEin(*this, befehle_);
     zuletzt_ = new ZuletztGeoeffnet(*menueVon(befehle_.aktion(BEENDEN)), befehle_.aktion(BEENDEN),
                                     [this](const QString& pfad) {
-                                        // loading from the list is one undo step, as "&Laden" is
-                                        bool geladen = false;
-                                        protokoll_->erfasse(QStringLiteral("Laden"),
-                                                            [&] { geladen = einstellungenLaden(*this, pfad); });
-                                        return geladen;
+                                        return einstellungenLadenRueckgaengigbar(*this, QFile::encodeName(pfad));
                                     });
     richteVideobefehleEin(*this, befehle_);
     richteBearbeitenbefehleEin();

@@ -24,15 +24,16 @@ QString kurzanleitung() {
         "eingehend erläutert.\n");
 }
 
-COruApp::COruApp(int& argc, char** argv) : anwendung_(argc, argv) {
+// QApplication takes its own options out of argc and argv.
+COruApp::COruApp(int& argc, char** argv) : anwendung_(argc, argv), startdatei_(startdatei(argc, argv)) {
     QApplication::setApplicationName(QStringLiteral("Signalwerk"));
 }
 
 COruApp::~COruApp() = default;
 
-QString startdatei(const QStringList& argumente) { return argumente.value(1); }
+QByteArray startdatei(int argc, const char* const* argv) { return argc > 1 ? QByteArray(argv[1]) : QByteArray(); }
 
-std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString& datei) {
+std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QByteArray& datei) {
     deutscheOberflaeche(anwendung);
     auto rahmen = std::make_unique<CMainFrame>();
     // Without a window manager (a bare X server) maximising is left undone;
@@ -43,13 +44,13 @@ std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString&
     rahmen->setWindowTitle(QStringLiteral("Signalwerk"));
     meldung(rahmen.get(), kurzanleitung(), QStringLiteral("Kurzanleitung QOR"), Symbol::Keines, Knoepfe::Ok);
     if (!datei.isEmpty()) {
-        einstellungenLaden(*rahmen, datei);
+        einstellungenLadenRueckgaengigbar(*rahmen, datei);
     }
     return rahmen;
 }
 
 int COruApp::ausfuehren() {
-    rahmen_ = starteRahmen(anwendung_, startdatei(QApplication::arguments()));
+    rahmen_ = starteRahmen(anwendung_, startdatei_);
     return QApplication::exec();
 }
 

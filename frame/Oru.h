@@ -20,6 +20,7 @@ public:
 
 private:
     QApplication anwendung_;
+    QByteArray startdatei_;
     std::unique_ptr<CMainFrame> rahmen_;
 };
 
@@ -28,12 +29,15 @@ QString kurzanleitung();
 
 // The settings file named on the command line ("signalwerk DATEI.qor", also
 // how the desktop opens a .qor file): the first argument after the
-// program's name once Qt has taken its own; empty without one.
-QString startdatei(const QStringList& argumente);
+// program's name once Qt has taken its own, byte for byte; empty without
+// one. Not from QApplication::arguments(): their QStrings lose every byte
+// of a name that is not in the locale's character set.
+QByteArray startdatei(int argc, const char* const* argv);
 
 // Start-up once the application object exists: the German interface, the
 // main frame maximised and titled, the windows refreshed, the start-up
-// guide; then `datei`, if one is given, is loaded as "&Laden" loads it.
-std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QString& datei = {});
+// guide; then `datei`, if one is given, is loaded as "&Laden" loads it, as
+// a step to undo.
+std::unique_ptr<CMainFrame> starteRahmen(QApplication& anwendung, const QByteArray& datei = {});
 
 } // namespace signalwerk

@@ -135,31 +135,6 @@ void schreibeCsv(const Puffer& p, std::ostream& aus) {
     }
 }
 
-// A file or buffer name as the user can read it: valid UTF-8 as it is,
-// every other byte and every control character as \xNN, so that no
-// argument can send escape sequences to the terminal.
-std::string lesbarerName(const std::string& name) {
-    std::string text;
-    const auto* b = reinterpret_cast<const unsigned char*>(name.data());
-    const std::size_t n = name.size();
-    for (std::size_t i = 0; i < n;) {
-        // a control character counts as invalid, so it is shown as \xNN too
-        const bool steuerzeichen = b[i] < 0x20 || b[i] == 0x7f;
-        const std::size_t laenge = steuerzeichen ? 0 : utf8Zeichenlaenge(name, i);
-        if (laenge > 0) {
-            text.append(name, i, laenge);
-            i += laenge;
-        } else {
-            static const char ziffern[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += ziffern[b[i] >> 4];
-            text += ziffern[b[i] & 0xf];
-            ++i;
-        }
-    }
-    return text;
-}
-
 // Everything the program would hold after start-up or after loading the file.
 struct Zustand {
     Parametersaetze saetze = startwerteBeiderSaetze();
@@ -169,15 +144,15 @@ struct Zustand {
     std::array<std::int32_t, 7> fensterOffen{};
 };
 
-bool lade(const std::string& datei, Zustand& z) {
+Ladebefund lade(const std::string& datei, Zustand& z) {
     Programmzustand zustand{z.saetze, z.ausgabe, z.komplex, z.fensterOffen};
-    if (!ladeEinstellungsdatei(datei, zustand)) {
-        return false;
+    const Ladebefund befund = ladeEinstellungsdatei(datei, zustand);
+    if (befund.geladen()) {
+        for (Parametersatz& p : z.saetze) {
+            alleFlagsSetzen(p);
+        }
     }
-    for (Parametersatz& p : z.saetze) {
-        alleFlagsSetzen(p);
-    }
-    return true;
+    return befund;
 }
 
 } // namespace
@@ -193,9 +168,17 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
         return 0;
     }
     auto zustand = std::make_unique<Zustand>();
-    if (!auftrag->datei.empty() && !lade(auftrag->datei, *zustand)) {
-        fehler << "Die Datei \"" << lesbarerName(auftrag->datei) << "\" kann nicht gelesen werden.\n";
-        return 1;
+    if (!auftrag->datei.empty()) {
+        const Ladebefund befund = lade(auftrag->datei, *zustand);
+        const std::string name = "Die Datei \"" + lesbarerName(auftrag->datei) + "\"";
+        if (befund.ergebnis == Ladeergebnis::KeineEinstellungsdatei) {
+            fehler << name << " ist keine Einstellungsdatei. " << befund.grund << '\n';
+            return 1;
+        }
+        if (!befund.geladen()) {
+            fehler << name << " kann nicht gelesen werden.\n";
+            return 1;
+        }
     }
     if (auftrag->versuch) {
         Versuchszustand versuch{zustand->saetze, zustand->ausgabe, zustand->komplex, zustand->ortsverlaufsachsen};

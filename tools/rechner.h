@@ -7,8 +7,8 @@
 
 namespace signalwerk {
 
-// Exit codes: 0 done, 1 the file cannot be read or the set is not active,
-// 2 wrong arguments (the usage text goes to `fehler`).
+// Exit codes: 0 done, 1 the file cannot be read, is no settings file or the
+// set is not active, 2 wrong arguments (the usage text goes to `fehler`).
 int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostream& fehler);
 
 } // namespace signalwerk

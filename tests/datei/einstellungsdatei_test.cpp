@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace signalwerk {
@@ -179,6 +180,17 @@ public:
 private:
     fs::path pfad_;
 };
+
+// The kinds at the top of their ranges, so that a file of the state is a
+// settings file whatever its other fields hold.
+void artenImBereich(Zustand& z) {
+    for (Parametersatz& s : *z.saetze) {
+        s.quellenart = TRAPEZSIGNAL;
+        s.modulator.modulationsart = PHASENMODULATION;
+        s.kanalart = PHASENVERZERRUNGEN;
+        s.demodulator.demodulationsart = PM_DEMODULATION;
+    }
+}
 
 // The start-up state after reading a file of the start-up state in which
 // slot k holds `text` instead.
@@ -552,7 +564,7 @@ TEST(Einstellungsdatei, StartzustandKommtUnveraendertZurueck) {
     Zustand geladen;
     verwuerfeln(geladen);
     auto sicht = geladen.sicht();
-    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht).geladen());
     EXPECT_TRUE(gleicheDateifelder(original, geladen));
 }
 
@@ -570,12 +582,13 @@ TEST(Einstellungsdatei, JederSlotKommtMitUnbequemenWertenZurueck) {
         ASSERT_EQ(z.satz(2).demodulator.zeitkonstante, wert);
         ASSERT_EQ(z.satz(1).modulator.traegerphase, i32(zahlLesen(text.c_str(), text.size())));
 
+        artenImBereich(z);
         TempDatei datei;
         datei.schreiben(schreibeEinstellungen(z.sicht()));
         Zustand geladen;
         verwuerfeln(geladen);
         auto geladenSicht = geladen.sicht();
-        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), geladenSicht));
+        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), geladenSicht).geladen());
         EXPECT_TRUE(gleicheDateifelder(z, geladen));
     }
 }
@@ -632,7 +645,7 @@ TEST(Einstellungsdatei, LadenSetztKeineAenderungsflags) {
     TempDatei datei;
     datei.schreiben(slotfolge(EINSTELLUNGSSLOTS, "0"));
     auto sicht = z.sicht();
-    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht).geladen());
     EXPECT_EQ(z.satz(1).modulator.geaendert, 0);
     EXPECT_EQ(z.satz(2).demodulator.geaendert, 0);
     EXPECT_EQ(z.satz(1).koeffizienten.geaendert, 5);
@@ -679,28 +692,11 @@ TEST(Einstellungsdatei, ReelleFelderWerdenAufFloatGerundet) {
     }
 }
 
-// --- Which slots a file of a given length supplies -------------------------
+// --- Which slots data of a given length supply --------------------------
 
-enum class Leseweg { Speicher, Datei };
-
-void laden(Leseweg weg, const std::vector<char>& daten, Zustand& z) {
-    auto sicht = z.sicht();
-    if (weg == Leseweg::Speicher) {
-        leseEinstellungen(daten, sicht);
-        return;
-    }
-    TempDatei datei;
-    datei.schreiben(daten);
-    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
-}
-
-void PrintTo(Leseweg weg, std::ostream* aus) {
-    *aus << (weg == Leseweg::Speicher ? "Speicher" : "Datei");
-}
-
-class Leseregeln : public ::testing::TestWithParam<Leseweg> {};
-
-TEST_P(Leseregeln, DieLetzteFolgeGewinnt) {
+// The reading rule itself, on bytes in memory; a file of such a length is
+// no settings file and is refused whole (see KeineEinstellungsdatei below).
+TEST(Leseregeln, DieLetzteFolgeGewinnt) {
     const std::string rest(20, '9');
     struct Fall {
         const char* name;
@@ -744,7 +740,8 @@ TEST_P(Leseregeln, DieLetzteFolgeGewinnt) {
         Zustand vorher;
         const std::vector<double> alt = feldwerte(vorher);
         Zustand z;
-        laden(GetParam(), fall.daten, z);
+        auto sicht = z.sicht();
+        leseEinstellungen(fall.daten, sicht);
         const std::vector<double> neu = feldwerte(z);
         for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
             EXPECT_EQ(neu[feld], fall.erwartet(feld, alt[feld])) << "Feld " << feld;
@@ -752,16 +749,10 @@ TEST_P(Leseregeln, DieLetzteFolgeGewinnt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Einstellungsdatei, Leseregeln,
-                         ::testing::Values(Leseweg::Speicher, Leseweg::Datei),
-                         [](const auto& info) {
-                             return info.param == Leseweg::Speicher ? "Speicher" : "Datei";
-                         });
-
 TEST(Einstellungsdatei, ZufaelligeBytesAufJedemWegGleich) {
-    // Whatever the bytes, loading stays defined; the file and the in-memory
-    // reader agree, and both equal reading sequence after sequence literally,
-    // each sequence as data of its own.
+    // Whatever the bytes, reading them stays defined and equals reading
+    // sequence after sequence literally, each sequence as data of its own.
+    // As a file they are refused, and nothing changes.
     std::mt19937 zufall(20240611U);
     const std::string zahlzeichen = "0123456789+-.eExXpPinfaINFA \t";
     const std::size_t groessen[] = {1,   31, 32, 33, 100, EINSTELLUNGSBYTES, EINSTELLUNGSBYTES + 17,
@@ -775,10 +766,8 @@ TEST(Einstellungsdatei, ZufaelligeBytesAufJedemWegGleich) {
                 c = nurZahlzeichen ? zahlzeichen[r % zahlzeichen.size()] : static_cast<char>(r);
             }
             Zustand speicher;
-            laden(Leseweg::Speicher, daten, speicher);
-            Zustand datei;
-            laden(Leseweg::Datei, daten, datei);
-            EXPECT_TRUE(gleicheDateifelder(speicher, datei));
+            auto speicherSicht = speicher.sicht();
+            leseEinstellungen(daten, speicherSicht);
 
             Zustand folgeFuerFolge;
             auto sicht = folgeFuerFolge.sicht();
@@ -788,14 +777,23 @@ TEST(Einstellungsdatei, ZufaelligeBytesAufJedemWegGleich) {
                 leseEinstellungen(std::span(daten).subspan(beginn, laenge), sicht);
             }
             EXPECT_TRUE(gleicheDateifelder(speicher, folgeFuerFolge));
+
+            TempDatei datei;
+            datei.schreiben(daten);
+            Zustand unberuehrt;
+            Zustand z;
+            auto dateiSicht = z.sicht();
+            EXPECT_EQ(ladeEinstellungsdatei(datei.pfad(), dateiSicht).ergebnis, Ladeergebnis::KeineEinstellungsdatei);
+            EXPECT_TRUE(gleicheDateifelder(z, unberuehrt));
         }
     }
 }
 
 TEST(Einstellungsdatei, GrosseDateiJenseitsVon4GiB) {
-    // Sequences far beyond 32-bit offsets; the holes read as empty text.
+    // Sequences far beyond 32-bit offsets; only the last one, which decides
+    // every field, is read. The holes before it read as empty text.
     const std::uint64_t folgen = (std::uint64_t{1} << 32) / EINSTELLUNGSBYTES + 2;
-    const std::uint64_t groesse = folgen * EINSTELLUNGSBYTES + 10 * SLOTBREITE;
+    const std::uint64_t groesse = folgen * EINSTELLUNGSBYTES;
     TempDatei datei;
     std::error_code fehler;
     if (fs::space(fs::temp_directory_path(), fehler).available < groesse || fehler) {
@@ -803,20 +801,21 @@ TEST(Einstellungsdatei, GrosseDateiJenseitsVon4GiB) {
     }
     {
         std::ofstream aus(datei.pfad(), std::ios::binary);
-        const auto vorletzte = slotfolge(EINSTELLUNGSSLOTS, "11");
+        std::vector<char> letzte = slotfolge(EINSTELLUNGSSLOTS, "2");
+        for (std::size_t k = 0; k < 10; ++k) {
+            slotSetzen(letzte, k, "3");
+        }
         aus.seekp(static_cast<std::streamoff>((folgen - 1) * EINSTELLUNGSBYTES));
-        aus.write(vorletzte.data(), static_cast<std::streamsize>(vorletzte.size()));
-        const auto letzte = slotfolge(10, "22");
         aus.write(letzte.data(), static_cast<std::streamsize>(letzte.size()));
         ASSERT_TRUE(aus.good());
     }
     ASSERT_EQ(fs::file_size(datei.pfad()), groesse);
     Zustand z;
     auto sicht = z.sicht();
-    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht));
+    ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht).geladen());
     const std::vector<double> werte = feldwerte(z);
     for (int feld = 0; feld < EINSTELLUNGSSLOTS; ++feld) {
-        EXPECT_EQ(werte[feld], feld < 10 ? 22 : 11) << "Feld " << feld;
+        EXPECT_EQ(werte[feld], feld < 10 ? 3 : 2) << "Feld " << feld;
     }
 }
 
@@ -824,15 +823,139 @@ TEST(Einstellungsdatei, GrosseDateiJenseitsVon4GiB) {
 
 TEST(Einstellungsdatei, LadenScheitertOhneAenderung) {
     TempDatei fehlend;
-    const std::string pfade[] = {fehlend.pfad(), fs::temp_directory_path().string()};
-    for (const std::string& pfad : pfade) {
+    TempDatei keinOrdner;
+    keinOrdner.schreiben({'x'});
+    TempDatei fifo;
+    ASSERT_EQ(::mkfifo(fifo.pfad().c_str(), 0600), 0);
+    const struct {
+        std::string pfad;
+        Ladeergebnis ergebnis;
+    } faelle[] = {
+        {fehlend.pfad(), Ladeergebnis::NichtGefunden},
+        {keinOrdner.pfad() + "/x.qor", Ladeergebnis::NichtGefunden},
+        {fs::temp_directory_path().string(), Ladeergebnis::Ordner},
+        {fifo.pfad(), Ladeergebnis::NichtLesbar},
+        {"/dev/null", Ladeergebnis::NichtLesbar},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad);
         Zustand z;
         z.fensterOffen = {1, 1, 1, 1, 1, 1, 1};
         Zustand unberuehrt;
         unberuehrt.fensterOffen = z.fensterOffen;
         auto sicht = z.sicht();
-        EXPECT_FALSE(ladeEinstellungsdatei(pfad, sicht)) << pfad;
-        EXPECT_TRUE(gleicheDateifelder(z, unberuehrt)) << pfad;
+        EXPECT_EQ(ladeEinstellungsdatei(f.pfad, sicht).ergebnis, f.ergebnis);
+        EXPECT_TRUE(gleicheDateifelder(z, unberuehrt));
+    }
+}
+
+// Bytes that are no settings file: read by the number grammar they would
+// give a state of zeros and out-of-range kinds. They are refused with a
+// reason, as data and as a file, and the records stay as they were.
+TEST(Einstellungsdatei, KeineEinstellungsdateiAendertNichts) {
+    const std::vector<char> gut = schreibeEinstellungen(Zustand().sicht());
+    auto mitSlot = [&gut](std::size_t k, const std::string& text) {
+        std::vector<char> d = gut;
+        slotSetzen(d, k, text);
+        return d;
+    };
+    auto text = [](const std::string& t, std::size_t laenge) {
+        std::vector<char> d;
+        while (d.size() < laenge) {
+            d.insert(d.end(), t.begin(), t.end());
+        }
+        d.resize(laenge);
+        return d;
+    };
+    std::mt19937 zufall(4711U);
+    std::vector<char> zufallsbytes(EINSTELLUNGSBYTES);
+    for (char& c : zufallsbytes) {
+        c = static_cast<char>(zufall());
+    }
+    std::vector<char> ohneNull = gut;
+    std::fill_n(ohneNull.begin() + 100 * SLOTBREITE, SLOTBREITE, '1');
+    const std::string satz = "Zeit und Frequenz sind zwei Seiten derselben Sache.\n";
+    const struct {
+        const char* name;
+        std::vector<char> daten;
+        std::string grund; // a part of the reason
+    } faelle[] = {
+        {"leer", {}, "Die Datei ist leer."},
+        {"kürzer als ein Slot", std::vector<char>(31, '7'), "Die Datei ist 31 Bytes lang, eine Einstellungsdatei 11168 Bytes."},
+        {"Klartext", text(satz, 5 * satz.size()), "260 Bytes lang"},
+        {"Klartext in der Länge einer Einstellungsdatei", text(satz, EINSTELLUNGSBYTES),
+         "Eintrag 1 von 349 endet nicht mit einem Nullbyte."},
+        {"Zufallsbytes in der Länge einer Einstellungsdatei", zufallsbytes, "endet nicht mit einem Nullbyte"},
+        {"ohne den letzten Slot", std::vector<char>(gut.begin(), gut.end() - SLOTBREITE), "11136 Bytes lang"},
+        {"ein Byte zu kurz", std::vector<char>(gut.begin(), gut.end() - 1), "11167 Bytes lang"},
+        {"eine Folge und zehn Slots", verkettet({gut, slotfolge(10, "0")}), "11488 Bytes lang"},
+        {"zwei Folgen und ein Byte", verkettet({gut, gut, {'\0'}}), "22337 Bytes lang"},
+        {"Slot ohne Nullbyte", ohneNull, "Eintrag 101 von 349 endet nicht mit einem Nullbyte."},
+        {"Demodulationsart 9", mitSlot(167, "9"),
+         "Die Demodulationsart von Parametersatz 1 ist 9, möglich sind 0 bis 3."},
+        {"Quellenart -1", mitSlot(61, "-1"), "Die Quellenart von Parametersatz 2 ist -1, möglich sind 0 bis 5."},
+        {"Quellenart 6", mitSlot(60, "6.5"), "Die Quellenart von Parametersatz 1 ist 6,"},
+        {"Modulationsart 4", mitSlot(79, "4"), "Die Modulationsart von Parametersatz 2 ist 4,"},
+        {"Kanalart 4", mitSlot(142, "4e0"), "Die Kanalart von Parametersatz 1 ist 4,"},
+        {"Kanalart riesig", mitSlot(143, "1e30"), "Die Kanalart von Parametersatz 2 ist 2147483647,"},
+        {"die letzte von zwei Folgen falsch", verkettet({gut, mitSlot(182, "7")}),
+         "Die Demodulationsart von Parametersatz 2 ist 7,"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string grund = einstellungsfehler(f.daten);
+        EXPECT_NE(grund.find(f.grund), std::string::npos) << grund;
+
+        TempDatei datei;
+        datei.schreiben(f.daten);
+        Zustand z;
+        z.fensterOffen = {1, 0, 1, 0, 0, 1, 0};
+        z.satz(1).modulator.traegerfrequenz = 55.4F;
+        Zustand unberuehrt;
+        unberuehrt.fensterOffen = z.fensterOffen;
+        unberuehrt.satz(1).modulator.traegerfrequenz = 55.4F;
+        auto sicht = z.sicht();
+        const Ladebefund befund = ladeEinstellungsdatei(datei.pfad(), sicht);
+        EXPECT_EQ(befund.ergebnis, Ladeergebnis::KeineEinstellungsdatei);
+        EXPECT_EQ(befund.grund, grund);
+        EXPECT_TRUE(gleicheDateifelder(z, unberuehrt));
+    }
+}
+
+// What the program writes is a settings file, however odd its values: every
+// kind at either end of its range, every other field zero, several
+// sequences (the last one counts).
+TEST(Einstellungsdatei, GeschriebeneDateienSindEinstellungsdateien) {
+    Zustand oben;
+    oben.satz(2).modulator.traegerfrequenz = 70.0F;
+    artenImBereich(oben);
+    Zustand start;
+    const struct {
+        const char* name;
+        std::vector<char> daten;
+        Zustand* erwartet; // nullptr: every field 0
+    } faelle[] = {
+        {"Startzustand", schreibeEinstellungen(start.sicht()), &start},
+        {"Arten am oberen Rand", schreibeEinstellungen(oben.sicht()), &oben},
+        {"alles 0", slotfolge(EINSTELLUNGSSLOTS, "0"), nullptr},
+        {"zwei Folgen", verkettet({schreibeEinstellungen(start.sicht()), schreibeEinstellungen(oben.sicht())}), &oben},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(einstellungsfehler(f.daten), "");
+        TempDatei datei;
+        datei.schreiben(f.daten);
+        Zustand z;
+        verwuerfeln(z);
+        auto sicht = z.sicht();
+        ASSERT_TRUE(ladeEinstellungsdatei(datei.pfad(), sicht).geladen());
+        if (f.erwartet != nullptr) {
+            EXPECT_TRUE(gleicheDateifelder(z, *f.erwartet));
+        } else {
+            for (double wert : feldwerte(z)) {
+                EXPECT_EQ(wert, 0.0);
+            }
+        }
     }
 }
 

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +27,8 @@
 #include "frame/MainFrm.h"
 #include "frame/Oru.h"
 #include "frame/einstellungen.h"
+#include "frame/rueckgaengig.h"
+#include "frame/zuletzt.h"
 #include "platform/dialogdienst.h"
 #include "plots/Kindfenster.h"
 #include "tests/frame/rahmenprobe.h"
@@ -36,8 +41,15 @@ constexpr int LADEN_ID = 57601;
 constexpr int SPEICHERN_ID = 57603;
 constexpr int SATZ1_AKTIV_ID = 32831;
 constexpr int SATZ2_AKTIV_ID = 138;
+constexpr int RUECKGAENGIG_ID = 32970;
 const QString FILTER = QStringLiteral("Qor-Dateien (*.qor)|*.qor|Alle Dateien (*.*)|*.*||");
 const QString TITEL = QStringLiteral("QOR: Fehleingabe!");
+
+// The file image of everything a settings file holds.
+std::vector<char> bild(CMainFrame& rahmen) {
+    return schreibeEinstellungen(
+        {rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), rahmen.fenster().offen});
+}
 
 struct Rahmen {
     Rahmen() {
@@ -46,11 +58,7 @@ struct Rahmen {
         rahmen.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&rahmen));
     }
-    // The file image of everything a settings file holds.
-    std::vector<char> zustand() {
-        return schreibeEinstellungen(
-            {rahmen.saetze(), rahmen.ausgabeoptionen(), rahmen.komplexoptionen(), rahmen.fenster().offen});
-    }
+    std::vector<char> zustand() { return bild(rahmen); }
     void speichern(const QString& pfad) {
         antworten.dateiBeantworten(pfad);
         rahmen.befehl(SPEICHERN_ID);
@@ -102,7 +110,12 @@ std::vector<char> ohneFlaggen(std::vector<char> bild) {
     return bild;
 }
 
-Meldungsanfrage dateifehler(const char* text) { return {QString::fromUtf8(text), TITEL, Symbol::Ausrufezeichen, Knoepfe::Ok}; }
+Meldungsanfrage dateifehler(const QString& text) { return {text, TITEL, Symbol::Ausrufezeichen, Knoepfe::Ok}; }
+
+Meldungsanfrage keineEinstellungsdatei(const QString& pfad, const char* grund) {
+    return dateifehler(QStringLiteral("Keine Einstellungsdatei:\n%1\n%2\nDie Einstellungen bleiben unverändert.")
+                           .arg(pfad, QString::fromUtf8(grund)));
+}
 
 // A state far from the start-up one, with values that do not fit two digits.
 void unbequemerZustand(CMainFrame& r) {
@@ -244,10 +257,9 @@ TEST(Einstellungen, AktivierungFolgtDerDatei) {
     EXPECT_TRUE(r.rahmen.aktion(SATZ2_AKTIV_ID)->isChecked());
 }
 
-// Files that are not one complete sequence: whole slots only, the last
-// sequence wins, and fields the file does not reach keep their values;
-// the windows the file does not name stay closed.
-TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
+// A file of one sequence or of several: the last sequence decides every
+// field and the windows; a window open now but not in the file is gone.
+TEST(Einstellungen, EineUndZweiFolgen) {
     QTemporaryDir ordner;
     Rahmen quelle;
     unbequemerZustand(quelle.rahmen);
@@ -255,10 +267,6 @@ TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
     Rahmen start;
     const std::vector<char> anfang = start.zustand();
 
-    auto teil = [](const std::vector<char>& d, std::size_t von, std::size_t bis) {
-        return std::vector<char>(d.begin() + static_cast<std::ptrdiff_t>(von * SLOTBREITE),
-                                 d.begin() + static_cast<std::ptrdiff_t>(bis * SLOTBREITE));
-    };
     auto plus = [](std::vector<char> a, const std::vector<char>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -271,7 +279,6 @@ TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
         }
         return d;
     };
-    const std::vector<char> alleZu = mitFenstern(anfang, "0000000");
     struct Fall {
         const char* name;
         std::vector<char> inhalt;
@@ -280,15 +287,8 @@ TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
     };
     const std::vector<char> zweite = mitFenstern(datei, "0100001");
     const Fall faelle[] = {
-        {"leer", {}, alleZu, {}},
-        {"kürzer als ein Slot", std::vector<char>(31, '7'), alleZu, {}},
-        {"100 Slots und 7 Bytes", plus(teil(datei, 0, 100), std::vector<char>(7, '9')),
-         plus(teil(datei, 0, 100), teil(alleZu, 100, EINSTELLUNGSSLOTS)), {}},
-        {"ohne die Fensterslots", teil(datei, 0, 342), plus(teil(datei, 0, 342), teil(alleZu, 342, EINSTELLUNGSSLOTS)), {}},
         {"genau eine Folge", datei, datei, {1, 3, 6}},
         {"zwei Folgen", plus(mitFenstern(anfang, "1000000"), zweite), zweite, {2, 7}},
-        {"eine Folge und zehn Slots", plus(datei, teil(anfang, 0, 10)), plus(teil(anfang, 0, 10), teil(datei, 10, EINSTELLUNGSSLOTS)),
-         {1, 3, 6}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -301,6 +301,143 @@ TEST(Einstellungen, KurzeLangeUndDoppelteDateien) {
         EXPECT_EQ(ohneFlaggen(r.zustand()), ohneFlaggen(fall.erwartet));
         EXPECT_EQ(r.fenster(), fall.fenster);
         EXPECT_EQ(r.dialoge, std::vector<QString>{QStringLiteral("signalwerk::CParameterDlg")});
+    }
+}
+
+// A frame made by starteRahmen runs its modal dialogs itself. The
+// parameter overview that loading shows is closed as soon as it is open,
+// as a user would.
+class ModaleSchliessen {
+public:
+    ModaleSchliessen() {
+        QObject::connect(&zeit_, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                d->reject();
+            }
+        });
+        zeit_.start(0);
+    }
+
+private:
+    QTimer zeit_;
+};
+
+// The three ways to load a file: "&Laden", an entry of the files used last
+// (the file was good when it went into the list) and the command line.
+enum class Ladeweg { Menue, Zuletzt, Befehlszeile };
+
+// What a way of loading left behind.
+struct Ladespur {
+    std::vector<char> vorher, nachher; // file images of the whole state
+    std::vector<int> fenster;          // before and after, as by Rahmen::fenster
+    std::vector<int> fensterNachher;
+    std::vector<Meldungsanfrage> meldungen; // after the start-up guide
+    std::vector<QString> dialoge;
+    int schritteVorher = 0, schritteNachher = 0; // on the undo stack
+};
+
+QAction* zuletztEintrag(CMainFrame& rahmen, int n) {
+    for (QAction* a : rahmen.menuBar()->actions().at(0)->menu()->actions()) {
+        if (a->text().startsWith(QStringLiteral("&%1 ").arg(n))) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// Loads `daten` as the file `pfad` the way `weg` does; a frame of the menu
+// and the list holds an awkward state with windows 1, 3 and 6 open.
+Ladespur ladeAuf(Ladeweg weg, const QString& pfad, const std::vector<char>& daten) {
+    Ladespur spur;
+    if (weg == Ladeweg::Befehlszeile) {
+        schreibe(pfad, daten);
+        ModaleSchliessen schliesser;
+        Antwortvorrat antworten;
+        spur.vorher = bild(*starteRahmen(*qApp));
+        antworten.meldungen.clear();
+        auto rahmen = starteRahmen(*qApp, QFile::encodeName(pfad));
+        spur.nachher = bild(*rahmen);
+        spur.meldungen.assign(antworten.meldungen.begin() + 1, antworten.meldungen.end());
+        spur.schritteNachher = rahmen->protokoll().stapel().count();
+        return spur;
+    }
+    Rahmen r;
+    unbequemerZustand(r.rahmen);
+    if (weg == Ladeweg::Zuletzt) {
+        r.speichern(pfad);
+    }
+    schreibe(pfad, daten);
+    r.rahmen.befehl(32831); // set 1 "&aktiv" off: a step to undo
+    spur.vorher = r.zustand();
+    spur.fenster = r.fenster();
+    spur.schritteVorher = r.rahmen.protokoll().stapel().count();
+    r.dialoge.clear(); // those of the experiment
+    if (weg == Ladeweg::Menue) {
+        r.laden(pfad);
+    } else if (QAction* eintrag = zuletztEintrag(r.rahmen, 1)) {
+        eintrag->trigger();
+    } else {
+        ADD_FAILURE() << "kein Eintrag für " << pfad.toStdString();
+    }
+    spur.nachher = r.zustand();
+    spur.fensterNachher = r.fenster();
+    spur.meldungen = r.antworten.meldungen;
+    spur.dialoge = r.dialoge;
+    spur.schritteNachher = r.rahmen.protokoll().stapel().count();
+    return spur;
+}
+
+// Plain text, garbage and cut-off or overlong files would read as a state
+// of zeros with kinds out of range. Whichever way they come, each is
+// refused with a message naming it and saying why, and nothing changes:
+// not a value, not a window, not the undo history.
+TEST(Einstellungen, KeineEinstellungsdateiAendertNichts) {
+    QTemporaryDir ordner;
+    std::vector<char> gut;
+    {
+        Rahmen r;
+        gut = r.zustand();
+    }
+    auto mitSlot = [&gut](int k, const char* text) {
+        std::vector<char> d = gut;
+        std::fill_n(d.begin() + k * SLOTBREITE, SLOTBREITE, '\0');
+        std::memcpy(d.data() + k * SLOTBREITE, text, std::strlen(text));
+        return d;
+    };
+    const std::string text = "[Einstellungen]\nTraegerfrequenz=55\n";
+    std::vector<char> muell(EINSTELLUNGSBYTES);
+    for (std::size_t i = 0; i < muell.size(); ++i) {
+        muell[i] = static_cast<char>(i % 255 + 1);
+    }
+    std::vector<char> ohneNull = gut;
+    std::fill_n(ohneNull.begin() + 7 * SLOTBREITE, SLOTBREITE, '5');
+    const struct {
+        const char* name;
+        std::vector<char> daten;
+        const char* grund;
+    } faelle[] = {
+        {"leer", {}, "Die Datei ist leer."},
+        {"Klartext", {text.begin(), text.end()}, "Die Datei ist 35 Bytes lang, eine Einstellungsdatei 11168 Bytes."},
+        {"Müll", muell, "Eintrag 1 von 349 endet nicht mit einem Nullbyte."},
+        {"abgeschnitten", {gut.begin(), gut.begin() + 100 * SLOTBREITE + 7},
+         "Die Datei ist 3207 Bytes lang, eine Einstellungsdatei 11168 Bytes."},
+        {"zu lang", [&] { auto d = gut; d.insert(d.end(), gut.begin(), gut.begin() + 10 * SLOTBREITE); return d; }(),
+         "Die Datei ist 11488 Bytes lang, eine Einstellungsdatei 11168 Bytes."},
+        {"Slot ohne Nullbyte", ohneNull, "Eintrag 8 von 349 endet nicht mit einem Nullbyte."},
+        {"Demodulationsart 9", mitSlot(167, "9"),
+         "Die Demodulationsart von Parametersatz 1 ist 9, möglich sind 0 bis 3."},
+    };
+    for (Ladeweg weg : {Ladeweg::Menue, Ladeweg::Zuletzt, Ladeweg::Befehlszeile}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", Weg " + std::to_string(static_cast<int>(weg)));
+            const QString pfad = ordner.filePath(QStringLiteral("kaputt.qor"));
+            const Ladespur spur = ladeAuf(weg, pfad, f.daten);
+            EXPECT_EQ(spur.meldungen, std::vector<Meldungsanfrage>{keineEinstellungsdatei(pfad, f.grund)});
+            EXPECT_EQ(spur.nachher, spur.vorher);
+            EXPECT_EQ(spur.fensterNachher, spur.fenster);
+            EXPECT_TRUE(spur.dialoge.empty());
+            EXPECT_EQ(spur.schritteNachher, spur.schritteVorher);
+        }
     }
 }
 
@@ -320,19 +457,29 @@ TEST(Einstellungen, FensterflaggeAusserEinsOeffnet) {
     EXPECT_TRUE(r.rahmen.aktion(156)->isEnabled()); // "&Schließen" / window 2
 }
 
-TEST(Einstellungen, LadenNichtGefunden) {
+// A file that is not there and a folder: each its own message, naming it;
+// nothing changes.
+TEST(Einstellungen, LadenNichtGefundenOderOrdner) {
     QTemporaryDir ordner;
-    for (const QString& pfad : {ordner.filePath(QStringLiteral("fehlt.qor")), ordner.path()}) {
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.qor"));
+    const struct {
+        QString pfad;
+        QString meldung;
+    } faelle[] = {
+        {fehlt, QStringLiteral("Datei nicht gefunden:\n") + fehlt},
+        {ordner.path(), QStringLiteral("Das ist ein Ordner, keine Datei:\n") + ordner.path()},
+    };
+    for (const auto& f : faelle) {
         Rahmen r;
         unbequemerZustand(r.rahmen);
         const std::vector<char> vorher = r.zustand();
         r.dialoge.clear();
-        r.laden(pfad);
-        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
+        r.laden(f.pfad);
+        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler(f.meldung)});
         EXPECT_EQ(r.zustand(), vorher);
         EXPECT_EQ(r.fenster(), (std::vector<int>{1, 3, 6}));
         EXPECT_TRUE(r.dialoge.empty());
-        EXPECT_EQ(r.rahmen.letzteDatei(), pfad);
+        EXPECT_EQ(r.rahmen.letzteDatei(), f.pfad);
     }
 }
 
@@ -346,7 +493,7 @@ TEST(Einstellungen, SpeichernInUnbeschreibbarenOrdner) {
         Rahmen r;
         const std::vector<char> vorher = r.zustand();
         r.speichern(pfad);
-        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Fehler beim Speichern der Datei")})
+        EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler(QStringLiteral("Fehler beim Speichern der Datei"))})
             << pfad.toStdString();
         EXPECT_FALSE(QFileInfo(pfad).isFile()) << pfad.toStdString();
         EXPECT_EQ(r.zustand(), vorher);
@@ -376,7 +523,7 @@ TEST(Einstellungen, SchreibfehlerLaesstDieAlteDateiStehen) {
     setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, signalVorher);
 
-    EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler("Fehler beim Speichern der Datei")});
+    EXPECT_EQ(r.antworten.meldungen, std::vector<Meldungsanfrage>{dateifehler(QStringLiteral("Fehler beim Speichern der Datei"))});
     EXPECT_EQ(lies(pfad), alt);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.qor")});
 
@@ -387,26 +534,68 @@ TEST(Einstellungen, SchreibfehlerLaesstDieAlteDateiStehen) {
     EXPECT_EQ(lies(pfad), r.zustand());
 }
 
-// "signalwerk DATEI.qor": the first argument after the program's name.
+// "signalwerk DATEI.qor": the first argument after the program's name, byte
+// for byte, whatever character set its name is in.
 TEST(Befehlszeile, DateiIstDasErsteArgument) {
     const struct {
-        QStringList argumente;
-        QString datei;
+        std::vector<const char*> argumente;
+        QByteArray datei;
     } faelle[] = {
-        {{QStringLiteral("signalwerk")}, QString()},
-        {{QStringLiteral("signalwerk"), QStringLiteral("versuch.qor")}, QStringLiteral("versuch.qor")},
-        {{QStringLiteral("signalwerk"), QStringLiteral("/home/ä b/x.qor"), QStringLiteral("y.qor")},
-         QStringLiteral("/home/ä b/x.qor")},
+        {{"signalwerk"}, QByteArray()},
+        {{"signalwerk", "versuch.qor"}, "versuch.qor"},
+        {{"signalwerk", "/home/\xc3\xa4 b/x.qor", "y.qor"}, "/home/\xc3\xa4 b/x.qor"},
+        {{"signalwerk", "l\xe4rm.qor"}, "l\xe4rm.qor"},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(startdatei(f.argumente), f.datei) << f.argumente.join(u' ').toStdString();
+        EXPECT_EQ(startdatei(static_cast<int>(f.argumente.size()), f.argumente.data()), f.datei)
+            << f.argumente.back();
+    }
+}
+
+// A name in Latin-1 on a system whose locale is UTF-8, as an older archive
+// unpacks it: the file loads; one that is missing is named with the byte
+// that is no UTF-8 shown as \xE4.
+TEST(Befehlszeile, NameInLatin1) {
+    QTemporaryDir ordner;
+    const QByteArray pfad = QFile::encodeName(ordner.path()) + "/l\xe4rm.qor";
+    std::vector<char> gespeichert;
+    {
+        Rahmen r;
+        unbequemerZustand(r.rahmen);
+        gespeichert = r.zustand();
+    }
+    {
+        FILE* f = std::fopen(pfad.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(gespeichert.data(), 1, gespeichert.size(), f);
+        std::fclose(f);
+    }
+    ModaleSchliessen schliesser;
+    {
+        Antwortvorrat antworten;
+        const char* argv[] = {"signalwerk", pfad.constData()};
+        auto rahmen = starteRahmen(*qApp, startdatei(2, argv));
+        EXPECT_EQ(antworten.meldungen.size(), 1U); // the start-up guide alone
+        EXPECT_EQ(ohneFlaggen(bild(*rahmen)), ohneFlaggen(gespeichert));
+        // No QString leads back to the name: an entry for it in the files
+        // used last could never be opened.
+        for (const QString& eintrag : rahmen->zuletzt().dateien()) {
+            EXPECT_FALSE(eintrag.contains(QStringLiteral("rm.qor"))) << eintrag.toStdString();
+        }
+    }
+    {
+        Antwortvorrat antworten;
+        auto rahmen = starteRahmen(*qApp, QFile::encodeName(ordner.path()) + "/s\xfc\xdf.qor");
+        ASSERT_EQ(antworten.meldungen.size(), 2U);
+        EXPECT_EQ(antworten.meldungen[1],
+                  dateifehler(QStringLiteral("Datei nicht gefunden:\n") + ordner.path() + QStringLiteral("/s\\xFC\\xDF.qor")));
     }
 }
 
 // The file named at start is loaded as "&Laden" loads it, after the start-up
-// guide: a good file brings its state and windows back; a missing file and
-// a FIFO (which must not be waited for) give the load's message and leave
-// the start-up state.
+// guide: a good file brings its state and windows back, as a step to undo;
+// a missing file and a FIFO (which must not be waited for) give the load's
+// message and leave the start-up state.
 TEST(Befehlszeile, StartMitDatei) {
     QTemporaryDir ordner;
     const QString gut = ordner.filePath(QStringLiteral("gut.qor"));
@@ -420,24 +609,20 @@ TEST(Befehlszeile, StartMitDatei) {
     }
     schreibe(gut, bild);
 
-    // The parameter overview that loading shows is modal: closed as soon as
-    // it is open, as a user would.
-    QTimer schliesser;
-    QObject::connect(&schliesser, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            d->reject();
-        }
-    });
-    schliesser.start(0);
+    ModaleSchliessen schliesser;
 
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.qor"));
     const struct {
         QString datei;
         bool geladen;
-    } faelle[] = {{gut, true}, {ordner.filePath(QStringLiteral("fehlt.qor")), false}, {fifo, false}};
+        QString meldung;
+    } faelle[] = {{gut, true, {}},
+                  {fehlt, false, QStringLiteral("Datei nicht gefunden:\n") + fehlt},
+                  {fifo, false, QStringLiteral("Datei kann nicht gelesen werden:\n") + fifo}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());
         Antwortvorrat antworten;
-        auto rahmen = starteRahmen(*qApp, f.datei);
+        auto rahmen = starteRahmen(*qApp, QFile::encodeName(f.datei));
         ASSERT_FALSE(antworten.meldungen.empty());
         EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("Kurzanleitung QOR"));
         EXPECT_EQ(rahmen->letzteDatei(), f.datei);
@@ -446,9 +631,14 @@ TEST(Befehlszeile, StartMitDatei) {
         if (f.geladen) {
             EXPECT_EQ(antworten.meldungen.size(), 1U);
             EXPECT_EQ(ohneFlaggen(jetzt), ohneFlaggen(bild));
+            // The load is a step to undo, as from the menu: Ctrl+Z brings
+            // the start-up values back.
+            rahmen->befehl(RUECKGAENGIG_ID);
+            EXPECT_EQ(rahmen->saetze()[0].modulator.traegerfrequenz, startwerte(1).modulator.traegerfrequenz);
+            EXPECT_EQ(rahmen->saetze()[1].aktiv, 0);
         } else {
             const std::vector<Meldungsanfrage> danach(antworten.meldungen.begin() + 1, antworten.meldungen.end());
-            EXPECT_EQ(danach, std::vector<Meldungsanfrage>{dateifehler("Datei nicht gefunden")});
+            EXPECT_EQ(danach, std::vector<Meldungsanfrage>{dateifehler(f.meldung)});
             EXPECT_EQ(rahmen->saetze()[1].aktiv, 0);
             for (std::int32_t offen : rahmen->fenster().offen) {
                 EXPECT_EQ(offen, 0);

@@ -146,7 +146,7 @@ TEST(Zuletzt, FehlendeDateiMeldetUndFaelltWeg) {
     ASSERT_NE(r.eintrag(1), nullptr);
     r.eintrag(1)->trigger();
     EXPECT_EQ(r.antworten.meldungen,
-              (std::vector<Meldungsanfrage>{{QStringLiteral("Datei nicht gefunden"), QStringLiteral("QOR: Fehleingabe!"),
+              (std::vector<Meldungsanfrage>{{QStringLiteral("Datei nicht gefunden:\n") + weg, QStringLiteral("QOR: Fehleingabe!"),
                                              Symbol::Ausrufezeichen, Knoepfe::Ok}}));
     EXPECT_TRUE(r.dialoge.empty());
     EXPECT_EQ(r.rahmen->fenster().offen[2], 1);

@@ -106,6 +106,13 @@ TEST_F(Feindlich, DateienUndArgumente) {
                                         {{0, "nan"}, {1, "inf"}, {64, "-inf"}, {170, "nan"}});
     const std::string riesig = datei("riesig.qor", [](Parametersaetze&) {},
                                      {{0, "3e38"}, {3, "3e38"}, {6, "3e38"}, {63, "1e-45"}});
+    const std::string klartext = (ORDNER / "notiz.qor").string();
+    std::ofstream(klartext) << "Träger 55 kHz, Hub 10 kHz\n";
+    const std::string artNeun = datei("art9.qor", [](Parametersaetze&) {}, {{167, "9"}});
+    // Latin-1, as an older archive unpacks a name on a UTF-8 system.
+    const std::string latin1Gut = datei("l\xe4rm.qor", [](Parametersaetze&) {});
+    const std::string latin1Leer = (ORDNER / "st\xf6r.qor").string();
+    std::ofstream(latin1Leer).close();
     const std::string aktivGross =
         datei("aktiv.qor", [](Parametersaetze& s) { s[0].aktiv = 2147483647; s[1].aktiv = 0; });
 
@@ -128,7 +135,15 @@ TEST_F(Feindlich, DateienUndArgumente) {
         {"fehlende Datei, Name mit Umlaut", "--laden " + zitiert((ORDNER / "Übung.qor").string()) +
                                                 " --satz 1 --puffer S",
          1, "/Übung.qor\" kann nicht gelesen werden"},
-        {"leere Datei", "--laden " + zitiert(leer) + " --satz 1 --puffer S", 0, ""},
+        {"leere Datei", "--laden " + zitiert(leer) + " --satz 1 --puffer S", 1,
+         "/leer.qor\" ist keine Einstellungsdatei. Die Datei ist leer.\n"},
+        {"Klartext", "--laden " + zitiert(klartext) + " --kennwerte 1", 1,
+         "/notiz.qor\" ist keine Einstellungsdatei. Die Datei ist 27 Bytes lang, eine Einstellungsdatei 11168 Bytes.\n"},
+        {"Demodulationsart 9", "--laden " + zitiert(artNeun) + " --satz 1 --puffer v", 1,
+         "/art9.qor\" ist keine Einstellungsdatei. Die Demodulationsart von Parametersatz 1 ist 9, möglich sind 0 bis 3.\n"},
+        {"Name in Latin-1", "--laden " + zitiert(latin1Gut) + " --satz 1 --puffer S", 0, ""},
+        {"leere Datei, Name in Latin-1", "--laden " + zitiert(latin1Leer) + " --kennwerte 1", 1,
+         "/st\\xF6r.qor\" ist keine Einstellungsdatei."},
         {"Trägeramplitude 0 (AM), S", "--laden " + zitiert(ohneTraeger) + " --satz 1 --puffer S", 0, ""},
         {"Trägeramplitude 0 (AM), v", "--laden " + zitiert(ohneTraeger) + " --satz 1 --puffer v", 0, ""},
         {"Trägeramplitude 0 (AM), Kennwerte", "--laden " + zitiert(ohneTraeger) + " --kennwerte 1", 0, ""},

@@ -99,6 +99,12 @@ TEST(Robustheit, RechnerMitExtremerDatei) {
     {
         std::vector<std::string> slots(EINSTELLUNGSSLOTS, "1e30");
         slots[340] = slots[341] = "1"; // both sets active
+        // Kinds within their ranges, or it is no settings file: FM over the
+        // Gaussian band-pass, so the extreme values pass every stage.
+        slots[60] = slots[61] = "0";   // quellenart
+        slots[69] = slots[79] = "2";   // modulator.modulationsart
+        slots[142] = slots[143] = "2"; // kanalart
+        slots[167] = slots[182] = "2"; // demodulator.demodulationsart
         const auto bytes = datei(slots);
         FILE* f = std::fopen(pfad.c_str(), "wb");
         ASSERT_NE(f, nullptr);
