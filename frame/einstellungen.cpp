@@ -77,7 +77,7 @@ bool einstellungenLaden(CMainFrame& rahmen, const QString& pfad) {
         }
     }
     rahmen.ordneAn(Kachelung::Untereinander);
-    rahmen.regler().nachfuehren(); // before the modal overview, as after a preset
+    rahmen.regler().folgeAktivemSatz(); // before the modal overview, as after a preset
     rahmen.zeigeParameter();
     return true;
 }
