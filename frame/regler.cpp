@@ -334,11 +334,11 @@ void Reglerleiste::closeEvent(QCloseEvent* ereignis) {
 }
 
 namespace {
-// A window over the frame (or over the floating dock) takes the mouse and
-// the keyboard: a drag cannot go on.
-bool fensterVerdeckt(const QEvent* e) {
-    return e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowDeactivate;
-}
+// A modal window over the frame (or over the floating dock) takes the
+// mouse, and with it the release that would end a drag. Merely losing the
+// activation does not: the floating dock takes it from the frame at the
+// very press that starts a drag.
+bool fensterVerdeckt(const QEvent* e) { return e->type() == QEvent::WindowBlocked; }
 
 bool istF1(const QEvent* e) {
     return static_cast<const QKeyEvent*>(e)->keyCombination() == QKeyCombination(Qt::Key_F1);

@@ -30,6 +30,7 @@
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
 #include "tests/frame/rahmenprobe.h"
+#include "tests/frame/reglerzeile.h"
 
 using namespace signalwerk;
 
@@ -79,16 +80,6 @@ struct Rahmen {
     std::map<int, QString> eingaben;
     bool angenommen = false;
 };
-
-const Stellgroesse& groesse(const char* name, const char* einheit) {
-    for (const Stellgroesse& g : stellgroessen()) {
-        if (std::strcmp(g.name, name) == 0 && std::strcmp(g.einheit, einheit) == 0) {
-            return g;
-        }
-    }
-    ADD_FAILURE() << name;
-    return stellgroessen()[0];
-}
 
 // Both sets after a full computation, bit for bit: every parameter, and
 // the buffers of the sets that are on. An inactive set's buffers are

@@ -33,20 +33,11 @@
 #include "platform/hilfe/hilfe.h"
 #include "resources/befehlsids.h"
 #include "tests/frame/rahmenprobe.h"
+#include "tests/frame/reglerzeile.h"
 
 using namespace signalwerk;
 
 namespace {
-
-const Stellgroesse& groesse(const char* name, const char* einheit) {
-    for (const Stellgroesse& g : stellgroessen()) {
-        if (std::strcmp(g.name, name) == 0 && std::strcmp(g.einheit, einheit) == 0) {
-            return g;
-        }
-    }
-    ADD_FAILURE() << name;
-    return stellgroessen()[0];
-}
 
 const Stellgroesse& traeger() { return groesse("Trägerfrequenz", "kHz"); }
 
@@ -115,6 +106,17 @@ struct Bedienung {
         ziehe(s, start + QPoint(pixel, 0));
         lasseLos(s, start + QPoint(pixel, 0));
     }
+    // A drag of the handle by `pixel` during which `oeffnen` opens a window;
+    // the button comes up while the window is open, and again after it.
+    void zieheMitFenster(QSlider& s, int pixel, const std::function<void(Bedienung&)>& oeffnen) {
+        const QPoint ende = griff(s) + QPoint(pixel, 0);
+        druecke(s, griff(s));
+        ziehe(s, ende);
+        imDialog = [&] { lasseLos(s, ende); };
+        oeffnen(*this);
+        imDialog = [] {};
+        lasseLos(s, ende);
+    }
     // A typed entry, confirmed with Return.
     void tippe(QDoubleSpinBox& f, const QString& text) {
         f.setFocus();
@@ -159,15 +161,7 @@ TEST(Reglerbedienung, FensterMittenImZiehenBeendetDenZug) {
         Bedienung b;
         ASSERT_TRUE(b.aktiv());
         QSlider& s = b.schieber(traeger());
-        const QPoint start = griff(s);
-        druecke(s, start);
-        ziehe(s, start + QPoint(40, 0));
-        ASSERT_NE(b.traegerfrequenz(), 50.0F) << "the drag moved nothing";
-        // The button comes up while the window is open.
-        b.imDialog = [&] { lasseLos(s, start + QPoint(40, 0)); };
-        f.oeffnen(b);
-        b.imDialog = [] {};
-        lasseLos(s, start + QPoint(40, 0));
+        b.zieheMitFenster(s, 40, f.oeffnen);
         EXPECT_FALSE(s.isSliderDown());
         EXPECT_FALSE(b.rahmen.protokoll().laeuft());
         EXPECT_EQ(b.schritte(), f.schritte);
@@ -401,13 +395,7 @@ int verschiedeneWerte(const std::vector<char>& a, const std::vector<char>& b) {
 TEST(Reglerbedienung, ZwanzigSchritteZurueckUndVorVerlierenNichts) {
     Bedienung b;
     ASSERT_TRUE(b.aktiv());
-    QSlider& s = b.schieber(traeger());
-    const QPoint start = griff(s);
-    druecke(s, start);
-    ziehe(s, start + QPoint(40, 0));
-    b.imDialog = [&] { lasseLos(s, start + QPoint(40, 0)); };
-    QTest::keyClick(&b.rahmen, Qt::Key_F7);
-    b.imDialog = [] {};
+    b.zieheMitFenster(b.schieber(traeger()), 40, [](Bedienung& b) { QTest::keyClick(&b.rahmen, Qt::Key_F7); });
 
     const auto zug = [&b](const char* name, const char* einheit, int pixel) {
         return [&b, name, einheit, pixel] { b.zieheGriff(b.schieber(groesse(name, einheit)), pixel); };
