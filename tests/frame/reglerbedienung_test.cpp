@@ -17,6 +17,7 @@
 #include <QUndoStack>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -369,21 +370,17 @@ std::vector<char> datei(CMainFrame& r) {
     return schreibeEinstellungen({*saetze, ausgabe, komplex, offen});
 }
 
-// How many of the file's zero-terminated slots differ.
+// How many of the file's slots (one value each) differ.
 int verschiedeneWerte(const std::vector<char>& a, const std::vector<char>& b) {
     if (a.size() != b.size()) {
         return -1;
     }
     int anzahl = 0;
-    bool anders = false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        anders = anders || a[i] != b[i];
-        if (a[i] == '\0') {
-            anzahl += anders ? 1 : 0;
-            anders = false;
-        }
+    for (std::size_t i = 0; i < a.size(); i += SLOTBREITE) {
+        const std::size_t breite = std::min<std::size_t>(SLOTBREITE, a.size() - i);
+        anzahl += std::memcmp(a.data() + i, b.data() + i, breite) != 0 ? 1 : 0;
     }
-    return anzahl + (anders ? 1 : 0);
+    return anzahl;
 }
 
 } // namespace
