@@ -35,12 +35,14 @@ const std::array<Mustertabelle, 5> MUSTER = {{
      {90, -90, 90, -90, 90, -90, 90, 0, 0, 0}},
 }};
 
+// The shown phase is the stored one negated, as 0 - x: a phase of 0 stays 0
+// both ways and never becomes -0, which a file would keep as "-0".
 Koeffizientenwerte alsAnzeige(const Koeffizientensatz& k) {
     Koeffizientenwerte w;
     w.amplitude = k.amplitude;
     w.frequenz = k.frequenz;
     for (int n = 0; n < KOEFFIZIENTEN; ++n) {
-        w.phase[n] = -k.phase[n];
+        w.phase[n] = 0.0F - k.phase[n];
     }
     return w;
 }
@@ -131,7 +133,7 @@ void Koeffizienteneingabe::ok(Koeffizientensatz& koeffizienten) const {
     koeffizienten.amplitude = arbeitskopie_.amplitude;
     koeffizienten.frequenz = arbeitskopie_.frequenz;
     for (int n = 0; n < KOEFFIZIENTEN; ++n) {
-        koeffizienten.phase[n] = -arbeitskopie_.phase[n];
+        koeffizienten.phase[n] = 0.0F - arbeitskopie_.phase[n];
     }
     koeffizienten.geaendert = 1;
 }

@@ -34,6 +34,7 @@
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfedateien.h"
 #include "resources/befehlsids.h"
+#include "resources/satzbefehle.h"
 #include "resources/zeichenketten.h"
 #include "core/berechnung.h"
 #include "plots/Bessel.h"
@@ -74,6 +75,19 @@ QString befehlsname(const QAction& a) {
     text.remove(QLatin1Char('&'));
     text = text.simplified();
     return text.isEmpty() ? a.toolTip() : text;
+}
+
+// The undo step of a command: its name, and for a command of one set (both
+// sets have an "&aktiv"), which set.
+QString schrittname(int id, const QAction& a) {
+    for (const Satzzeile& z : SATZBEFEHLE) {
+        for (int satz : {1, 2}) {
+            if (z.art == Satzzeilenart::Befehl && z.idVon(satz) == id) {
+                return QStringLiteral("%1 (Parametersatz %2)").arg(befehlsname(a)).arg(satz);
+            }
+        }
+    }
+    return befehlsname(a);
 }
 
 // The user's settings of the program itself (~/.config/Signalwerk).
@@ -281,11 +295,14 @@ void CMainFrame::richteBearbeitenbefehleEin() {
             [=, this](const QString& t) { benennen(aktion(RUECKGAENGIG), QStringLiteral("&Rückgängig"), t); });
     connect(&stapel, &QUndoStack::redoTextChanged, this,
             [=, this](const QString& t) { benennen(aktion(WIEDERHOLEN), QStringLiteral("&Wiederholen"), t); });
+    // A command in the middle of a drag (a key, while the mouse holds a
+    // slider) comes after it: the drag ends first, as its own step.
     befehle_.umhuelle([this](int id, const std::function<void()>& handler) {
+        regler_->beendeZug();
         if (id == RUECKGAENGIG || id == WIEDERHOLEN) {
             handler();
         } else {
-            protokoll_->erfasse(befehlsname(*aktion(id)), handler);
+            protokoll_->erfasse(schrittname(id, *aktion(id)), handler);
         }
     });
     protokoll_->nachAenderung = [this] {

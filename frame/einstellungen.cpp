@@ -102,7 +102,7 @@ bool einstellungenLaden(CMainFrame& rahmen, const QByteArray& pfad) {
         }
     }
     rahmen.ordneAn(Kachelung::Untereinander);
-    rahmen.regler().nachfuehren(); // before the modal overview, as after a preset
+    rahmen.regler().folgeAktivemSatz(); // before the modal overview, as after a preset
     rahmen.zeigeParameter();
     return true;
 }

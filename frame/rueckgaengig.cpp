@@ -2,6 +2,9 @@
 
 #include <QUndoCommand>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -11,25 +14,25 @@ namespace signalwerk {
 
 namespace {
 
-// Applies `f` to each pair of matching parts of a set and its picture: the
+// Applies `f` to each group of matching parts of sets and pictures: the
 // one list that reading, writing and comparing share.
-template <class A, class B, class F>
-void jedesTeil(A& satz, B& bild, F f) {
-    f(satz.aktiv, bild.aktiv);
-    f(satz.quellenart, bild.quellenart);
-    f(satz.koeffizienten, bild.koeffizienten);
-    f(satz.modulator, bild.modulator);
-    f(satz.amModulator, bild.amModulator);
-    f(satz.fmModulator, bild.fmModulator);
-    f(satz.pmModulator, bild.pmModulator);
-    f(satz.kanalart, bild.kanalart);
-    f(satz.bandbegrenzung, bild.bandbegrenzung);
-    f(satz.gaussbandpass, bild.gaussbandpass);
-    f(satz.phasenverzerrung, bild.phasenverzerrung);
-    f(satz.demodulator, bild.demodulator);
-    f(satz.amDemodulator, bild.amDemodulator);
-    f(satz.fmDemodulator, bild.fmDemodulator);
-    f(satz.pmDemodulator, bild.pmDemodulator);
+template <class F, class... S>
+void jedesTeil(F f, S&... s) {
+    f(s.aktiv...);
+    f(s.quellenart...);
+    f(s.koeffizienten...);
+    f(s.modulator...);
+    f(s.amModulator...);
+    f(s.fmModulator...);
+    f(s.pmModulator...);
+    f(s.kanalart...);
+    f(s.bandbegrenzung...);
+    f(s.gaussbandpass...);
+    f(s.phasenverzerrung...);
+    f(s.demodulator...);
+    f(s.amDemodulator...);
+    f(s.fmDemodulator...);
+    f(s.pmDemodulator...);
 }
 
 // A change flag says nothing about the values.
@@ -51,7 +54,7 @@ bool bitgleich(const T& a, const T& b) {
 
 bool gleich(const Zustandsbild::Satzwerte& a, const Zustandsbild::Satzwerte& b) {
     bool g = true;
-    jedesTeil(a, b, [&g](const auto& x, const auto& y) { g = g && bitgleich(ohneFlag(x), ohneFlag(y)); });
+    jedesTeil([&g](const auto& x, const auto& y) { g = g && bitgleich(ohneFlag(x), ohneFlag(y)); }, a, b);
     return g;
 }
 
@@ -65,11 +68,26 @@ bool alleGleich(const std::array<T, N>& a, const std::array<T, N>& b) {
     return true;
 }
 
+// Writes into `ziel` each 32-bit field in which `wert` and `anderes`
+// differ, and no other: a step puts back only the values its change
+// changed, so a later change of another value in the same record stays.
+// The change flag is never written. Whether anything was written.
 template <class T>
-void schreibeWoVerschieden(T& ziel, const T& wert, const T& anderes) {
-    if (!bitgleich(wert, anderes)) {
-        ziel = wert;
+bool schreibeWoVerschieden(T& ziel, const T& wert, const T& anderes) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    using Felder = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    const auto neu = std::bit_cast<Felder>(ohneFlag(wert));
+    const auto alt = std::bit_cast<Felder>(ohneFlag(anderes));
+    auto jetzt = std::bit_cast<Felder>(ziel);
+    bool geschrieben = false;
+    for (std::size_t i = 0; i < jetzt.size(); ++i) {
+        if (neu[i] != alt[i]) {
+            jetzt[i] = neu[i];
+            geschrieben = true;
+        }
     }
+    ziel = std::bit_cast<T>(jetzt);
+    return geschrieben;
 }
 
 // One undo step: the states before and after. Pushing it finds the change
@@ -109,7 +127,7 @@ private:
 Zustandsbild aufnahme(CMainFrame& rahmen) {
     Zustandsbild bild;
     for (int n = 0; n < 2; ++n) {
-        jedesTeil(rahmen.saetze()[n], bild.saetze[n], [](const auto& teil, auto& kopie) { kopie = teil; });
+        jedesTeil([](const auto& teil, auto& kopie) { kopie = teil; }, rahmen.saetze()[n], bild.saetze[n]);
     }
     bild.ausgabe = rahmen.ausgabeoptionen();
     for (Ausgabeoptionen& o : bild.ausgabe) {
@@ -128,12 +146,16 @@ bool gleich(const Zustandsbild& a, const Zustandsbild& b) {
 
 void zurueckschreiben(CMainFrame& rahmen, const Zustandsbild& ziel, const Zustandsbild& anderes) {
     for (int n = 0; n < 2; ++n) {
-        if (gleich(ziel.saetze[n], anderes.saetze[n])) {
-            continue;
-        }
         Parametersatz& satz = rahmen.saetze()[n];
-        jedesTeil(satz, ziel.saetze[n], [](auto& teil, const auto& wert) { teil = wert; });
-        alleFlagsSetzen(satz);
+        bool geschrieben = false;
+        jedesTeil(
+            [&geschrieben](auto& teil, const auto& wert, const auto& anders) {
+                geschrieben = schreibeWoVerschieden(teil, wert, anders) || geschrieben;
+            },
+            satz, ziel.saetze[n], anderes.saetze[n]);
+        if (geschrieben) {
+            alleFlagsSetzen(satz);
+        }
     }
     for (std::size_t i = 0; i < ziel.ausgabe.size(); ++i) {
         schreibeWoVerschieden(rahmen.ausgabeoptionen()[i], ziel.ausgabe[i], anderes.ausgabe[i]);

@@ -1,8 +1,9 @@
 // Undo and redo of every parameter change. A change is recorded as the
 // state before and after it: the parameter records of both sets (the
 // dialogs keep their values there) and the display options. Undo writes
-// back what differs between the two and leaves the rest, so a later change
-// elsewhere survives; it never opens or closes a window.
+// back each value that differs between the two and leaves every other,
+// also in the same record, so a later change elsewhere survives; it never
+// opens or closes a window.
 #pragma once
 
 #include <QString>
@@ -41,8 +42,8 @@ struct Zustandsbild {
 
 Zustandsbild aufnahme(CMainFrame& rahmen);
 bool gleich(const Zustandsbild& a, const Zustandsbild& b);
-// Writes the parts of `ziel` that differ from `anderes` into the frame and
-// raises every change flag of a set it writes.
+// Writes the values of `ziel` that differ from `anderes` into the frame,
+// value by value, and raises every change flag of a set it writes.
 void zurueckschreiben(CMainFrame& rahmen, const Zustandsbild& ziel, const Zustandsbild& anderes);
 
 class Aenderungsprotokoll {

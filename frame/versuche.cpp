@@ -15,6 +15,7 @@
 #include "frame/MainFrm.h"
 #include "frame/befehle.h"
 #include "frame/regler.h"
+#include "frame/rueckgaengig.h"
 #include "resources/befehlsids.h"
 
 namespace signalwerk {
@@ -78,6 +79,8 @@ void versuchStarten(CMainFrame& rahmen, int nummer) {
         return;
     }
     rahmen.setzeVersuchNummer(nummer);
+    // The key has no menu text to name the undo step.
+    rahmen.protokoll().benenne(QStringLiteral("Versuch %1").arg(nummer));
     rahmen.symbolleiste(2)->hide();
     const QSize flaeche = versuchsflaeche(rahmen);
 
@@ -92,8 +95,8 @@ void versuchStarten(CMainFrame& rahmen, int nummer) {
         }
     }
     // The overview is modal and opens before the command ends: the dock
-    // shows the preset's kinds while it is open.
-    rahmen.regler().nachfuehren();
+    // shows the preset's set and kinds while it is open.
+    rahmen.regler().folgeAktivemSatz();
     rahmen.zeigeParameter();
 }
 

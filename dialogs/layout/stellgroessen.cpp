@@ -1,6 +1,7 @@
 #include "dialogs/layout/stellgroessen.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "core/quelle.h"
@@ -250,11 +251,25 @@ int stellung(const Stellgroesse& g, float wert) {
     return static_cast<int>(std::lround((wert - g.kleinster) / g.schritt));
 }
 
+// The value a person would type for a position: the slider's start and
+// step as whole counts of the step's last decimal, added as integers, and
+// the decimal number they give read as a float. Adding float steps would
+// carry each step's binary error along (0.1 + 15 steps of -0.01 is not the
+// float 0.1 a person types).
 float wertBei(const Stellgroesse& g, int stellung) {
     if (stellung >= stellungen(g)) {
         return g.groesster;
     }
-    return g.kleinster + static_cast<float>(stellung) * g.schritt;
+    const double einheit = std::pow(10.0, g.nachkommastellen);
+    const long long zaehler =
+        std::llround(g.kleinster * einheit) + static_cast<long long>(stellung) * std::llround(g.schritt * einheit);
+    std::array<char, 48> text{};
+    const auto geschrieben = std::to_chars(text.data(), text.data() + text.size(),
+                                           static_cast<double>(zaehler) / einheit, std::chars_format::fixed,
+                                           g.nachkommastellen);
+    float wert = 0.0F;
+    std::from_chars(text.data(), geschrieben.ptr, wert);
+    return wert;
 }
 
 float naechsterZulaessiger(const Stellgroesse& g, const Parametersatz& s, float wert) {

@@ -140,6 +140,22 @@ TEST(Koeffizienteneingabe, ZeigtPhasenNegiertUndSpeichertSieZurueck) {
     EXPECT_FLOAT_EQ(dialog.arbeitskopie().phase[0], 30.0F);
 }
 
+// A phase of 0 is 0 shown and stored, never -0: OK without a change gives
+// the record back bit for bit, and a file would otherwise keep "-0".
+TEST(Koeffizienteneingabe, NullphaseHatKeinVorzeichen) {
+    for (float gespeichert : {0.0F, -0.0F}) {
+        Koeffizientensatz k = koeffizienten({{0.8F, 5, gespeichert}, {0.4F, 2, 90}});
+        Koeffizienteneingabe dialog;
+        dialog.oeffnen(k);
+        EXPECT_FALSE(std::signbit(dialog.arbeitskopie().phase[0]));
+        dialog.ok(k);
+        for (float p : k.phase) {
+            EXPECT_TRUE(p != 0.0F || !std::signbit(p)) << "-0 gespeichert";
+        }
+        EXPECT_EQ(k.phase[1], 90.0F);
+    }
+}
+
 TEST(Koeffizienteneingabe, AbbruchNachLoeschenStelltDenAltenStandHerUndMeldetIhnGeaendert) {
     const Koeffizientensatz vorher = mustersignal(MUSTERSIGNAL_2);
     Koeffizientensatz k = vorher;

@@ -144,3 +144,12 @@ TEST(Hilfeaufrufe, JederKontextUndJederHilfeknopfAllerDialoge) {
 TEST(Hilfeaufrufe, MultimediaEinstellungen) {
     pruefeZiel({QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Multimedia Einstellungen"), -1});
 }
+
+// F1 in the "Regler" dock asks for its keyword, which leads to the dock's
+// part of the page on menus and keys.
+TEST(Hilfeaufrufe, ReglerDock) {
+    const Hilfeziel ziel =
+        suche(engine(), {QStringLiteral("Qor.hlp"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Regler"), -1});
+    EXPECT_TRUE(ziel.meldung.isEmpty()) << ziel.meldung.toStdString();
+    EXPECT_EQ(ziel.seite.toString().toStdString(), "qthelp://de.signalwerk.qor/qor/menues.html#regler");
+}

@@ -13,6 +13,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -27,6 +30,7 @@
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
 #include "tests/frame/rahmenprobe.h"
+#include "tests/frame/reglerzeile.h"
 
 using namespace signalwerk;
 
@@ -76,16 +80,6 @@ struct Rahmen {
     std::map<int, QString> eingaben;
     bool angenommen = false;
 };
-
-const Stellgroesse& groesse(const char* name, const char* einheit) {
-    for (const Stellgroesse& g : stellgroessen()) {
-        if (std::strcmp(g.name, name) == 0 && std::strcmp(g.einheit, einheit) == 0) {
-            return g;
-        }
-    }
-    ADD_FAILURE() << name;
-    return stellgroessen()[0];
-}
 
 // Both sets after a full computation, bit for bit: every parameter, and
 // the buffers of the sets that are on. An inactive set's buffers are
@@ -327,11 +321,11 @@ TEST(Regler, ZiehenIstEinSchrittMitNamen) {
     schieber->setSliderDown(false);
     QApplication::processEvents();
     EXPECT_FALSE(r.regler().aktualisierungAussteht());
-    EXPECT_EQ(r.rahmen.aktion(RUECKGAENGIG)->text(), QString::fromUtf8("&Rückgängig: Trägerfrequenz"));
+    EXPECT_EQ(r.rahmen.aktion(RUECKGAENGIG)->text(), QString::fromUtf8("&Rückgängig: Trägerfrequenz (Parametersatz 1)"));
     EXPECT_TRUE(r.rahmen.aktion(RUECKGAENGIG)->isEnabled());
     r.rahmen.befehl(RUECKGAENGIG);
     EXPECT_TRUE(bitgleich(*vorher, *berechnet(r.rahmen)));
-    EXPECT_EQ(r.rahmen.aktion(WIEDERHOLEN)->text(), QString::fromUtf8("&Wiederholen: Trägerfrequenz"));
+    EXPECT_EQ(r.rahmen.aktion(WIEDERHOLEN)->text(), QString::fromUtf8("&Wiederholen: Trägerfrequenz (Parametersatz 1)"));
     EXPECT_EQ(r.rahmen.aktion(RUECKGAENGIG)->text(), QString::fromUtf8("&Rückgängig"));
     EXPECT_FALSE(r.rahmen.aktion(RUECKGAENGIG)->isEnabled());
     EXPECT_EQ(r.regler().zahlenfeld(g)->value(), 50.0);
@@ -474,19 +468,22 @@ TEST(Regler, NachJedemVersuchAendertEinSchrittNurSeinenWert) {
 }
 
 // A preset key in the middle of a drag that takes the dragged value away
-// ends the drag: undo then works step by step as before.
+// ends the drag first, as its own step: undo then works step by step.
 TEST(Regler, VersuchMittenImZiehenBeendetDenZug) {
     Rahmen r;
     const auto start = berechnet(r.rahmen);
     QSlider* schieber = r.regler().schieber(groesse("Gleichanteil", "V"));
     schieber->setSliderDown(true);
     schieber->setValue(schieber->value() + 10);
+    const auto gezogen = berechnet(r.rahmen);
     r.rahmen.befehl(VERSUCH_8); // FM: no "Gleichanteil"
     EXPECT_FALSE(schieber->isSliderDown());
     const auto nachVersuch = berechnet(r.rahmen);
     r.rahmen.befehl(SATZ1_RAMPE);
     r.rahmen.befehl(RUECKGAENGIG);
     EXPECT_TRUE(bitgleich(*nachVersuch, *berechnet(r.rahmen)));
+    r.rahmen.befehl(RUECKGAENGIG);
+    EXPECT_TRUE(bitgleich(*gezogen, *berechnet(r.rahmen)));
     r.rahmen.befehl(RUECKGAENGIG);
     EXPECT_TRUE(bitgleich(*start, *berechnet(r.rahmen)));
 }
@@ -502,4 +499,94 @@ TEST(Regler, FolgtDemVersuchSchonBeiOffenerUebersicht) {
     };
     r.rahmen.befehl(VERSUCH_8); // FM
     EXPECT_TRUE(fmSchieberBeiUebersicht);
+}
+
+// Every slider position is a value a person would type: its shortest exact
+// text has no more places than the slider's step, and the position of that
+// value is the position again. Adding up float steps would leave values
+// such as 0.099999994.
+TEST(Regler, JedeStellungIstEinGetippterWert) {
+    for (const Stellgroesse& g : stellgroessen()) {
+        SCOPED_TRACE(std::string(g.name) + " " + g.einheit);
+        for (int i = 0; i <= stellungen(g); ++i) {
+            const float wert = wertBei(g, i);
+            std::array<char, 32> text{};
+            char* ende = std::to_chars(text.data(), text.data() + text.size(), wert).ptr;
+            const std::string zahl(text.data(), ende);
+            const std::size_t punkt = zahl.find('.');
+            const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
+            ASSERT_LE(stellen, g.nachkommastellen) << "Stellung " << i << ": " << zahl;
+            ASSERT_EQ(stellung(g, wert), i) << zahl;
+        }
+    }
+}
+
+// A step puts back only the values its change changed. A value changed
+// since in the same record, elsewhere in the same set or in the other set
+// stays as it is, on undo and on redo.
+TEST(Rueckgaengig, SchrittSchreibtNurSeineWerte) {
+    const struct {
+        const char* wo;
+        std::function<float&(Rahmen&)> wert;
+    } faelle[] = {
+        {"im selben Satzteil", [](Rahmen& r) -> float& { return r.satz(1).modulator.konstante; }},
+        {"im gespeicherten Satzteil", [](Rahmen& r) -> float& { return r.satz(1).amModulator.konstante; }},
+        {"im selben Satz", [](Rahmen& r) -> float& { return r.satz(1).demodulator.obereBandgrenze; }},
+        {"im anderen Satz", [](Rahmen& r) -> float& { return r.satz(2).modulator.traegerfrequenz; }},
+        {"in den Koeffizienten", [](Rahmen& r) -> float& { return r.satz(1).koeffizienten.amplitude[3]; }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        Rahmen r;
+        r.regler().zahlenfeld(groesse("Trägerfrequenz", "kHz"))->setValue(72.5);
+        ASSERT_EQ(r.satz(1).modulator.traegerfrequenz, 72.5F);
+        // Changed afterwards, by something that is not a step.
+        f.wert(r) = 3.25F;
+        r.rahmen.befehl(RUECKGAENGIG);
+        EXPECT_EQ(r.satz(1).modulator.traegerfrequenz, 50.0F);
+        EXPECT_EQ(f.wert(r), 3.25F);
+        r.rahmen.befehl(WIEDERHOLEN);
+        EXPECT_EQ(r.satz(1).modulator.traegerfrequenz, 72.5F);
+        EXPECT_EQ(f.wert(r), 3.25F);
+    }
+}
+
+// Every step says what it changed: a preset its experiment, a command or
+// slider of one set that set. A dialog confirmed without a change is no
+// step, and leaves no "-0" behind.
+TEST(Rueckgaengig, SchrittnamenNennenVersuchUndSatz) {
+    const struct {
+        std::function<void(Rahmen&)> aendern;
+        const char* name;
+    } faelle[] = {
+        {[](Rahmen& r) { r.rahmen.befehl(VERSUCH_3); }, "Versuch 3"},
+        {[](Rahmen& r) { r.rahmen.befehl(VERSUCH_11); }, "Versuch 11"},
+        {[](Rahmen& r) { r.rahmen.befehl(SATZ2_AKTIV); }, "aktiv (Parametersatz 2)"},
+        {[](Rahmen& r) { r.rahmen.befehl(SATZ1_DREIECK); }, "Dreiecksignal (Parametersatz 1)"},
+        {[](Rahmen& r) {
+             r.regler().waehleSatz(2);
+             QSlider* s = r.regler().schieber(groesse("Trägerfrequenz", "kHz"));
+             s->setValue(s->value() + 1);
+         },
+         "Trägerfrequenz (Parametersatz 2)"},
+        {[](Rahmen& r) { r.regler().zahlenfeld(groesse("Gleichanteil", "V"))->setValue(2); },
+         "Gleichanteil (Parametersatz 1)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rahmen r;
+        f.aendern(r);
+        EXPECT_EQ(r.rahmen.aktion(RUECKGAENGIG)->text().toStdString(), std::string("&Rückgängig: ") + f.name);
+    }
+    for (int befehl : {SATZ1_KOEFFIZIENTEN, SATZ2_KOEFFIZIENTEN}) {
+        Rahmen r;
+        r.satz(2).quellenart = KOEFFIZIENTENEINGABE;
+        ASSERT_TRUE(r.dialog(befehl, {}, {}));
+        EXPECT_FALSE(r.rahmen.aktion(RUECKGAENGIG)->isEnabled()) << r.rahmen.aktion(RUECKGAENGIG)->text().toStdString();
+        for (int n : {0, 1}) {
+            for (float p : r.rahmen.saetze()[n].koeffizienten.phase) {
+                EXPECT_FALSE(std::signbit(p) && p == 0.0F) << "-0 in Satz " << n + 1;
+            }
+        }
+    }
 }
