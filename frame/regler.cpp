@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -68,6 +69,18 @@ Reglerleiste::Reglerleiste(CMainFrame& rahmen)
         wahl->addWidget(knopf);
     }
     satzwahl_->button(1)->setChecked(true);
+    // F1 stays the first experiment's key here as everywhere in the frame;
+    // the dock's page opens from its own button, as a dialog's does.
+    auto* hilfeknopf = new QPushButton(QStringLiteral("Hilfe"), inhalt);
+    hilfeknopf->setObjectName(QStringLiteral("hilfe"));
+    hilfeknopf->setAutoDefault(false);
+    hilfeknopf->setFocusPolicy(Qt::TabFocus);
+    connect(hilfeknopf, &QPushButton::clicked, this, [this] {
+        hilfe(this, Hilfeanfrage{QString::fromUtf8(PROGRAMMHILFE), Hilfeeinstieg::Schluesselwort,
+                                 QString::fromUtf8(HILFESTICHWORT), -1});
+    });
+    wahl->addStretch();
+    wahl->addWidget(hilfeknopf);
     spalte->addLayout(wahl);
     hinweis_->setObjectName(QStringLiteral("hinweis"));
     hinweis_->setWordWrap(true);
@@ -339,24 +352,9 @@ namespace {
 // activation does not: the floating dock takes it from the frame at the
 // very press that starts a drag.
 bool fensterVerdeckt(const QEvent* e) { return e->type() == QEvent::WindowBlocked; }
-
-bool istF1(const QEvent* e) {
-    return static_cast<const QKeyEvent*>(e)->keyCombination() == QKeyCombination(Qt::Key_F1);
-}
 } // namespace
 
-// F1 in the dock is its help, not the first experiment's key: the dock
-// keeps F1 from the window's shortcuts and answers the key itself.
 bool Reglerleiste::event(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::ShortcutOverride && istF1(ereignis)) {
-        ereignis->accept();
-        return true;
-    }
-    if (ereignis->type() == QEvent::KeyPress && istF1(ereignis)) {
-        hilfe(this, Hilfeanfrage{QString::fromUtf8(PROGRAMMHILFE), Hilfeeinstieg::Schluesselwort,
-                                 QString::fromUtf8(HILFESTICHWORT), -1});
-        return true;
-    }
     if (fensterVerdeckt(ereignis)) {
         beendeZug();
     }

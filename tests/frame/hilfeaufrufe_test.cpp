@@ -145,8 +145,8 @@ TEST(Hilfeaufrufe, MultimediaEinstellungen) {
     pruefeZiel({QStringLiteral("Qor.HLP"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Multimedia Einstellungen"), -1});
 }
 
-// F1 in the "Regler" dock asks for its keyword, which leads to the dock's
-// part of the page on menus and keys.
+// The "Regler" dock's "Hilfe" button asks for its keyword, which leads to
+// the dock's part of the page on menus and keys.
 TEST(Hilfeaufrufe, ReglerDock) {
     const Hilfeziel ziel =
         suche(engine(), {QStringLiteral("Qor.hlp"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Regler"), -1});

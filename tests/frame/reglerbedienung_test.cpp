@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -320,19 +321,29 @@ TEST(Reglerbedienung, FolgtDemAktivenSatz) {
     }
 }
 
-// F1 with the keyboard in the dock asks for the dock's help page, and
-// leaves the first experiment alone.
-TEST(Reglerbedienung, F1ImDockIstSeineHilfe) {
+// F1 with the keyboard in the dock is the first experiment's key, as
+// everywhere in the frame; the dock's "Hilfe" button asks for its page.
+TEST(Reglerbedienung, F1ImDockIstVersuch1UndHilfeHatEinenKnopf) {
+    for (QWidget* (*ziel)(Bedienung&) : {+[](Bedienung& b) -> QWidget* { return &b.feld(traeger()); },
+                                         +[](Bedienung& b) -> QWidget* { return &b.schieber(traeger()); }}) {
+        Bedienung b;
+        ASSERT_TRUE(b.aktiv());
+        Hilfeprotokoll protokoll;
+        QWidget* w = ziel(b);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+        EXPECT_EQ(b.rahmen.versuchNummer(), 1);
+        EXPECT_TRUE(protokoll.anfragen.empty());
+    }
     Bedienung b;
     ASSERT_TRUE(b.aktiv());
     Hilfeprotokoll protokoll;
-    for (QWidget* w : std::vector<QWidget*>{&b.feld(traeger()), &b.schieber(traeger())}) {
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_F1);
-    }
+    auto* knopf = b.rahmen.regler().findChild<QPushButton*>(QStringLiteral("hilfe"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(), QStringLiteral("Hilfe"));
+    knopf->click();
     const Hilfeanfrage regler{QStringLiteral("Qor.hlp"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Regler"), -1};
-    EXPECT_EQ(protokoll.anfragen, (std::vector<Hilfeanfrage>{regler, regler}));
-    EXPECT_EQ(b.rahmen.versuchNummer(), 0);
+    EXPECT_EQ(protokoll.anfragen, (std::vector<Hilfeanfrage>{regler}));
 }
 
 // The dock scrolls rather than make the frame taller than it is.
