@@ -3,12 +3,15 @@
 // topics, the one reused window, and the links of every page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -348,4 +351,82 @@ TEST(Hilfeverweise, AlleZieleExistieren) {
         }
     }
     EXPECT_GT(geprueft.size(), 50);
+}
+
+namespace {
+
+struct Ueberschrift {
+    qsizetype anfang, ende;
+    QString text;
+};
+
+QString klartext(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
+
+QList<Ueberschrift> ueberschriften(const QString& html) {
+    QList<Ueberschrift> liste;
+    static const QRegularExpression kopf(QStringLiteral("<h([23])[^>]*>(.*?)</h\\1>"));
+    for (auto it = kopf.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        liste.append({m.capturedStart(), m.capturedEnd(), klartext(m.captured(2))});
+    }
+    return liste;
+}
+
+// Where a page opens for an address: at its anchor, else at its top.
+qsizetype einstieg(const QString& html, const QUrl& ziel) {
+    if (!ziel.hasFragment()) {
+        return 0;
+    }
+    for (const char* art : {"name", "id"}) {
+        const qsizetype i = html.indexOf(QStringLiteral("%1=\"%2\"").arg(QLatin1String(art), ziel.fragment()));
+        if (i >= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// A keyword opens its page where the page treats it: at the section whose
+// heading names it, and in a section that mentions it whenever the page
+// does. Keywords with a qualifier in brackets ("Bandbreite (Gaußbandpass)")
+// name a field, whose anchor the link check covers.
+TEST(Hilfeverweise, StichwoerterOeffnenIhrenAbschnitt) {
+    int geprueft = 0;
+    for (const QString& stichwort : engine().filterEngine()->indices()) {
+        if (stichwort.contains(u'(')) {
+            continue;
+        }
+        for (const QHelpLink& l : engine().documentsForKeyword(stichwort)) {
+            SCOPED_TRACE((stichwort + QStringLiteral(" -> ") + l.url.toString()).toStdString());
+            const QString html = seitentext(l.url);
+            const qsizetype anfang = einstieg(html, l.url);
+            ASSERT_GE(anfang, 0) << "kein Anker";
+            const QList<Ueberschrift> koepfe = ueberschriften(html);
+            // what the reader sees first: from the anchor (or the heading it
+            // stands in) through the first heading at or after it, to the
+            // heading after that
+            const auto erster = std::find_if(koepfe.begin(), koepfe.end(),
+                                             [anfang](const Ueberschrift& k) { return k.ende > anfang; });
+            const qsizetype von = erster != koepfe.end() ? std::min(anfang, erster->anfang) : anfang;
+            const qsizetype ersterKopf = erster != koepfe.end() ? std::max(anfang, erster->anfang) : anfang;
+            const auto naechster = std::find_if(koepfe.begin(), koepfe.end(), [ersterKopf](const Ueberschrift& k) {
+                return k.anfang > ersterKopf;
+            });
+            const qsizetype bis = naechster != koepfe.end() ? naechster->anfang : html.size();
+            const auto benennt = std::find_if(koepfe.begin(), koepfe.end(), [&stichwort](const Ueberschrift& k) {
+                return k.text.contains(stichwort, Qt::CaseInsensitive);
+            });
+            if (benennt != koepfe.end()) {
+                EXPECT_TRUE(erster == benennt) << "öffnet nicht bei \"" << benennt->text.toStdString() << "\"";
+            }
+            if (klartext(html).contains(stichwort, Qt::CaseInsensitive)) {
+                EXPECT_TRUE(klartext(html.mid(von, bis - von)).contains(stichwort, Qt::CaseInsensitive))
+                    << "der Abschnitt nennt das Stichwort nicht";
+            }
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 100);
 }
