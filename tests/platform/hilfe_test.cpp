@@ -357,22 +357,35 @@ TEST_F(Fensterprobe, GedruckteSeiteTraegtIhreAbbildungen) {
 }
 
 // The finder: contents with every book, the index with the keywords.
-TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
+namespace {
+
+// The finder of the program's help, with contents and index made: both are
+// made in the background after the window has set up.
+void oeffneFinder(Hilfefenster*& fenster) {
     hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
-    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    fenster = Hilfefenster::vorhanden();
     ASSERT_NE(fenster, nullptr);
-    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
     QHelpContentModel* inhalt = fenster->engine()->contentModel();
     QHelpIndexModel* index = fenster->engine()->indexModel();
-    // Both are made in the background after the window has set up.
     QSignalSpy inhaltFertig(inhalt, &QHelpContentModel::contentsCreated);
     QSignalSpy indexFertig(index, &QHelpIndexModel::indexCreated);
     if (inhalt->rowCount() == 0) {
-        EXPECT_TRUE(inhaltFertig.wait(5000));
+        ASSERT_TRUE(inhaltFertig.wait(5000));
     }
     if (index->rowCount() == 0) {
-        EXPECT_TRUE(indexFertig.wait(5000));
+        ASSERT_TRUE(indexFertig.wait(5000));
     }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
+    Hilfefenster* fenster = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oeffneFinder(fenster));
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+    QHelpContentModel* inhalt = fenster->engine()->contentModel();
+    QHelpIndexModel* index = fenster->engine()->indexModel();
     QStringList buecher;
     for (int i = 0; i < inhalt->rowCount(); ++i) {
         buecher << inhalt->contentItemAt(inhalt->index(i, 0))->title();
@@ -388,20 +401,9 @@ TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
 // The contents as a reader uses them: one click on a title opens its page,
 // and the panel shows every title whole, every level open.
 TEST_F(Fensterprobe, InhaltOeffnetMitEinemKlickUndZeigtGanzeTitel) {
-    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
-    Hilfefenster* fenster = Hilfefenster::vorhanden();
-    ASSERT_NE(fenster, nullptr);
+    Hilfefenster* fenster = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oeffneFinder(fenster));
     QHelpContentModel* modell = fenster->engine()->contentModel();
-    QHelpIndexModel* index = fenster->engine()->indexModel();
-    QSignalSpy inhaltFertig(modell, &QHelpContentModel::contentsCreated);
-    QSignalSpy indexFertig(index, &QHelpIndexModel::indexCreated);
-    if (modell->rowCount() == 0) {
-        ASSERT_TRUE(inhaltFertig.wait(5000));
-    }
-    if (index->rowCount() == 0) {
-        ASSERT_TRUE(indexFertig.wait(5000));
-    }
-    QApplication::processEvents();
     QHelpContentWidget* inhalt = fenster->engine()->contentWidget();
 
     const QModelIndex buch = modell->index(1, 0);
