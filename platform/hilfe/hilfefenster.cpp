@@ -389,7 +389,14 @@ void Hilfefenster::sucheVolltext(const QString& eingabe) {
     if (suchmaschine->queryWidget()->searchInput() != eingabe) {
         suchmaschine->queryWidget()->setSearchInput(eingabe);
     }
-    suchmaschine->search(volltextanfrage(eingabe));
+    const QString anfrage = volltextanfrage(eingabe);
+    if (anfrage.isEmpty()) {
+        // nothing to look for: the engine would answer with an error
+        suchtreffer_->zeige(eingabe, {});
+        emit suchergebnisseGezeigt();
+        return;
+    }
+    suchmaschine->search(anfrage);
 }
 
 Hilfefenster::~Hilfefenster() = default;

@@ -157,7 +157,9 @@ void Suchtreffer::zeige(const QString& eingabe, const QList<QUrl>& seiten) {
         html += QStringLiteral("<p><a href=\"%1\"><b>%2</b></a><br/>%3</p>")
                     .arg(seite.toString().toHtmlEscaped(), s.titel.toHtmlEscaped(), auszuege_.back());
     }
-    if (seiten_.isEmpty()) {
+    if (woerter.isEmpty()) {
+        html = QStringLiteral("<p>Bitte geben Sie ein Suchwort ein.</p>");
+    } else if (seiten_.isEmpty()) {
         html = QStringLiteral("<p>Zu \u201e%1\u201c wurde keine Seite gefunden.</p>").arg(eingabe.trimmed().toHtmlEscaped());
     }
     setHtml(html);

@@ -35,7 +35,7 @@ public:
     Suchtreffer(QHelpEngine& engine, QWidget* eltern);
 
     // Lists `seiten` (in the engine's order) for the input they were found
-    // for; a German line when there are none.
+    // for; a German line when there are none or the input has no word.
     void zeige(const QString& eingabe, const QList<QUrl>& seiten);
 
     // What is listed, for tests.

@@ -469,6 +469,17 @@ TEST_F(Fensterprobe, VolltextsucheFindetWortanfaengeMitGefuelltenTexten) {
                 << text.toStdString();
         }
     }
+    // no word, no search: a word is asked for, at once
+    QSignalSpy gezeigt(fenster, &Hilfefenster::suchergebnisseGezeigt);
+    fenster->sucheVolltext(QStringLiteral(" -- "));
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(fenster->suchtreffer()->seiten().isEmpty());
+    EXPECT_EQ(fenster->suchtreffer()->toPlainText(), QStringLiteral("Bitte geben Sie ein Suchwort ein."));
+    // nothing found is said so
+    fenster->sucheVolltext(QStringLiteral("Quadraturamplitudenmodulation"));
+    ASSERT_TRUE(gezeigt.wait(10000));
+    EXPECT_EQ(fenster->suchtreffer()->toPlainText(),
+              QStringLiteral("Zu \u201eQuadraturamplitudenmodulation\u201c wurde keine Seite gefunden."));
     fenster->close();
 }
 
