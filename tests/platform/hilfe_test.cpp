@@ -469,6 +469,18 @@ TEST_F(Fensterprobe, VolltextsucheFindetWortanfaengeMitGefuelltenTexten) {
                 << text.toStdString();
         }
     }
+    // a click on a title opens its page
+    Suchtreffer* liste = fenster->suchtreffer();
+    ASSERT_FALSE(liste->seiten().isEmpty());
+    const QUrl erste = liste->seiten().front();
+    QTextCursor titel(liste->document());
+    while (titel.charFormat().anchorHref() != erste.toString() && !titel.atEnd()) {
+        titel.movePosition(QTextCursor::NextCharacter);
+    }
+    titel.movePosition(QTextCursor::NextCharacter);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->cursorRect(titel).center());
+    EXPECT_EQ(fenster->seite(), erste);
+
     // no word, no search: a word is asked for, at once
     QSignalSpy gezeigt(fenster, &Hilfefenster::suchergebnisseGezeigt);
     fenster->sucheVolltext(QStringLiteral(" -- "));
