@@ -106,6 +106,10 @@ protected:
     void doSetSource(const QUrl& adresse, QTextDocument::ResourceType typ) override {
         QTextBrowser::doSetSource(adresse, typ);
         vergroessere();
+        // The new sizes of text and figures reach only part of the layout of
+        // a page just loaded: the blocks after them keep their old places,
+        // and an anchor there is missed. The whole page is laid out again.
+        document()->markContentsDirty(0, document()->characterCount());
         raumUnterDemEnde();
         anker_ = adresse.fragment();
         zumAnker();

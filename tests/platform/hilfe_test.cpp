@@ -216,6 +216,30 @@ TEST_F(Fensterprobe, KontexthilfeZeigtDieUeberschriftOben) {
     Hilfefenster::vorhanden()->close();
 }
 
+// Keywords of the theory that opened their page at its top or at a
+// neighbour's section: the page area starts with their place, also when
+// the page comes again after another one (with its figures laid out anew).
+TEST_F(Fensterprobe, StichwortZeigtSeineStelleOben) {
+    const struct {
+        const char* stichwort;
+        const char* oben; // how the top line starts
+    } faelle[] = {
+        {"Carson-Regel", "Bandbreite: die Carson-Regel"},
+        {"Besselnullmethode", "Die Trägerlinie J0(η) verschwindet"}, // on the same page
+        {"Synchrondemodulation", "Synchrondemodulation"},
+        {"Besselnullmethode", "Die Trägerlinie J0(η) verschwindet"}, // the page loaded again
+    };
+    for (const auto& f : faelle) {
+        hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Schluesselwort, f.stichwort));
+        Hilfefenster* fenster = Hilfefenster::vorhanden();
+        ASSERT_NE(fenster, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(fenster->obersteZeile().startsWith(QString::fromUtf8(f.oben))) << f.stichwort << ": "
+                                                                                   << fenster->obersteZeile().toStdString();
+    }
+    Hilfefenster::vorhanden()->close();
+}
+
 // What a reader expects of a help window: zoom that reaches the text and
 // the pictures, printing of the page shown, Escape and Ctrl+W to close it.
 TEST_F(Fensterprobe, LesebefehleWirkenAufDieSeite) {
