@@ -27,20 +27,24 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QToolTip>
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <QtHelp/QHelpContentModel>
 #include <QtHelp/QHelpContentWidget>
+#include <QtHelp/QHelpIndexModel>
 #include <QtHelp/QHelpEngine>
 #include <QtHelp/QHelpIndexWidget>
 #include <QtHelp/QHelpSearchEngine>
 #include <QtHelp/QHelpSearchQueryWidget>
-#include <QtHelp/QHelpSearchResultWidget>
 
 #include "platform/betreibertexte.h"
 #include "platform/hilfe/hilfedateien.h"
+#include "platform/hilfe/volltextsuche.h"
 
 namespace signalwerk {
 
@@ -83,13 +87,16 @@ public:
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { anker_.clear(); });
     }
 
-    QVariant loadResource(int typ, const QUrl& adresse) override {
+    // Also the resources of a copy of the page (for printing), which asks
+    // for them by their names in the page, relative to it.
+    QVariant loadResource(int typ, const QUrl& name) override {
+        const QUrl adresse = source().resolved(name);
         if (engine_ != nullptr && adresse.scheme() == QLatin1String("qthelp")) {
             // The pages carry the site texts as placeholders.
             const QByteArray daten = engine_->fileData(adresse);
             return adresse.path().endsWith(QLatin1String(".html")) ? mitBetreibertexten(daten) : daten;
         }
-        return QTextBrowser::loadResource(typ, adresse);
+        return QTextBrowser::loadResource(typ, name);
     }
 
 protected:
@@ -99,6 +106,10 @@ protected:
     void doSetSource(const QUrl& adresse, QTextDocument::ResourceType typ) override {
         QTextBrowser::doSetSource(adresse, typ);
         vergroessere();
+        // The new sizes of text and figures reach only part of the layout of
+        // a page just loaded: the blocks after them keep their old places,
+        // and an anchor there is missed. The whole page is laid out again.
+        document()->markContentsDirty(0, document()->characterCount());
         raumUnterDemEnde();
         anker_ = adresse.fragment();
         zumAnker();
@@ -308,7 +319,19 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
     inhaltLayout->addWidget(inhalt);
     new Volltitel(inhalt);
     connect(inhalt, &QHelpContentWidget::linkActivated, this, &Hilfefenster::zeigeSeite);
-    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &Hilfefenster::gleicheInhaltAb);
+    // one click on a title opens its page, as in every help viewer
+    connect(inhalt, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (const QHelpContentItem* eintrag = engine_->contentModel()->contentItemAt(i)) {
+            zeigeSeite(eintrag->url());
+        }
+    });
+    // a title wider than the panel can be scrolled to (and is its tooltip)
+    inhalt->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    inhalt->header()->setStretchLastSection(false);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        gleicheInhaltAb();
+        passeSeitenleisteAn();
+    });
 
     QHelpIndexWidget* index = engine_->indexWidget();
     indexLayout->addWidget(index, 3);
@@ -327,15 +350,57 @@ Hilfefenster::Hilfefenster(const QString& sammlung) {
         if (!offenerIndexfilter_.isNull()) {
             filtereIndex(offenerIndexfilter_);
         }
+        passeSeitenleisteAn();
     });
 
+    richteSucheEin(*suchLayout);
+}
+
+// Qt's search field, with the hits listed here: the list shows the pages
+// as the window does. A search asked for while the index is still being
+// built runs again when it is done.
+void Hilfefenster::richteSucheEin(QVBoxLayout& layout) {
     QHelpSearchEngine* suchmaschine = engine_->searchEngine();
-    suchLayout->addWidget(suchmaschine->queryWidget());
-    suchLayout->addWidget(suchmaschine->resultWidget(), 1);
+    suchtreffer_ = new Suchtreffer(*engine_, reiter_->widget(SUCHE));
+    layout.addWidget(suchmaschine->queryWidget());
+    layout.addWidget(suchtreffer_, 1);
     connect(suchmaschine->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [suchmaschine] { suchmaschine->search(suchmaschine->queryWidget()->searchInput()); });
-    connect(suchmaschine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &Hilfefenster::zeigeSeite);
+            [this, suchmaschine] { sucheVolltext(suchmaschine->queryWidget()->searchInput()); });
+    connect(suchmaschine, &QHelpSearchEngine::searchingFinished, this, [this, suchmaschine](int anzahl) {
+        QList<QUrl> seiten;
+        for (const QHelpSearchResult& treffer : suchmaschine->searchResults(0, anzahl)) {
+            seiten << treffer.url();
+        }
+        suchtreffer_->zeige(gesucht_, seiten);
+        emit suchergebnisseGezeigt();
+    });
+    connect(suchmaschine, &QHelpSearchEngine::indexingFinished, this, [this] {
+        if (!gesucht_.isNull()) {
+            sucheVolltext(gesucht_);
+        }
+    });
+    connect(suchtreffer_, &Suchtreffer::seiteGewaehlt, this, &Hilfefenster::zeigeSeite);
     suchmaschine->scheduleIndexDocumentation();
+}
+
+void Hilfefenster::sucheVolltext(const QString& eingabe) {
+    if (engine_ == nullptr) {
+        return;
+    }
+    gesucht_ = eingabe;
+    reiter_->setCurrentIndex(SUCHE);
+    QHelpSearchEngine* suchmaschine = engine_->searchEngine();
+    if (suchmaschine->queryWidget()->searchInput() != eingabe) {
+        suchmaschine->queryWidget()->setSearchInput(eingabe);
+    }
+    const QString anfrage = volltextanfrage(eingabe);
+    if (anfrage.isEmpty()) {
+        // nothing to look for: the engine would answer with an error
+        suchtreffer_->zeige(eingabe, {});
+        emit suchergebnisseGezeigt();
+        return;
+    }
+    suchmaschine->search(anfrage);
 }
 
 Hilfefenster::~Hilfefenster() = default;
@@ -438,6 +503,36 @@ void Hilfefenster::gleicheInhaltAb() {
     }
 }
 
+// The side panel as wide as the longest title of the contents (every
+// level open) and the longest keyword, up to half the window.
+void Hilfefenster::passeSeitenleisteAn() {
+    if (engine_ == nullptr || engine_->contentModel()->isCreatingContents() ||
+        engine_->indexModel()->isCreatingIndex()) {
+        return;
+    }
+    QHelpContentWidget* inhalt = engine_->contentWidget();
+    inhalt->expandAll();
+    // the tree's own measure (with the indentation of every level), public
+    // only as an item view's
+    const int titel = static_cast<QAbstractItemView*>(inhalt)->sizeHintForColumn(0);
+    inhalt->collapseAll();
+    gleicheInhaltAb();
+    const int stichwort = engine_->indexWidget()->sizeHintForColumn(0);
+    // around the list: its frame, the margins of the tab page and the frame
+    // of the tabs, a vertical scroll bar
+    const QMargins seitenrand = reiter_->widget(INHALT)->layout()->contentsMargins();
+    const int rand = 2 * inhalt->frameWidth() + seitenrand.left() + seitenrand.right() +
+                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    auto* teiler = static_cast<QSplitter*>(centralWidget());
+    const QList<int> jetzt = teiler->sizes();
+    const int gesamt = jetzt.value(0) + jetzt.value(1);
+    const int breite = std::min(std::max({titel, stichwort}) + rand, gesamt / 2);
+    if (breite > jetzt.value(0)) {
+        teiler->setSizes({breite, gesamt - breite});
+    }
+}
+
 QUrl Hilfefenster::seite() const { return meldung_.isEmpty() ? seite_->source() : QUrl(); }
 
 int Hilfefenster::reiter() const { return reiter_->currentIndex(); }
@@ -491,13 +586,19 @@ void Hilfefenster::seiteDrucken(QPrinter& drucker, const Modalausfuehrung& ausfu
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     ausfuehren(dialog);
     if (dialog.result() == QDialog::Accepted) {
-        // the page as it is, without the room below its end
-        std::unique_ptr<QTextDocument> kopie(seite_->document()->clone());
-        QTextFrameFormat format = kopie->rootFrame()->frameFormat();
-        format.setBottomMargin(0);
-        kopie->rootFrame()->setFrameFormat(format);
-        kopie->print(&drucker);
+        druckfassung()->print(&drucker);
     }
+}
+
+// The page as it is, without the room below its end. The copy reads its
+// figures through the page view: a document asks its parent for the
+// resources it does not hold, and a copy holds none that were loaded.
+std::unique_ptr<QTextDocument> Hilfefenster::druckfassung() const {
+    std::unique_ptr<QTextDocument> kopie(seite_->document()->clone(seite_));
+    QTextFrameFormat format = kopie->rootFrame()->frameFormat();
+    format.setBottomMargin(0);
+    kopie->rootFrame()->setFrameFormat(format);
+    return kopie;
 }
 
 void Hilfefenster::zoome(int stufen) {

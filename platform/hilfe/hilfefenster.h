@@ -16,6 +16,8 @@
 // gives a German message in the page area instead of a page.
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -35,11 +37,14 @@ class QLineEdit;
 class QListWidget;
 class QPrinter;
 class QTabWidget;
+class QTextDocument;
 class QToolBar;
+class QVBoxLayout;
 
 namespace signalwerk {
 
 class Hilfeseite;
+class Suchtreffer;
 
 class Hilfefenster : public QMainWindow {
     Q_OBJECT
@@ -75,10 +80,20 @@ public:
     // it. Printing runs Qt's print dialog through `ausfuehren` and, when it
     // is accepted, prints the page shown.
     void seiteDrucken(QPrinter& drucker, const Modalausfuehrung& ausfuehren);
+    // What is printed: a copy of the page shown, figures included.
+    std::unique_ptr<QTextDocument> druckfassung() const;
     void zoome(int stufen);
     int zoomstufe() const { return zoomstufe_; }
     // The text of the paragraph at the top of the page area.
     QString obersteZeile() const;
+
+    // The full-text search for `eingabe`, as if typed into the search tab;
+    // the hits are listed when suchergebnisseGezeigt() comes.
+    void sucheVolltext(const QString& eingabe);
+    Suchtreffer* suchtreffer() const { return suchtreffer_; }
+
+signals:
+    void suchergebnisseGezeigt();
 
 private:
     void zeigeSeite(const QUrl& seite);
@@ -87,7 +102,9 @@ private:
     void zeigeTrefferliste(bool sichtbar);
     void filtereIndex(const QString& text);
     void gleicheInhaltAb();
+    void passeSeitenleisteAn();
     void richteLesebefehleEin(QToolBar* leiste);
+    void richteSucheEin(QVBoxLayout& layout);
 
     QHelpEngine* engine_ = nullptr;
     QString fehlendeSammlung_;
@@ -99,6 +116,8 @@ private:
     QString meldung_;
     QString offenerIndexfilter_;
     int zoomstufe_ = 0;
+    Suchtreffer* suchtreffer_ = nullptr;
+    QString gesucht_;
 };
 
 } // namespace signalwerk

@@ -1,20 +1,27 @@
 // Every way the program asks for help reaches an existing page of the
 // right help file: the commands of the help menu and the course texts,
 // every help context of every control of every dialog, and every "Hilfe"
-// button, walked through the dialogs as the frame opens them.
+// button, walked through the dialogs as the frame opens them. And what the
+// main window offers is described where a user looks for it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QDialog>
 #include <QPushButton>
 
 #include <QtHelp/QHelpEngineCore>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "dialogs/basis/Optionsdialog.h"
 #include "frame/MainFrm.h"
+#include "frame/regler.h"
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfedateien.h"
 #include "platform/hilfe/hilfefenster.h"
@@ -152,4 +159,56 @@ TEST(Hilfeaufrufe, ReglerDock) {
         suche(engine(), {QStringLiteral("Qor.hlp"), Hilfeeinstieg::Schluesselwort, QStringLiteral("Regler"), -1});
     EXPECT_TRUE(ziel.meldung.isEmpty()) << ziel.meldung.toStdString();
     EXPECT_EQ(ziel.seite.toString().toStdString(), "qthelp://de.signalwerk.qor/qor/menues.html#regler");
+}
+
+namespace {
+
+QString ohneKuerzel(QString text) {
+    text.remove(u'&');
+    return text.section(u'\t', 0, 0).section(QStringLiteral(": "), 0, 0).simplified();
+}
+
+// A key as the help writes it: "Strg+Umschalt+Z".
+QString deutscheTaste(const QKeySequence& taste) {
+    return taste.toString(QKeySequence::PortableText)
+        .replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+        .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+}
+
+} // namespace
+
+// The page of the menus names every menu of the main window in a heading,
+// every entry of "Bearbeiten" and "Ansicht" with its keys, and has a
+// section for the "Regler" dock, which its "Hilfe" button opens.
+TEST(Hilfeaufrufe, MenueseiteBeschreibtMenuesUndRegler) {
+    CMainFrame rahmen;
+    const QString html = QString::fromUtf8(engine().fileData(QUrl(QStringLiteral("qthelp://de.signalwerk.qor/qor/menues.html"))));
+    ASSERT_FALSE(html.isEmpty());
+    QStringList koepfe;
+    static const QRegularExpression kopf(QStringLiteral("<h2>(.*?)</h2>"));
+    for (auto it = kopf.globalMatch(html); it.hasNext();) {
+        koepfe << QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+    }
+    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    for (QAction* menue : rahmen.menuBar()->actions()) {
+        const QString name = ohneKuerzel(menue->text());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(std::any_of(koepfe.begin(), koepfe.end(), [&name](const QString& k) {
+            return k.split(QRegularExpression(QStringLiteral("\\s+und\\s+"))).contains(name);
+        })) << "kein Abschnitt";
+        if (name != QStringLiteral("Bearbeiten") && name != QStringLiteral("Ansicht")) {
+            continue;
+        }
+        for (QAction* eintrag : menue->menu()->actions()) {
+            if (eintrag->isSeparator()) {
+                continue;
+            }
+            EXPECT_TRUE(text.contains(ohneKuerzel(eintrag->text()))) << eintrag->text().toStdString();
+            for (const QKeySequence& taste : eintrag->shortcuts()) {
+                EXPECT_TRUE(text.contains(deutscheTaste(taste))) << deutscheTaste(taste).toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(koepfe.contains(rahmen.regler().windowTitle()));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"regler\">")));
 }

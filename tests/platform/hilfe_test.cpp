@@ -3,12 +3,15 @@
 // topics, the one reused window, and the links of every page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +22,8 @@
 #include <QtTest/QSignalSpy>
 
 #include <QtHelp/QHelpContentModel>
+#include <QtHelp/QHelpContentWidget>
+#include <QtHelp/QHelpIndexWidget>
 #include <QtHelp/QHelpEngine>
 #include <QtHelp/QHelpIndexModel>
 
@@ -28,6 +33,8 @@
 #include "platform/hilfe/hilfe.h"
 #include "platform/hilfe/hilfedateien.h"
 #include "platform/hilfe/hilfefenster.h"
+#include "platform/hilfe/volltextsuche.h"
+#include "platform/betreibertexte.h"
 
 using namespace signalwerk;
 
@@ -209,6 +216,30 @@ TEST_F(Fensterprobe, KontexthilfeZeigtDieUeberschriftOben) {
     Hilfefenster::vorhanden()->close();
 }
 
+// Keywords of the theory that opened their page at its top or at a
+// neighbour's section: the page area starts with their place, also when
+// the page comes again after another one (with its figures laid out anew).
+TEST_F(Fensterprobe, StichwortZeigtSeineStelleOben) {
+    const struct {
+        const char* stichwort;
+        const char* oben; // how the top line starts
+    } faelle[] = {
+        {"Carson-Regel", "Bandbreite: die Carson-Regel"},
+        {"Besselnullmethode", "Die Trägerlinie J0(η) verschwindet"}, // on the same page
+        {"Synchrondemodulation", "Synchrondemodulation"},
+        {"Besselnullmethode", "Die Trägerlinie J0(η) verschwindet"}, // the page loaded again
+    };
+    for (const auto& f : faelle) {
+        hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Schluesselwort, f.stichwort));
+        Hilfefenster* fenster = Hilfefenster::vorhanden();
+        ASSERT_NE(fenster, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(fenster->obersteZeile().startsWith(QString::fromUtf8(f.oben))) << f.stichwort << ": "
+                                                                                   << fenster->obersteZeile().toStdString();
+    }
+    Hilfefenster::vorhanden()->close();
+}
+
 // What a reader expects of a help window: zoom that reaches the text and
 // the pictures, printing of the page shown, Escape and Ctrl+W to close it.
 TEST_F(Fensterprobe, LesebefehleWirkenAufDieSeite) {
@@ -283,23 +314,102 @@ TEST_F(Fensterprobe, LesebefehleWirkenAufDieSeite) {
     }
 }
 
-// The finder: contents with every book, the index with the keywords.
-TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
-    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+namespace {
+
+QImage alsBild(const QVariant& v) {
+    return v.typeId() == QMetaType::QPixmap ? v.value<QPixmap>().toImage() : v.value<QImage>();
+}
+
+// The sizes of the images a PDF carries (Qt writes each image's dictionary
+// as plain text, only its pixels compressed).
+QList<QSize> pdfBilder(const QByteArray& pdf) {
+    static const QRegularExpression bild(
+        QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+    QList<QSize> groessen;
+    for (auto it = bild.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const auto m = it.next();
+        groessen << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return groessen;
+}
+
+} // namespace
+
+// A printed page shows its figures, not the stand-in of a picture that
+// could not be loaded: the copy that is printed has every figure of the
+// page with the figure's own pixels, and the PDF carries each of them as an
+// image of that size.
+TEST_F(Fensterprobe, GedruckteSeiteTraegtIhreAbbildungen) {
+    hilfe(nullptr, anfrage("Qor_theo.hlp", Hilfeeinstieg::Inhalt));
     Hilfefenster* fenster = Hilfefenster::vorhanden();
     ASSERT_NE(fenster, nullptr);
-    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+    fenster->folgeVerweis(QUrl(QStringLiteral("zsb.html")));
+    const QUrl seite = fenster->seite();
+    QList<QImage> figuren;
+    static const QRegularExpression bildquelle(QStringLiteral("<img src=\"([^\"]+)\""));
+    QStringList namen;
+    for (auto it = bildquelle.globalMatch(seitentext(seite)); it.hasNext();) {
+        namen << it.next().captured(1);
+        figuren << QImage::fromData(engine().fileData(seite.resolved(QUrl(namen.back()))));
+        ASSERT_FALSE(figuren.back().isNull()) << namen.back().toStdString();
+    }
+    ASSERT_GE(figuren.size(), 2);
+
+    const std::unique_ptr<QTextDocument> druck = fenster->druckfassung();
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        SCOPED_TRACE(namen[i].toStdString());
+        const QImage gedruckt = alsBild(druck->resource(QTextDocument::ImageResource, QUrl(namen[i])));
+        ASSERT_EQ(gedruckt.size(), figuren[i].size());
+        EXPECT_TRUE(gedruckt.convertToFormat(QImage::Format_ARGB32) == figuren[i].convertToFormat(QImage::Format_ARGB32));
+    }
+
+    QTemporaryDir ordner;
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("zsb.pdf")));
+    fenster->seiteDrucken(drucker, [](QDialog& d) { d.done(QDialog::Accepted); });
+    QFile pdf(drucker.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QList<QSize> imPdf = pdfBilder(pdf.readAll());
+    for (const QImage& figur : figuren) {
+        EXPECT_TRUE(imPdf.contains(figur.size())) << figur.width() << "x" << figur.height();
+    }
+    for (const QSize& groesse : imPdf) {
+        EXPECT_GT(groesse.width(), 16) << "ein Platzhalter statt einer Abbildung";
+    }
+    fenster->close();
+}
+
+// The finder: contents with every book, the index with the keywords.
+namespace {
+
+// The finder of the program's help, with contents and index made: both are
+// made in the background after the window has set up.
+void oeffneFinder(Hilfefenster*& fenster) {
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+    fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
     QHelpContentModel* inhalt = fenster->engine()->contentModel();
     QHelpIndexModel* index = fenster->engine()->indexModel();
-    // Both are made in the background after the window has set up.
     QSignalSpy inhaltFertig(inhalt, &QHelpContentModel::contentsCreated);
     QSignalSpy indexFertig(index, &QHelpIndexModel::indexCreated);
     if (inhalt->rowCount() == 0) {
-        EXPECT_TRUE(inhaltFertig.wait(5000));
+        ASSERT_TRUE(inhaltFertig.wait(5000));
     }
     if (index->rowCount() == 0) {
-        EXPECT_TRUE(indexFertig.wait(5000));
+        ASSERT_TRUE(indexFertig.wait(5000));
     }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
+    Hilfefenster* fenster = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oeffneFinder(fenster));
+    EXPECT_EQ(fenster->reiter(), Hilfefenster::INHALT);
+    QHelpContentModel* inhalt = fenster->engine()->contentModel();
+    QHelpIndexModel* index = fenster->engine()->indexModel();
     QStringList buecher;
     for (int i = 0; i < inhalt->rowCount(); ++i) {
         buecher << inhalt->contentItemAt(inhalt->index(i, 0))->title();
@@ -310,6 +420,142 @@ TEST_F(Fensterprobe, FinderZeigtInhaltUndIndex) {
     EXPECT_TRUE(index->stringList().contains(QStringLiteral("Modulationsindex")));
     EXPECT_TRUE(index->stringList().contains(QStringLiteral("Amplitudenmodulator")));
     fenster->close();
+}
+
+// The contents as a reader uses them: one click on a title opens its page,
+// and the panel shows every title whole, every level open.
+TEST_F(Fensterprobe, InhaltOeffnetMitEinemKlickUndZeigtGanzeTitel) {
+    Hilfefenster* fenster = nullptr;
+    ASSERT_NO_FATAL_FAILURE(oeffneFinder(fenster));
+    QHelpContentModel* modell = fenster->engine()->contentModel();
+    QHelpContentWidget* inhalt = fenster->engine()->contentWidget();
+
+    const QModelIndex buch = modell->index(1, 0);
+    const QModelIndex kapitel = modell->index(0, 0, buch);
+    inhalt->expand(buch);
+    ASSERT_TRUE(kapitel.isValid());
+    const QUrl ziel = modell->contentItemAt(kapitel)->url();
+    ASSERT_NE(fenster->seite(), ziel);
+    QTest::mouseClick(inhalt->viewport(), Qt::LeftButton, {}, inhalt->visualRect(kapitel).center());
+    EXPECT_EQ(fenster->seite(), ziel);
+
+    inhalt->expandAll();
+    QApplication::processEvents();
+    EXPECT_LE(static_cast<QAbstractItemView*>(inhalt)->sizeHintForColumn(0), inhalt->viewport()->width())
+        << "ein Titel des Inhalts ist abgeschnitten";
+    QHelpIndexWidget* stichwoerter = fenster->engine()->indexWidget();
+    EXPECT_LE(stichwoerter->sizeHintForColumn(0), stichwoerter->viewport()->width())
+        << "ein Stichwort ist abgeschnitten";
+    fenster->close();
+}
+
+// The full-text search finds the German compounds by their first part and
+// lists each page with its title and an excerpt as the window shows it: the
+// site texts filled in.
+TEST_F(Fensterprobe, VolltextsucheFindetWortanfaengeMitGefuelltenTexten) {
+    hilfe(nullptr, anfrage("Qor.hlp", Hilfeeinstieg::Finder));
+    Hilfefenster* fenster = Hilfefenster::vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    const QString labor = betreibertext(Betreiberfeld::Labor);
+    const struct {
+        const char* eingabe;
+        const char* seite; // a page that must be among the hits
+        QString titel;     // its title in the list
+        QString imAuszug;  // what its excerpt shows
+    } faelle[] = {
+        // only compounds there: "Besselfunktionen"
+        {"Bessel", "qthelp://de.signalwerk.qor/qor/messcursor.html", QStringLiteral("Messcursor"),
+         QStringLiteral("<b>Bessel</b>funktionen")},
+        {"carson-regel", "qthelp://de.signalwerk.theorie/theorie/winkel.html",
+         QStringLiteral("1.5 Winkelmodulation: FM und PM"), QStringLiteral("<b>Carson</b>-<b>Regel</b>")},
+        // the page of the laboratory: name, title and text are site texts
+        {"Laborversuchen", "qthelp://de.signalwerk.lehrsoftware/lehrsoftware/labor.html", labor,
+         QStringLiteral("<b>Laborversuchen</b> im ") + labor.toHtmlEscaped()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        QSignalSpy gezeigt(fenster, &Hilfefenster::suchergebnisseGezeigt);
+        fenster->sucheVolltext(QString::fromUtf8(f.eingabe));
+        ASSERT_TRUE(gezeigt.wait(10000));
+        EXPECT_EQ(fenster->reiter(), Hilfefenster::SUCHE);
+        // the index may still be built at the first search: it runs again
+        const QUrl seite(QString::fromUtf8(f.seite));
+        Suchtreffer* liste = fenster->suchtreffer();
+        if (!liste->seiten().contains(seite)) {
+            ASSERT_TRUE(gezeigt.wait(20000));
+        }
+        const qsizetype i = liste->seiten().indexOf(seite);
+        ASSERT_GE(i, 0) << liste->titel().join(u',').toStdString();
+        EXPECT_EQ(liste->titel()[i], f.titel);
+        EXPECT_TRUE(liste->auszuege()[i].contains(f.imAuszug)) << liste->auszuege()[i].toStdString();
+        for (const QString& text : liste->titel() + liste->auszuege()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("BETREIBER")) || text.contains(QStringLiteral("@SIGNALWERK")))
+                << text.toStdString();
+        }
+    }
+    // a click on a title opens its page
+    Suchtreffer* liste = fenster->suchtreffer();
+    ASSERT_FALSE(liste->seiten().isEmpty());
+    const QUrl erste = liste->seiten().front();
+    QTextCursor titel(liste->document());
+    while (titel.charFormat().anchorHref() != erste.toString() && !titel.atEnd()) {
+        titel.movePosition(QTextCursor::NextCharacter);
+    }
+    titel.movePosition(QTextCursor::NextCharacter);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->cursorRect(titel).center());
+    EXPECT_EQ(fenster->seite(), erste);
+
+    // no word, no search: a word is asked for, at once
+    QSignalSpy gezeigt(fenster, &Hilfefenster::suchergebnisseGezeigt);
+    fenster->sucheVolltext(QStringLiteral(" -- "));
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(fenster->suchtreffer()->seiten().isEmpty());
+    EXPECT_EQ(fenster->suchtreffer()->toPlainText(), QStringLiteral("Bitte geben Sie ein Suchwort ein."));
+    // nothing found is said so
+    fenster->sucheVolltext(QStringLiteral("Quadraturamplitudenmodulation"));
+    ASSERT_TRUE(gezeigt.wait(10000));
+    EXPECT_EQ(fenster->suchtreffer()->toPlainText(),
+              QStringLiteral("Zu \u201eQuadraturamplitudenmodulation\u201c wurde keine Seite gefunden."));
+    fenster->close();
+}
+
+// The excerpt of a hit: about one line around the first word found, cut
+// between words, the beginnings found in bold, the page's text escaped.
+TEST(Volltextsuche, AuszugUmDasErsteGefundeneWort) {
+    const QString lang = QStringLiteral("Anfang ") + QString(QStringLiteral("wort ")).repeated(30) +
+                         QStringLiteral("die Besselfunktionen J<n> und bessel ") + QString(QStringLiteral("rest ")).repeated(40);
+    const struct {
+        QString text;
+        QStringList woerter;
+        QString erwartet; // what the excerpt contains
+        bool vorneGekuerzt, hintenGekuerzt;
+    } faelle[] = {
+        {lang, {QStringLiteral("bessel")}, QStringLiteral("die <b>Bessel</b>funktionen J&lt;n&gt; und <b>bessel</b> rest"), true,
+         true},
+        // a part inside a word is no beginning of a word
+        {QStringLiteral("Nullstellen der Funktionen"), {QStringLiteral("stellen")}, QStringLiteral("Nullstellen der Funktionen"),
+         false, false},
+        // nothing found: the beginning of the page
+        {lang, {QStringLiteral("Carson")}, QStringLiteral("Anfang wort"), false, true},
+        // two words of a quotation, whatever the space between them
+        {QStringLiteral("die Carson\nRegel gilt"), {QStringLiteral("carson regel")},
+         QStringLiteral("die <b>Carson Regel</b> gilt"), false, false},
+    };
+    for (const auto& f : faelle) {
+        const QString a = auszug(f.text, f.woerter);
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_TRUE(a.contains(f.erwartet));
+        EXPECT_EQ(a.startsWith(QStringLiteral("\u2026 ")), f.vorneGekuerzt);
+        EXPECT_EQ(a.endsWith(QStringLiteral(" \u2026")), f.hintenGekuerzt);
+        const QStringList woerter = f.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString& w : QTextDocumentFragment::fromHtml(a).toPlainText().split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(w == QStringLiteral("\u2026") || woerter.contains(w)) << "zerschnitten: " << w.toStdString();
+        }
+    }
+    EXPECT_EQ(suchwoerter(QStringLiteral("Carson-Regel \"Phasen  fehler\" J0")),
+              (QStringList{QStringLiteral("Carson"), QStringLiteral("Regel"), QStringLiteral("Phasen fehler"),
+                           QStringLiteral("J0")}));
+    EXPECT_TRUE(volltextanfrage(QStringLiteral("  -- ")).isEmpty());
 }
 
 TEST_F(Fensterprobe, OhneSammlungMeldetDasFensterDieFehlendeHilfe) {
@@ -348,4 +594,82 @@ TEST(Hilfeverweise, AlleZieleExistieren) {
         }
     }
     EXPECT_GT(geprueft.size(), 50);
+}
+
+namespace {
+
+struct Ueberschrift {
+    qsizetype anfang, ende;
+    QString text;
+};
+
+QString klartext(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
+
+QList<Ueberschrift> ueberschriften(const QString& html) {
+    QList<Ueberschrift> liste;
+    static const QRegularExpression kopf(QStringLiteral("<h([23])[^>]*>(.*?)</h\\1>"));
+    for (auto it = kopf.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        liste.append({m.capturedStart(), m.capturedEnd(), klartext(m.captured(2))});
+    }
+    return liste;
+}
+
+// Where a page opens for an address: at its anchor, else at its top.
+qsizetype einstieg(const QString& html, const QUrl& ziel) {
+    if (!ziel.hasFragment()) {
+        return 0;
+    }
+    for (const char* art : {"name", "id"}) {
+        const qsizetype i = html.indexOf(QStringLiteral("%1=\"%2\"").arg(QLatin1String(art), ziel.fragment()));
+        if (i >= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// A keyword opens its page where the page treats it: at the section whose
+// heading names it, and in a section that mentions it whenever the page
+// does. Keywords with a qualifier in brackets ("Bandbreite (Gaußbandpass)")
+// name a field, whose anchor the link check covers.
+TEST(Hilfeverweise, StichwoerterOeffnenIhrenAbschnitt) {
+    int geprueft = 0;
+    for (const QString& stichwort : engine().filterEngine()->indices()) {
+        if (stichwort.contains(u'(')) {
+            continue;
+        }
+        for (const QHelpLink& l : engine().documentsForKeyword(stichwort)) {
+            SCOPED_TRACE((stichwort + QStringLiteral(" -> ") + l.url.toString()).toStdString());
+            const QString html = seitentext(l.url);
+            const qsizetype anfang = einstieg(html, l.url);
+            ASSERT_GE(anfang, 0) << "kein Anker";
+            const QList<Ueberschrift> koepfe = ueberschriften(html);
+            // what the reader sees first: from the anchor (or the heading it
+            // stands in) through the first heading at or after it, to the
+            // heading after that
+            const auto erster = std::find_if(koepfe.begin(), koepfe.end(),
+                                             [anfang](const Ueberschrift& k) { return k.ende > anfang; });
+            const qsizetype von = erster != koepfe.end() ? std::min(anfang, erster->anfang) : anfang;
+            const qsizetype ersterKopf = erster != koepfe.end() ? std::max(anfang, erster->anfang) : anfang;
+            const auto naechster = std::find_if(koepfe.begin(), koepfe.end(), [ersterKopf](const Ueberschrift& k) {
+                return k.anfang > ersterKopf;
+            });
+            const qsizetype bis = naechster != koepfe.end() ? naechster->anfang : html.size();
+            const auto benennt = std::find_if(koepfe.begin(), koepfe.end(), [&stichwort](const Ueberschrift& k) {
+                return k.text.contains(stichwort, Qt::CaseInsensitive);
+            });
+            if (benennt != koepfe.end()) {
+                EXPECT_TRUE(erster == benennt) << "öffnet nicht bei \"" << benennt->text.toStdString() << "\"";
+            }
+            if (klartext(html).contains(stichwort, Qt::CaseInsensitive)) {
+                EXPECT_TRUE(klartext(html.mid(von, bis - von)).contains(stichwort, Qt::CaseInsensitive))
+                    << "der Abschnitt nennt das Stichwort nicht";
+            }
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 100);
 }
