@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -14,6 +15,12 @@ namespace signalwerk {
 namespace {
 
 Dialogantworter* eingesetzterAntworter = nullptr;
+
+// Most of the screen: no box is wider.
+int hoechsteBreite(const QWidget& w) {
+    const QScreen* schirm = w.screen();
+    return schirm ? schirm->availableGeometry().width() * 9 / 10 - 100 : QWIDGETSIZE_MAX;
+}
 
 QMessageBox::Icon qtSymbol(Symbol s) {
     switch (s) {
@@ -61,14 +68,36 @@ void behalteZeilen(QMessageBox& box, const QString& text) {
     for (const QString& zeile : text.split(QLatin1Char('\n'))) {
         breite = std::max(breite, masse.horizontalAdvance(zeile));
     }
-    const QScreen* schirm = box.screen();
-    const int hoechstens = schirm ? schirm->availableGeometry().width() * 9 / 10 - 100 : breite;
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(breite + 8, hoechstens)));
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(breite + 8, hoechsteBreite(box))));
 }
+
+// Qt fixes a box's width, at show and again whenever its layout asks, to
+// at most the screen's width less 480 pixels: on a 1280-pixel screen
+// narrower than the label above, and the ends of the long lines were cut
+// off. The box is widened again after each such fixing to what its layout
+// needs.
+class Meldungsfenster : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* ereignis) override {
+        const bool ergebnis = QMessageBox::event(ereignis);
+        // Events come before the box has its layout, and after it is gone.
+        if (layout() == nullptr || !isVisible()) {
+            return ergebnis;
+        }
+        const int noetig = std::min(layout()->totalMinimumSize().width(), hoechsteBreite(*this));
+        if (noetig > width()) {
+            setFixedSize(noetig, height());
+        }
+        return ergebnis;
+    }
+};
 
 Antwort zeigeMeldung(QWidget* eltern, const Meldungsanfrage& a) {
     const Knopfpaar paar = qtKnoepfe(a.knoepfe);
-    QMessageBox box(qtSymbol(a.symbol), a.titel, a.text, paar.erster | paar.zweiter, eltern);
+    Meldungsfenster box(qtSymbol(a.symbol), a.titel, a.text, paar.erster | paar.zweiter, eltern);
     box.setTextFormat(Qt::PlainText);
     behalteZeilen(box, a.text);
     // The first button is the default, as in the old boxes.
