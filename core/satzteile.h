@@ -1,9 +1,10 @@
 // The records of a parameter set, listed once.
 //
 // Undo, copying a set and the settings file each handle a set record by
-// record; they all walk this one list, so a record added to Parametersatz
-// reaches all of them or the build stops: the list counts its records and
-// compares the count with the members of Parametersatz.
+// record. Undo and copying walk this one list, and the settings file's
+// tests walk it to find a record without slots, so a record added to
+// Parametersatz reaches all of them or the build stops: the list counts its
+// records and compares the count with the members of Parametersatz.
 #pragma once
 
 #include <cstddef>
@@ -101,6 +102,20 @@ constexpr std::size_t bytes() {
     }(std::make_index_sequence<ANZAHL<Liste>>{});
 }
 
+// No member named twice: of each pair of the same type, only a member
+// with itself compares equal.
+template <class... G>
+constexpr bool jedesEinmal(G... glieder) {
+    std::size_t gleiche = 0;
+    const auto zaehle = [&gleiche](auto x, auto y) {
+        if constexpr (std::is_same_v<decltype(x), decltype(y)>) {
+            gleiche += x == y ? 1 : 0;
+        }
+    };
+    (([&](auto x) { (zaehle(x, glieder), ...); })(glieder), ...);
+    return gleiche == sizeof...(G);
+}
+
 } // namespace satzteile_intern
 
 // The number of members of an aggregate such as Parametersatz.
@@ -113,7 +128,12 @@ inline constexpr std::size_t SATZTEILE =
 
 static_assert(SATZTEILE + satzteile_intern::ANZAHL<Nebenteile> == GLIEDERZAHL<Parametersatz>,
               "Parametersatz hat ein Glied, das core/satzteile.h nicht nennt: in Schalterteile, Parameterteile "
-              "oder Nebenteile eintragen (Rückgängig, Satzkopie und Einstellungsdatei folgen diesen Listen)");
+              "oder Nebenteile eintragen (Rückgängig und Satzkopie folgen diesen Listen, die Einstellungsdatei "
+              "braucht Slots für jedes Teil)");
+static_assert(std::apply([](auto... g) { return satzteile_intern::jedesEinmal(g...); },
+                         std::tuple_cat(Schalterteile::von<Parametersatz>(), Parameterteile::von<Parametersatz>(),
+                                        Nebenteile::von<Parametersatz>())),
+              "core/satzteile.h nennt ein Glied von Parametersatz zweimal");
 // Without gaps, so that a set's records compare and write back bit for bit.
 static_assert(satzteile_intern::bytes<Schalterteile>() + satzteile_intern::bytes<Parameterteile>() +
                       satzteile_intern::bytes<Nebenteile>() ==
