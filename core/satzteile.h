@@ -32,10 +32,10 @@ struct Schalterteile {
 struct Parameterteile {
     template <class S>
     static constexpr auto von() {
-        return std::tuple{&S::quellenart,     &S::koeffizienten,   &S::modulator,     &S::amModulator,
-                          &S::fmModulator,    &S::pmModulator,     &S::kanalart,      &S::bandbegrenzung,
-                          &S::gaussbandpass,  &S::phasenverzerrung, &S::demodulator,  &S::amDemodulator,
-                          &S::fmDemodulator,  &S::pmDemodulator};
+        return std::tuple{&S::quellenart,  &S::koeffizienten,                                        // source
+                          &S::modulator,   &S::amModulator,    &S::fmModulator,   &S::pmModulator,      // modulator
+                          &S::kanalart,    &S::bandbegrenzung, &S::gaussbandpass, &S::phasenverzerrung, // channel
+                          &S::demodulator, &S::amDemodulator,  &S::fmDemodulator, &S::pmDemodulator};   // demodulator
     }
 };
 
