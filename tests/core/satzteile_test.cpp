@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,15 +13,16 @@
 namespace signalwerk {
 namespace {
 
-// The 32-bit fields of every record `walk` visits in `satz`, in walk order.
-template <class Walk>
-std::vector<std::uint32_t*> felder(Parametersatz& satz, Walk walk) {
-    std::vector<std::uint32_t*> f;
-    walk(
+// The 32-bit fields of every record jedesTeil visits in `satz`, in walk
+// order. They are read and written as bit patterns through memcpy: a field
+// is an int or a float.
+std::vector<std::byte*> felder(Parametersatz& satz) {
+    std::vector<std::byte*> f;
+    jedesTeil(
         [&f](auto& teil) {
             static_assert(sizeof(teil) % sizeof(std::uint32_t) == 0);
-            auto* anfang = reinterpret_cast<std::uint32_t*>(&teil);
-            for (std::size_t i = 0; i < sizeof(teil) / sizeof(std::uint32_t); ++i) {
+            auto* anfang = reinterpret_cast<std::byte*>(&teil);
+            for (std::size_t i = 0; i < sizeof(teil); i += sizeof(std::uint32_t)) {
                 f.push_back(anfang + i);
             }
         },
@@ -28,13 +30,13 @@ std::vector<std::uint32_t*> felder(Parametersatz& satz, Walk walk) {
     return f;
 }
 
-const auto JEDES_TEIL = [](auto f, auto& s) { jedesTeil(f, s); };
-
-std::uint32_t wort(const std::uint32_t* feld) {
+std::uint32_t wort(const std::byte* feld) {
     std::uint32_t w = 0;
     std::memcpy(&w, feld, sizeof w);
     return w;
 }
+
+void setze(std::byte* feld, std::uint32_t w) { std::memcpy(feld, &w, sizeof w); }
 
 // The target takes over every field of every parameter record, each with
 // its own value so that a field taken from the wrong place shows; it keeps
@@ -46,8 +48,8 @@ TEST(Satzkopie, UebernimmtJedesParameterfeldAberNichtSchalterUndPuffer) {
         auto quelle = std::make_unique<Parametersatz>(startwerte(3 - zielnummer));
         auto ziel = std::make_unique<Parametersatz>(startwerte(zielnummer));
         std::uint32_t marke = 0x41000000U;
-        for (std::uint32_t* feld : felder(*quelle, JEDES_TEIL)) {
-            *feld = ++marke;
+        for (std::byte* feld : felder(*quelle)) {
+            setze(feld, ++marke);
         }
         for (std::int32_t* flag : aenderungsflags(*quelle)) {
             *flag = 0;
@@ -60,12 +62,13 @@ TEST(Satzkopie, UebernimmtJedesParameterfeldAberNichtSchalterUndPuffer) {
         uebernimmParameter(*ziel, *quelle);
 
         const auto flags = aenderungsflags(*ziel);
-        const auto zielfelder = felder(*ziel, JEDES_TEIL);
-        const auto quellfelder = felder(*quelle, JEDES_TEIL);
+        const auto zielfelder = felder(*ziel);
+        const auto quellfelder = felder(*quelle);
         for (std::size_t i = 0; i < zielfelder.size(); ++i) {
-            const bool flag = std::find(flags.begin(), flags.end(),
-                                        reinterpret_cast<std::int32_t*>(zielfelder[i])) != flags.end();
-            if (zielfelder[i] == reinterpret_cast<std::uint32_t*>(&ziel->aktiv)) {
+            const bool flag = std::any_of(flags.begin(), flags.end(), [&](const std::int32_t* f) {
+                return static_cast<const void*>(f) == zielfelder[i];
+            });
+            if (static_cast<const void*>(&ziel->aktiv) == zielfelder[i]) {
                 EXPECT_EQ(ziel->aktiv, 7) << "whether the set is on is not copied";
             } else if (flag) {
                 EXPECT_EQ(wort(zielfelder[i]), 1U) << "flag at field " << i;
