@@ -141,6 +141,9 @@ private:
 };
 
 // The file order: most records of set 1 and set 2 alternate, block by block.
+// Every record of a set that jedesTeil (core/satzteile.h) visits has its
+// slots here, all but the coefficients' change flag; the file's tests walk
+// the records and name a field that has none.
 // The references in Programmzustand are to the frame's records, so a const
 // state still yields writable slots; the writer only reads them.
 Slots slottabelle(const Programmzustand& z) {

@@ -4,6 +4,7 @@
 
 #include "animation/Komplexfenster.h"
 #include "core/quelle.h"
+#include "core/satzteile.h"
 #include "frame/MainFrm.h"
 #include "platform/dialogdienst.h"
 #include "resources/befehlsids.h"
@@ -87,27 +88,6 @@ void keineDemodulation(CMainFrame& r, Satz n, const Satzaktion&) {
 }
 
 // --- Copying a set and switching it on and off -------------------------------
-
-// Every parameter record of `quelle`, but neither whether the set is on nor
-// its computed buffers; with every flag raised, the next paint recomputes
-// them.
-void uebernimmParameter(Parametersatz& ziel, const Parametersatz& quelle) {
-    ziel.koeffizienten = quelle.koeffizienten;
-    ziel.quellenart = quelle.quellenart;
-    ziel.amModulator = quelle.amModulator;
-    ziel.modulator = quelle.modulator;
-    ziel.pmModulator = quelle.pmModulator;
-    ziel.fmModulator = quelle.fmModulator;
-    ziel.kanalart = quelle.kanalart;
-    ziel.bandbegrenzung = quelle.bandbegrenzung;
-    ziel.gaussbandpass = quelle.gaussbandpass;
-    ziel.phasenverzerrung.grenzfrequenz = quelle.phasenverzerrung.grenzfrequenz;
-    ziel.amDemodulator = quelle.amDemodulator;
-    ziel.demodulator = quelle.demodulator;
-    ziel.fmDemodulator = quelle.fmDemodulator;
-    ziel.pmDemodulator = quelle.pmDemodulator;
-    alleFlagsSetzen(ziel);
-}
 
 void kopieren(CMainFrame& r, Satz n, const Satzaktion&) {
     uebernimmParameter(satz(r, n), satz(r, andererSatz(n)));

@@ -8,32 +8,12 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/satzteile.h"
 #include "frame/MainFrm.h"
 
 namespace signalwerk {
 
 namespace {
-
-// Applies `f` to each group of matching parts of sets and pictures: the
-// one list that reading, writing and comparing share.
-template <class F, class... S>
-void jedesTeil(F f, S&... s) {
-    f(s.aktiv...);
-    f(s.quellenart...);
-    f(s.koeffizienten...);
-    f(s.modulator...);
-    f(s.amModulator...);
-    f(s.fmModulator...);
-    f(s.pmModulator...);
-    f(s.kanalart...);
-    f(s.bandbegrenzung...);
-    f(s.gaussbandpass...);
-    f(s.phasenverzerrung...);
-    f(s.demodulator...);
-    f(s.amDemodulator...);
-    f(s.fmDemodulator...);
-    f(s.pmDemodulator...);
-}
 
 // A change flag says nothing about the values.
 template <class T>

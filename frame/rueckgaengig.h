@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/optionen.h"
+#include "core/satzteile.h"
 #include "core/simulation.h"
 
 namespace signalwerk {
@@ -24,6 +25,7 @@ class CMainFrame;
 // about the values. Writing a set back raises all its flags, so that the
 // next paint recomputes it.
 struct Zustandsbild {
+    // The records jedesTeil visits, by their names in Parametersatz.
     struct Satzwerte {
         std::int32_t aktiv = 0;
         std::int32_t quellenart = 0;
@@ -39,6 +41,8 @@ struct Zustandsbild {
     std::array<Komplexoptionen, 2> komplex;
     Ortsverlaufsachsen ortsachsen;
 };
+static_assert(GLIEDERZAHL<Zustandsbild::Satzwerte> == SATZTEILE,
+              "Zustandsbild::Satzwerte hält genau die Teile, die jedesTeil besucht");
 
 Zustandsbild aufnahme(CMainFrame& rahmen);
 bool gleich(const Zustandsbild& a, const Zustandsbild& b);

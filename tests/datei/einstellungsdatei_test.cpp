@@ -1,5 +1,6 @@
 #include "datei/einstellungsdatei.h"
 
+#include "core/satzteile.h"
 #include "core/zahlen.h"
 
 #include <gtest/gtest.h>
@@ -55,29 +56,25 @@ struct Zustand {
     Parametersatz& satz(int n) { return (*saetze)[n - 1]; }
 };
 
-// The memory the file carries, record by record (not in file order). The
-// change flags of the coefficients and of the ideal channel stay outside.
+// The memory the file carries, record by record (not in file order): every
+// record of a set that jedesTeil visits, so that a record without slots
+// shows, but the coefficients' change flag; then the display options and
+// the windows. The ideal channel's change flag is no record of the walk.
 std::vector<std::span<std::byte>> dateibereiche(Zustand& z) {
     std::vector<std::span<std::byte>> b;
     auto dazu = [&b](auto& x) { b.push_back(std::as_writable_bytes(std::span(&x, 1))); };
     for (Parametersatz& s : *z.saetze) {
-        dazu(s.aktiv);
-        dazu(s.quellenart);
-        dazu(s.koeffizienten.amplitude);
-        dazu(s.koeffizienten.frequenz);
-        dazu(s.koeffizienten.phase);
-        dazu(s.modulator);
-        dazu(s.amModulator);
-        dazu(s.fmModulator);
-        dazu(s.pmModulator);
-        dazu(s.kanalart);
-        dazu(s.bandbegrenzung);
-        dazu(s.gaussbandpass);
-        dazu(s.phasenverzerrung);
-        dazu(s.demodulator);
-        dazu(s.amDemodulator);
-        dazu(s.fmDemodulator);
-        dazu(s.pmDemodulator);
+        jedesTeil(
+            [&dazu](auto& teil) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(teil)>, Koeffizientensatz>) {
+                    dazu(teil.amplitude);
+                    dazu(teil.frequenz);
+                    dazu(teil.phase);
+                } else {
+                    dazu(teil);
+                }
+            },
+            s);
     }
     dazu(z.ausgabe);
     dazu(z.komplex);
