@@ -56,12 +56,17 @@ const Abtastfall ABTASTFAELLE[] = {
     {"Bessel 20", BESSELRASTER, 20.0F, 4001, 29999, 7.5},
 };
 
+// The curve of a case: the value 0 over the raster's samples.
+std::vector<Kurvenpunkt> nullinie(const Abtastfall& f, const std::vector<float>& werte) {
+    const std::vector<float> null(werte.size(), 0.0F);
+    return kurvenzug(ausgabeoptionen(0, f.abszisseMax, 1, -1), f.raster, werte, null);
+}
+
 TEST(Kurvenskala, ErsteUndLetzteAbtastungUndSchritt) {
     for (const Abtastfall& f : ABTASTFAELLE) {
         SCOPED_TRACE(f.name);
         const std::vector<float> werte = abtastwerte(f.raster);
-        const std::vector<float> null(werte.size(), 0.0F);
-        const std::vector<Kurvenpunkt> zug = kurvenzug(ausgabeoptionen(0, f.abszisseMax, 1, -1), f.raster, werte, null);
+        const std::vector<Kurvenpunkt> zug = nullinie(f, werte);
         ASSERT_EQ(static_cast<int>(zug.size()), f.imBild);
         EXPECT_EQ(zug.front(), (Kurvenpunkt{0, 0}));
         EXPECT_EQ(zug.back(), (Kurvenpunkt{f.letztesX, 0}));
@@ -78,8 +83,7 @@ TEST(Kurvenskala, CursorStehtAufDenGezeichnetenPunkten) {
     for (const Abtastfall& f : ABTASTFAELLE) {
         SCOPED_TRACE(f.name);
         const std::vector<float> werte = abtastwerte(f.raster);
-        const std::vector<float> null(werte.size(), 0.0F);
-        const std::vector<Kurvenpunkt> zug = kurvenzug(ausgabeoptionen(0, f.abszisseMax, 1, -1), f.raster, werte, null);
+        const std::vector<Kurvenpunkt> zug = nullinie(f, werte);
         const Abtastachse achse{abtastabszisse(f.raster, f.abszisseMax), werte.data()};
         for (int i = 0; i < static_cast<int>(zug.size()); ++i) {
             Cursorgedaechtnis g;
