@@ -1,8 +1,5 @@
 #include "plots/Zeitsignal.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "plots/Achse1.h"
 #include "plots/Datenexport.h"
 
