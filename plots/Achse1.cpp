@@ -32,6 +32,20 @@ void abbildungMitte(Zeichenflaeche& f, QSize client, int ex, int ey) { bildeAb(f
 void abbildungOben(Zeichenflaeche& f, QSize client, int ex, int ey) { bildeAb(f, client, ex, ey, 0.50, 0.05, true); }
 void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey) { bildeAb(f, client, ex, ey, 0.15, 0.55, true); }
 
+// --- Curves -------------------------------------------------------------------------
+
+int zeichneKurvenzug(Zeichenflaeche& f, std::span<const Kurvenpunkt> zug, QColor farbe) {
+    if (zug.empty()) {
+        return 0;
+    }
+    std::vector<QPoint> punkte(zug.size());
+    std::transform(zug.begin(), zug.end(), punkte.begin(), [](Kurvenpunkt p) { return QPoint(p.x, p.y); });
+    const Stift vorher = f.waehleStift(Stift{farbe, 1, Linienart::Durchgezogen});
+    f.linienzug(punkte);
+    f.waehleStift(vorher);
+    return static_cast<int>(punkte.size());
+}
+
 // --- Drawing a layout ----------------------------------------------------------------
 
 namespace {

@@ -11,11 +11,13 @@
 #include <QColor>
 #include <QSize>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/zeichnen/zeichenflaeche.h"
 #include "core/optionen.h"
 #include "plots/layout/achsenlayout.h" // the layouts and the scales shared with the curves and cursors
+#include "plots/layout/kurvenskala.h"
 
 namespace signalwerk {
 
@@ -39,15 +41,23 @@ inline const std::array<QColor, 5> Besselfarben = {
 
 // --- Mapping: isotropic, window extent ex by ey, viewport (W/2, -H/2) -----
 
-// Origin at (0.10 W, 0.50 H): time windows 1 and 2, Bessel window (18000 x 10000).
+// Origin at (0.10 W, 0.50 H): time windows 1 and 2, Bessel window
+// (ZEIT_AUSDEHNUNG_X by ZEIT_AUSDEHNUNG_Y).
 void abbildungZeit(Zeichenflaeche& f, QSize client, int ex, int ey);
 // Origin at (0.50 W, 0.55 H), window origin left as it is: spectrum windows
-// (18000 x 11000), Re/Im panes of windows 5 and 6 (10000 x 10000).
+// (SPEKTRUM_AUSDEHNUNG_X by SPEKTRUM_AUSDEHNUNG_Y), Re/Im panes of windows 5 and 6 (10000 x 10000).
 void abbildungMitte(Zeichenflaeche& f, QSize client, int ex, int ey);
 // Origin at (0.50 W, 0.05 H): time-trace panes of the phasor window.
 void abbildungOben(Zeichenflaeche& f, QSize client, int ex, int ey);
 // Origin at (0.15 W, 0.55 H): trace panes of the locus window.
 void abbildungLinks(Zeichenflaeche& f, QSize client, int ex, int ey);
+
+// --- Curves -------------------------------------------------------------------
+
+// Draws a computed curve (plots/layout/kurvenskala.h) as one polyline, pen
+// width 1 in `farbe`; the pen selected before is back at the end. Returns
+// the number of points drawn; an empty curve draws nothing.
+int zeichneKurvenzug(Zeichenflaeche& f, std::span<const Kurvenpunkt> zug, QColor farbe);
 
 // --- Axes ---------------------------------------------------------------------
 

@@ -134,7 +134,7 @@ void berechneBesseltabelle(Besseltabelle& tabelle) {
                                                : static_cast<float>(jnAbwaerts(n, eta));
         }
         // The argument is kept in single precision and grows step by step.
-        eta = static_cast<float>(eta + 0.005);
+        eta = static_cast<float>(eta + BESSELSCHRITT);
     }
 }
 
@@ -153,29 +153,9 @@ Ausgabeoptionen besselfensterOptionen() {
     return o;
 }
 
-int besselpunkteImBild(float abszisseMax) { return punkteImBild(abszisseMax, 200.0F, BESSELPUNKTE); }
-
-int zeichneBesselkurve(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, BESSELPUNKTE> eta,
+int zeichneBesselkurve(Zeichenflaeche& f, const Ausgabeoptionen& o, std::span<const float, BESSELPUNKTE> eta,
                        std::span<const float, BESSELPUNKTE> J, QColor farbe) {
-    const double T = o.abszisseMax;
-    const double hw = (double(o.ordinateMax) - double(o.ordinateMin)) / 2;
-    if (!(T > 0) || !std::isfinite(T) || hw == 0 || !std::isfinite(hw)) {
-        return 0;
-    }
-    const double k = einheitenProAbszisse(T);
-    const double c = (double(o.ordinateMax) + double(o.ordinateMin)) / 2 / hw;
-    const int n = besselpunkteImBild(o.abszisseMax);
-    if (!std::isfinite(k) || !std::isfinite(c) || n == 0) {
-        return 0;
-    }
-    std::array<QPoint, BESSELPUNKTE> punkte;
-    for (int i = 0; i < n; ++i) {
-        punkte[i] = QPoint(logisch(k * eta[i]), logisch((J[i] / hw - c) * 8000.0));
-    }
-    const Stift vorher = f.waehleStift(Stift{farbe, 1, Linienart::Durchgezogen});
-    f.linienzug(std::span<const QPoint>(punkte.data(), n));
-    f.waehleStift(vorher);
-    return n;
+    return zeichneKurvenzug(f, kurvenzug(o, BESSELRASTER, eta, J), farbe);
 }
 
 // --- Besselanzeige ---------------------------------------------------------------
@@ -189,7 +169,7 @@ Besselanzeige::Besselanzeige(Rahmenzugriff& rahmen, QWidget* eltern)
 }
 
 void Besselanzeige::zeichnePlot(Zeichenflaeche& f) {
-    abbildungZeit(f, f.clientgroesse(), 18000, 10000);
+    abbildungZeit(f, f.clientgroesse(), ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
     const Achsenlayout achsen = achsenlayoutZeit(optionen_, EINHEIT_ETA);
     zeichneAchsen(f, achsen, Achsenteil::Striche);
     for (int k = 0; k < BESSELFUNKTIONEN; ++k) {

@@ -10,6 +10,7 @@
 #include "core/simulation.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "plots/layout/kurvenskala.h"
 
 namespace signalwerk {
 
@@ -21,9 +22,9 @@ float berechneBesselJ1(float x);
 // downward recurrence otherwise.
 float berechneBesselJn(int n, float x);
 
-// The table the window draws and the cursor reads: 4101 values of eta, 0 to
-// about 20.5 in steps of 0.005, and J0 to J4 at each.
-inline constexpr int BESSELPUNKTE = ZEITPUNKTE;
+// The table the window draws and the cursor reads: BESSELPUNKTE values of
+// eta, 0 to about 20.5 in steps of BESSELSCHRITT (kurvenskala.h), and J0 to
+// J4 at each.
 inline constexpr int BESSELFUNKTIONEN = 5;
 
 struct Besseltabelle {
@@ -40,14 +41,10 @@ QColor besselfarbe(int k);
 // cursor on.
 Ausgabeoptionen besselfensterOptionen();
 
-// How many points a curve over eta 0 .. abszisseMax draws: 1 + trunc(200 T),
-// held to 0 .. BESSELPUNKTE.
-int besselpunkteImBild(float abszisseMax);
-
 // Draws one function as a polyline in the logical coordinates of
-// abbildungZeit (eta = abszisseMax at x = 30000). Returns the number of
-// points drawn (0 when the record has no usable scale).
-int zeichneBesselkurve(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, BESSELPUNKTE> eta,
+// abbildungZeit (eta = abszisseMax at x = ZEITACHSE_ENDE). Returns the number
+// of points drawn (0 when the record has no usable scale).
+int zeichneBesselkurve(Zeichenflaeche& f, const Ausgabeoptionen& o, std::span<const float, BESSELPUNKTE> eta,
                        std::span<const float, BESSELPUNKTE> J, QColor farbe);
 
 // The drawing area of the Bessel window, with its own record and table.

@@ -42,7 +42,7 @@ void zeichneLage(const Cursoranfrage& a, const Cursorlage& lage) {
 // the readout for sample i.
 template <typename Anzeige>
 int abtastcursorZeichnen(const Cursoranfrage& a, Cursorgedaechtnis& g, const Abtastachse& achse, Anzeige zeige) {
-    abbildungZeit(a.flaeche, a.client, 18000, 10000);
+    abbildungZeit(a.flaeche, a.client, ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y);
     const Cursorlage lage = abtastcursor(g, schritt(a), achse);
     zeichneLage(a, lage);
     if (lage.anzeigen) {
@@ -54,7 +54,7 @@ int abtastcursorZeichnen(const Cursoranfrage& a, Cursorgedaechtnis& g, const Abt
 int linienCursorZeichnen(const Cursoranfrage& a, Cursorgedaechtnis& g, const Linienhaelften& linien, bool aktiv1,
                          bool aktiv2) {
     Zeichenflaeche& f = a.flaeche;
-    abbildungMitte(f, a.client, 18000, 11000);
+    abbildungMitte(f, a.client, SPEKTRUM_AUSDEHNUNG_X, SPEKTRUM_AUSDEHNUNG_Y);
     f.setzeFensterursprung(0, 0);
     const Cursorlage lage = linienCursor(g, schritt(a), a.optionen, linien);
     zeichneLage(a, lage);
@@ -122,30 +122,30 @@ int zeichneCursorlinie(Zeichenflaeche& f, int x, int xAlt, int cursorSichtbar) {
     f.waehleStift(Stift{CURSORGRAU, 20, Linienart::Durchgezogen});
     f.setzeRasteroperation(Rasteroperation::Xor);
     if (cursorSichtbar == 1) {
-        f.linie(QPoint(xAlt, 8100), QPoint(xAlt, -8100)); // inverting again removes the old line
+        f.linie(QPoint(xAlt, CURSORLINIE_ENDE), QPoint(xAlt, -CURSORLINIE_ENDE)); // inverting again removes the old line
     }
-    f.linie(QPoint(x, 8100), QPoint(x, -8100));
+    f.linie(QPoint(x, CURSORLINIE_ENDE), QPoint(x, -CURSORLINIE_ENDE));
     return 1;
 }
 
 void zeichneBezugslinie(Zeichenflaeche& f, int x) {
     Auswahlsicherung sicherung(f);
     f.waehleStift(Stift{BEZUGSGRAU, 0, Linienart::Gestrichelt});
-    f.linie(QPoint(x, 8100), QPoint(x, -8100));
+    f.linie(QPoint(x, CURSORLINIE_ENDE), QPoint(x, -CURSORLINIE_ENDE));
 }
 
 // --- Cursor routines ----------------------------------------------------------------
 
 int aktualisiereZeitCursor(const Cursoranfrage& a, const float* t, const float* wert1, const float* wert2,
                            bool aktiv1, bool aktiv2) {
-    const Abtastachse achse{a.optionen.abszisseMax, 5e-7, t, 1.0};
+    const Abtastachse achse{abtastabszisse(ZEITRASTER, a.optionen.abszisseMax), t};
     return abtastcursorZeichnen(a, a.gedaechtnisse.zeit, achse, [&](int i) {
-        zeigeZeitWerte(a.flaeche, t[i] * 1000.0, wert1[i], wert2[i], aktiv1, aktiv2);
+        zeigeZeitWerte(a.flaeche, t[i] * MS_PRO_SEKUNDE, wert1[i], wert2[i], aktiv1, aktiv2);
     });
 }
 
 int aktualisiereBesselCursor(const Cursoranfrage& a, const float* eta, const std::array<const float*, 5>& J) {
-    const Abtastachse achse{a.optionen.abszisseMax, 5e-6, eta, 0.001};
+    const Abtastachse achse{abtastabszisse(BESSELRASTER, a.optionen.abszisseMax), eta};
     return abtastcursorZeichnen(a, a.gedaechtnisse.bessel, achse, [&](int i) {
         zeigeBesselWerte(a.flaeche, eta[i], {J[0][i], J[1][i], J[2][i], J[3][i], J[4][i]});
     });

@@ -91,7 +91,7 @@ Datentabelle zeitsignalDaten(const Ausgabeoptionen& o, const Parametersaetze& sa
     const Abtastsignal& zeiten = saetze[0].signale.q;
     const int n = zeitpunkteImBild(o.abszisseMax);
     for (int i = 0; i < n; ++i) {
-        std::vector<float> zeile{static_cast<float>(static_cast<double>(zeiten.t[i]) * 1000.0)};
+        std::vector<float> zeile{static_cast<float>(static_cast<double>(zeiten.t[i]) * MS_PRO_SEKUNDE)};
         for (Satz satz : aktiv)
             zeile.push_back(gewaehltesZeitsignal(saetze[index(satz)].signale, o.signalwahl)->wert[i]);
         tabelle.zeilen.push_back(std::move(zeile));

@@ -309,15 +309,15 @@ std::optional<Cursorablesung> Spektrumanzeige::ablesungBei(int i) {
                           gezeigterSpektralwert(o.darstellungII, g.re2, g.im2)};
 }
 
-// Lines are 0.5 kHz apart; the frequency axis spans 32000 of 36000 units.
+// Lines are 0.5 kHz apart, over the pixels of the frequency axis.
 double Spektrumanzeige::indizesProPixel() {
     const Ausgabeoptionen& o = optionen();
-    const double breite = width() * 32000.0 / 36000.0;
+    const double breite = achsenpixel(width(), 2 * FREQUENZACHSE_ENDE, SPEKTRUM_AUSDEHNUNG_X);
     return breite > 0 ? 2.0 * (double(o.abszisseMax) - double(o.abszisseMin)) / breite : 0;
 }
 
 void Spektrumanzeige::zeichneBezug(Zeichenflaeche& f, const Cursorablesung& bezug) {
-    abbildungMitte(f, f.clientgroesse(), 18000, 11000);
+    abbildungMitte(f, f.clientgroesse(), SPEKTRUM_AUSDEHNUNG_X, SPEKTRUM_AUSDEHNUNG_Y);
     f.setzeFensterursprung(0, 0);
     zeichneBezugslinie(f, bezug.x);
 }

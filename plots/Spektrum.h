@@ -20,10 +20,6 @@ class QPushButton;
 
 namespace signalwerk {
 
-// Logical extent of the spectrum plots (abbildungMitte).
-inline constexpr int SPEKTRUM_AUSDEHNUNG_X = 18000;
-inline constexpr int SPEKTRUM_AUSDEHNUNG_Y = 11000;
-
 // Command ids of the two buttons, also their object names.
 inline constexpr int KNOPF_BESSEL = 20;
 inline constexpr int KNOPF_WERTE = 21;

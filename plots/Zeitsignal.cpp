@@ -1,8 +1,5 @@
 #include "plots/Zeitsignal.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "plots/Achse1.h"
 #include "plots/Datenexport.h"
 
@@ -30,54 +27,9 @@ const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwa
     }
 }
 
-int zeitpunkteImBild(float abszisseMax) { return punkteImBild(abszisseMax, 2000.0F, ZEITPUNKTE); }
-
-namespace {
-
-// The two scales of a time curve. Only a positive, finite duration and a
-// non-empty, finite ordinate range give a picture; anything else a settings
-// file may hold leaves the diagram without a curve.
-struct Zeitskala {
-    bool gueltig = false;
-    double k = 0;  // logical units per second: T ms at x = 30000
-    double hw = 0; // half the ordinate range
-    double c = 0;  // centre of the range, in half ranges
-
-    int x(float t) const { return logisch(k * t); }
-    int y(float w) const { return logisch((w / hw - c) * 8000.0); }
-};
-
-Zeitskala zeitskala(const Ausgabeoptionen& o) {
-    Zeitskala s;
-    const double T = o.abszisseMax;
-    const double hw = (double(o.ordinateMax) - double(o.ordinateMin)) * 0.5;
-    if (!(T > 0) || !std::isfinite(T) || hw == 0 || !std::isfinite(hw)) {
-        return s;
-    }
-    s.k = einheitenProSekunde(T);
-    s.hw = hw;
-    s.c = (double(o.ordinateMax) + double(o.ordinateMin)) * 0.5 / hw;
-    s.gueltig = std::isfinite(s.k) && std::isfinite(s.c);
-    return s;
-}
-
-} // namespace
-
-int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
+int zeichneZeitverlauf(Zeichenflaeche& f, const Ausgabeoptionen& o, std::span<const float, ZEITPUNKTE> t,
                        std::span<const float, ZEITPUNKTE> wert, Satz satz) {
-    const Zeitskala s = zeitskala(o);
-    const int n = zeitpunkteImBild(o.abszisseMax);
-    if (!s.gueltig || n == 0) {
-        return 0;
-    }
-    std::array<QPoint, ZEITPUNKTE> punkte;
-    for (int i = 0; i < n; ++i) {
-        punkte[i] = QPoint(s.x(t[i]), s.y(wert[i]));
-    }
-    const Stift vorher = f.waehleStift(Stift{qfarbe(satzfarbe(satz)), 1, Linienart::Durchgezogen});
-    f.linienzug(std::span<const QPoint>(punkte.data(), n));
-    f.waehleStift(vorher);
-    return n;
+    return zeichneKurvenzug(f, kurvenzug(o, ZEITRASTER, t, wert), qfarbe(satzfarbe(satz)));
 }
 
 Cursoranzeige zeitdifferenzenanzeige(Zeichenflaeche& f, const Ausgabeoptionen& o, const Differenzanzeige& d,
@@ -162,7 +114,7 @@ std::optional<Cursorablesung> Zeitsignalanzeige::ablesungBei(int i) {
     const int wahl = optionen().signalwahl;
     const Abtastsignal* signal1 = gewaehltesZeitsignal(saetze[0].signale, wahl);
     const Abtastsignal* signal2 = gewaehltesZeitsignal(saetze[1].signale, wahl);
-    const Zeitskala s = zeitskala(optionen());
+    const Kurvenskala s = kurvenskala(optionen(), ZEITRASTER);
     if (!signal1 || !signal2 || i < 0 || i >= ZEITPUNKTE || !s.gueltig) {
         return std::nullopt;
     }
@@ -170,12 +122,12 @@ std::optional<Cursorablesung> Zeitsignalanzeige::ablesungBei(int i) {
     if (x < 0 || x > ZEITACHSE_ENDE) {
         return std::nullopt;
     }
-    return Cursorablesung{i, x, signal1->t[i] * 1000.0, signal1->wert[i], signal2->wert[i]};
+    return Cursorablesung{i, x, signal1->t[i] * MS_PRO_SEKUNDE, signal1->wert[i], signal2->wert[i]};
 }
 
-// The shown samples over the plot's width (30000 of 36000 logical units).
+// The shown samples over the pixels of the time axis.
 double Zeitsignalanzeige::indizesProPixel() {
-    const double breite = width() * 30000.0 / 36000.0;
+    const double breite = achsenpixel(width(), ZEITACHSE_ENDE, ZEIT_AUSDEHNUNG_X);
     return breite > 0 ? zeitpunkteImBild(optionen().abszisseMax) / breite : 0;
 }
 

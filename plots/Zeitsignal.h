@@ -9,13 +9,9 @@
 #include "core/simulation.h"
 #include "plots/Kindfenster.h"
 #include "plots/Plotanzeige.h"
+#include "plots/layout/kurvenskala.h"
 
 namespace signalwerk {
-
-// Logical extent of the time plots: time 0 at x = 0 and abszisseMax at
-// x = 30000, ordinateMax at +8000 and ordinateMin at -8000.
-inline constexpr int ZEIT_AUSDEHNUNG_X = 18000;
-inline constexpr int ZEIT_AUSDEHNUNG_Y = 10000;
 
 // The title of time window 1 or 2 for the signal choice; empty for a choice
 // that names no signal (the title then stays as it is).
@@ -25,14 +21,12 @@ QString zeitsignaltitel(int fensternummer, int signalwahl);
 // choice that names no signal.
 const Abtastsignal* gewaehltesZeitsignal(const Signalsatz& signale, int signalwahl);
 
-// How many samples a time plot of `abszisseMax` ms draws: 1 + trunc(2000 T),
-// held to 0 .. ZEITPUNKTE whatever a settings file put into the record.
-int zeitpunkteImBild(float abszisseMax);
-
 // Draws one sampled signal as a polyline in the colour of parameter set
-// `satz`, in the logical coordinates of abbildungZeit. Returns the
-// number of points drawn (0 when the record has no usable scale).
-int zeichneZeitverlauf(Zeichenflaeche& f, Ausgabeoptionen o, std::span<const float, ZEITPUNKTE> t,
+// `satz`, in the logical coordinates of abbildungZeit (kurvenskala.h:
+// ZEIT_AUSDEHNUNG_X by ZEIT_AUSDEHNUNG_Y, the time raster's samples up to
+// abszisseMax ms). Returns the number of points drawn (0 when the record
+// has no usable scale).
+int zeichneZeitverlauf(Zeichenflaeche& f, const Ausgabeoptionen& o, std::span<const float, ZEITPUNKTE> t,
                        std::span<const float, ZEITPUNKTE> wert, Satz satz);
 
 // The readout of the differences to the reference cursor in a time window

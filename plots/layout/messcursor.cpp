@@ -11,11 +11,7 @@ namespace signalwerk {
 
 namespace {
 
-constexpr int LETZTE_ABTASTUNG = ZEITPUNKTE - 1; // 4100
 constexpr int LETZTE_LINIE = SPEKTRALLINIEN - 1; // 240
-
-// The frequency axis of the spectrum plots runs from -16000 to 16000.
-constexpr int FREQUENZACHSE_ENDE = 16000;
 
 // A sample or line index from a real number, truncated toward zero; beyond
 // the int range it saturates, NaN gives an index that is valid nowhere.
@@ -38,8 +34,8 @@ Cursorlage bleibt(Cursorgedaechtnis& g, int xAlt) {
 } // namespace
 
 Cursorlage abtastcursor(Cursorgedaechtnis& g, const Cursorschritt& s, const Abtastachse& achse) {
-    const double k = einheitenProSekunde(achse.abszisseMax);
-    const double schritt = k * achse.zeitProAbtastung; // units per sample
+    const double k = achse.abszisse.einheitenProWert;
+    const double schritt = achse.abszisse.schritt;
     if (!std::isfinite(k) || !std::isfinite(schritt) || schritt == 0 || k == 0) {
         // No usable time scale (a settings file with 0, NaN or infinity).
         return bleibt(g, s.xAlt);
@@ -63,9 +59,9 @@ Cursorlage abtastcursor(Cursorgedaechtnis& g, const Cursorschritt& s, const Abta
     if (neuerIndex) {
         g.index = index(x / schritt + 0.5); // the nearest sample
     }
-    const bool gueltig = g.index >= 0 && g.index <= LETZTE_ABTASTUNG;
+    const bool gueltig = g.index >= 0 && g.index < achse.abszisse.punkte;
     if (gueltig) {
-        g.x = logisch(k * achse.werte[g.index] * achse.faktor);
+        g.x = achse.abszisse.x(achse.werte[g.index]);
     }
     if (g.x >= 0 && g.x <= ZEITACHSE_ENDE) {
         return {g.x, true, gueltig};

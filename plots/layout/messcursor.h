@@ -13,6 +13,7 @@
 #include "core/simulation.h"
 #include "plots/layout/achsenlayout.h"
 #include "plots/layout/bezugscursor.h"
+#include "plots/layout/kurvenskala.h"
 
 namespace signalwerk {
 
@@ -50,6 +51,9 @@ struct Cursorschritt {
     int xAlt = 0;
 };
 
+// The cursor lines reach a little beyond the ordinate's ends.
+inline constexpr int CURSORLINIE_ENDE = ORDINATE_ENDE + 100;
+
 // Where the line goes. Unless `zeichnen`, nothing is drawn and x is xAlt;
 // `anzeigen`: the readout shows the values at the remembered index.
 struct Cursorlage {
@@ -60,16 +64,11 @@ struct Cursorlage {
     friend bool operator==(const Cursorlage&, const Cursorlage&) = default;
 };
 
-// The abscissa of a sampled plot: ZEITPUNKTE values `werte`, one every
-// `zeitProAbtastung` seconds of the time scale abszisseMax (ms), each placed
-// at einheitenProSekunde * wert * faktor. The time windows: 0.5 us per
-// sample, t in seconds, faktor 1; the Bessel window: 0.005 per sample of
-// eta, read through the same ms scale, hence 5e-6 and faktor 0.001.
+// The abscissa of a sampled plot as the cursor walks it: the buffer's
+// values (the sample times, or eta) under the record's scale.
 struct Abtastachse {
-    double abszisseMax = 0;
-    double zeitProAbtastung = 0;
-    const float* werte = nullptr;
-    double faktor = 1;
+    Abtastabszisse abszisse;
+    const float* werte = nullptr; // abszisse.punkte values
 };
 
 // The nearest sample to the pointer, or one sample left or right of xAlt.

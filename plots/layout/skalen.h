@@ -6,24 +6,43 @@
 
 namespace signalwerk {
 
-// The abscissa of the time and Bessel plots: 0 at x = 0, abszisseMax at
-// x = ZEITACHSE_ENDE.
-inline constexpr int ZEITACHSE_ENDE = 30000;
-// Logical units per unit of the abscissa (eta in the Bessel window).
-inline double einheitenProAbszisse(double abszisseMax) { return ZEITACHSE_ENDE / abszisseMax; }
-// Logical units per second of the time plots, whose abscissa is in ms.
-inline double einheitenProSekunde(double abszisseMaxMs) { return ZEITACHSE_ENDE / (abszisseMaxMs * 0.001); }
+// The logical window extents of the plot mappings (Achse1): the time and
+// Bessel plots, and the spectrum plots. Each extent goes onto half the
+// client area, so the client is twice the extent wide in logical units
+// where its width sets the isotropic scale.
+inline constexpr int ZEIT_AUSDEHNUNG_X = 18000;
+inline constexpr int ZEIT_AUSDEHNUNG_Y = 10000;
+inline constexpr int SPEKTRUM_AUSDEHNUNG_X = 18000;
+inline constexpr int SPEKTRUM_AUSDEHNUNG_Y = 11000;
 
-// The ordinate scale: ordinateMax at +8000, ordinateMin at -8000. Without
-// a usable range (equal ends, NaN, infinity) `gueltig` is false and nothing
-// may be drawn by that scale.
+// The abscissa of the time and Bessel plots: 0 at x = 0, abszisseMax at
+// x = ZEITACHSE_ENDE; right of it, up to the client's edge at 32400 (the
+// origin stands at a tenth of the width), the arrow and the unit.
+inline constexpr int ZEITACHSE_ENDE = 30000;
+// The frequency axis of the spectrum plots: -FREQUENZACHSE_ENDE to
+// +FREQUENZACHSE_ENDE about the client's centre.
+inline constexpr int FREQUENZACHSE_ENDE = 16000;
+// The ordinate of a single diagram: ordinateMax at +ORDINATE_ENDE,
+// ordinateMin at -ORDINATE_ENDE.
+inline constexpr int ORDINATE_ENDE = 8000;
+
+// The client pixels an axis `achsenlaenge` logical units long takes in a
+// client `clientbreite` pixels wide, under a mapping of extent
+// `ausdehnungX` whose width sets the scale.
+inline double achsenpixel(int clientbreite, int achsenlaenge, int ausdehnungX) {
+    return clientbreite * double(achsenlaenge) / (2.0 * ausdehnungX);
+}
+
+// The ordinate scale: ordinateMax at +ORDINATE_ENDE, ordinateMin at
+// -ORDINATE_ENDE. Without a usable range (equal ends, NaN, infinity)
+// `gueltig` is false and nothing may be drawn by that scale.
 struct Ordinatenskala {
     bool gueltig = false;
     double halbeSpanne = 0; // hw = (max - min) / 2
     double mitte = 0;       // (max + min) / 2
     double null = 0;        // y0, the position of the value 0
     // position of the value v in a band of +-band units around zentrum
-    double position(double v, double band = 8000, double zentrum = 0) const {
+    double position(double v, double band = ORDINATE_ENDE, double zentrum = 0) const {
         return zentrum + (v - mitte) / halbeSpanne * band;
     }
 };

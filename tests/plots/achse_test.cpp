@@ -164,6 +164,31 @@ TEST(AchseAbbildung, UrsprungAusdehnungUndFensterursprung) {
     }
 }
 
+// The pixels the reference cursor's catch radius counts an axis as are the
+// pixels the mapping gives it, wherever the client's width sets the scale.
+TEST(AchseAbbildung, AchsenpixelWieAbgebildet) {
+    struct Fall {
+        const char* name;
+        void (*abbildung)(Zeichenflaeche&, QSize, int, int);
+        int ex, ey;
+        int von, bis; // the axis in logical x
+    };
+    const Fall faelle[] = {
+        {"Zeit", abbildungZeit, ZEIT_AUSDEHNUNG_X, ZEIT_AUSDEHNUNG_Y, 0, ZEITACHSE_ENDE},
+        {"Spektrum", abbildungMitte, SPEKTRUM_AUSDEHNUNG_X, SPEKTRUM_AUSDEHNUNG_Y, -FREQUENZACHSE_ENDE,
+         FREQUENZACHSE_ENDE},
+    };
+    for (const Fall& fall : faelle) {
+        for (QSize client : {QSize(1800, 1100), QSize(1200, 1000), QSize(600, 900)}) {
+            SCOPED_TRACE(std::string(fall.name) + " " + std::to_string(client.width()));
+            Zeichenflaeche f(client);
+            fall.abbildung(f, client, fall.ex, fall.ey);
+            const int pixel = f.zuGeraet(QPoint(fall.bis, 0)).x() - f.zuGeraet(QPoint(fall.von, 0)).x();
+            EXPECT_NEAR(achsenpixel(client.width(), fall.bis - fall.von, fall.ex), pixel, 1);
+        }
+    }
+}
+
 TEST(AchseAbbildung, LeereClientflaecheBleibtEndlich) {
     for (QSize c : {QSize(0, 0), QSize(1, 1), QSize(0, 500), QSize(700, 1)}) {
         Zeichenflaeche f(c);

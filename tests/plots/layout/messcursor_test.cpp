@@ -78,7 +78,8 @@ TEST(Messcursor, AbtastungenUnterZeigerUndTasten) {
         Cursorgedaechtnis g;
         g.index = f.startindex;
         g.x = f.startx;
-        const Abtastachse achse = f.bessel ? Abtastachse{f.T, 5e-6, eta.data(), 0.001} : Abtastachse{f.T, 5e-7, t.data(), 1};
+        const Abtastachse achse = f.bessel ? Abtastachse{abtastabszisse(BESSELRASTER, f.T), eta.data()}
+                                           : Abtastachse{abtastabszisse(ZEITRASTER, f.T), t.data()};
         const Cursorlage lage = abtastcursor(g, f.s, achse);
         EXPECT_EQ(g.index, f.index);
         // The line snaps to within a unit of the sample's exact place.
