@@ -2,11 +2,14 @@
 
 #include <fftw3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string_view>
 
+#include "core/prozessor.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
@@ -45,13 +48,59 @@ constexpr const char* WEISHEIT = R"((fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c
   (fftw_dft_vrank_geq1_register 0 #x1040 #x1040 #x0 #x5df24375 #x402d0138 #xbef6769c #x7602abbf)
 ))";
 
-// Before the first plan, under the planner's lock.
-void weisheitEinlesen() {
-    static bool eingelesen = false;
-    if (!eingelesen) {
-        fftw_import_wisdom_from_string(WEISHEIT);
-        eingelesen = true;
+// Whether FFTW took the kept plan, read once, under the planner's lock.
+bool weisheitEinlesen() {
+    static const bool angenommen = fftw_import_wisdom_from_string(WEISHEIT) != 0;
+    return angenommen;
+}
+
+// FFTW's version as the wisdom names it ("fftw-3.3.10"), and the vector
+// units its build uses, named after it in fftw_version ("fftw-3.3.10-sse2-avx").
+std::string_view fftwVersion(std::string_view kennung) {
+    const std::size_t nachNummer = kennung.find('-', kennung.find('-') + 1);
+    return kennung.substr(0, nachNummer);
+}
+
+std::string_view versionDerWeisheit() {
+    const std::string_view w(WEISHEIT);
+    return w.substr(1, w.find(' ') - 1);
+}
+
+// Whether the processor runs the vector unit `einheit` that FFTW registers
+// its codelets for; FFTW's wisdom carries a fingerprint of the codelets it
+// registered, so a processor without one of them does not take it. A unit
+// not known here is not held against the processor; off x86-64 the kept
+// plan's AVX codelets cannot run at all.
+bool prozessorHat(std::string_view einheit) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (einheit == "sse2") {
+        return __builtin_cpu_supports("sse2");
     }
+    if (einheit == "avx") {
+        return __builtin_cpu_supports("avx");
+    }
+    if (einheit == "avx2" || einheit == "avx2_128") {
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }
+    if (einheit == "avx512") {
+        return __builtin_cpu_supports("avx512f");
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool prozessorHatAlleEinheiten(std::string_view kennung) {
+    std::string_view rest = kennung.substr(std::min(kennung.size(), fftwVersion(kennung).size() + 1));
+    while (!rest.empty()) {
+        const std::size_t ende = std::min(rest.find('-'), rest.size());
+        if (!prozessorHat(rest.substr(0, ende))) {
+            return false;
+        }
+        rest.remove_prefix(std::min(rest.size(), ende + 1));
+    }
+    return true;
 }
 
 // Scratch arrays from fftw_malloc, only for making the plans.
@@ -92,7 +141,9 @@ fftw_plan plan(std::atomic<fftw_plan>& platz, Machen machen) {
         const std::lock_guard<std::mutex> sperre(planerSperre());
         p = platz.load(std::memory_order_relaxed);
         if (p == nullptr) {
-            weisheitEinlesen();
+            if (schnellpfade()) {
+                weisheitEinlesen(); // where FFTW refuses it, the planner guesses as before
+            }
             p = machen();
             platz.store(p, std::memory_order_release);
         }
@@ -152,6 +203,31 @@ void Transformation::rueckwaertsReell(const Komplex* halb, double* aus) const {
         return fftw_plan_dft_c2r_1d(punkte_, f.a, reinterpret_cast<double*>(f.b), planflags(ausr) | FFTW_PRESERVE_INPUT);
     });
     fftw_execute_dft_c2r(p, alsFftw(halb), aus);
+}
+
+Weisheitsbefund pruefeWeisheit() {
+    bool angenommen = false;
+    {
+        const std::lock_guard<std::mutex> sperre(planerSperre());
+        if (schnellpfade()) {
+            angenommen = weisheitEinlesen();
+        } else {
+            // Asked only: the plans of this run stay the guessed ones.
+            angenommen = fftw_import_wisdom_from_string(WEISHEIT) != 0;
+            fftw_forget_wisdom();
+        }
+    }
+    const std::string_view kennung(fftw_version);
+    if (angenommen) {
+        return {Weisheitsbefund::Angenommen, kennung, versionDerWeisheit()};
+    }
+    if (fftwVersion(kennung) != versionDerWeisheit()) {
+        return {Weisheitsbefund::AndereFftwVersion, kennung, versionDerWeisheit()};
+    }
+    if (!prozessorHatAlleEinheiten(kennung)) {
+        return {Weisheitsbefund::ProzessorOhneEinheiten, kennung, versionDerWeisheit()};
+    }
+    return {Weisheitsbefund::Abgelehnt, kennung, versionDerWeisheit()};
 }
 
 const Transformation& transformation(int punkte) {
