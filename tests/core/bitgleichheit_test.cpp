@@ -11,8 +11,8 @@
 // normal build on a processor without AVX2 and FMA. FFTW guesses its plans
 // from the vector units of the processor, so the baseline table holds where
 // the processor has every unit this FFTW is built for (here SSE2 and AVX);
-// elsewhere the test is skipped, and so it is in the sanitizer build, whose
-// instrumented code comes out a last bit apart in places (F10).
+// elsewhere the test is skipped, and so it is in the sanitizer builds, whose
+// instrumented code comes out a last bit apart in places (F7, F9, F10).
 //
 // SIGNALWERK_BITS_SCHREIBEN=1 prints the rows of this build instead of
 // checking them (for a change that alters numbers on purpose; the baseline
