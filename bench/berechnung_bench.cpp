@@ -133,9 +133,12 @@ void BM_KosinusFeld(benchmark::State& state) {
     }
 }
 
-// Three tones off the transform's bins: the phasors turn sample by sample.
+// Tones off the transform's bins: the phasors turn sample by sample, side by side.
 void BM_GedrehteZeiger(benchmark::State& state) {
-    const Schwingung toene[] = {{1.0, 2.0e4, 0.3}, {0.5, 3.3e4, 1.1}, {0.25, 7.7e4, -0.4}};
+    std::vector<Schwingung> toene;
+    for (int n = 1; n <= state.range(0); ++n) {
+        toene.push_back({1.0 / n, 2.0e4 + 1.1e4 * n, 0.3 * n});
+    }
     const Zeitraster& raster = abtastraster();
     std::vector<double> ergebnis(static_cast<std::size_t>(raster.punkte));
     for (auto _ : state) {
@@ -163,5 +166,5 @@ void BM_Rastertoene(benchmark::State& state) {
 
 BENCHMARK(BM_PlanDerSynthese)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KosinusFeld)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GedrehteZeiger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GedrehteZeiger)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rastertoene)->Unit(benchmark::kMicrosecond);
