@@ -80,8 +80,8 @@ TEST(Bitgleichheit, VersucheUndKettenszenarienWieAbgelegt) {
     GTEST_SKIP() << "Tabelle gilt für den Bau ohne Sanitizer";
 #elif defined(__x86_64__)
     if (!schnellpfade() && pruefeWeisheit().art == Weisheitsbefund::ProzessorOhneEinheiten) {
-        GTEST_SKIP() << "FFTW rät seine Pläne auf diesem Prozessor aus anderen Vektoreinheiten als "
-                     << pruefeWeisheit().fftw;
+        GTEST_SKIP() << "Dieser Prozessor hat nicht alle Vektoreinheiten von " << pruefeWeisheit().fftw
+                     << ": FFTW rät hier andere Pläne als die der Tabelle der Grundpfade";
     }
 #else
     GTEST_SKIP() << "Tabellen gelten für x86-64";
