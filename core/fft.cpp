@@ -40,7 +40,8 @@ constexpr unsigned PLANUNG = FFTW_ESTIMATE;
 // every run instead of its own guess. It runs in two thirds of the time and
 // is no less accurate (against a long-double sum over sparse spectra of up
 // to 250 lines: largest error 1.25e-14 instead of 1.80e-14). Where this
-// build of FFTW or the processor cannot use it, the planner guesses as before.
+// build of FFTW or the processor cannot use it, the planner guesses as before;
+// a run without the AVX2 lanes does not offer it (core/prozessor.h).
 constexpr const char* WEISHEIT = R"((fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c4c #x4f974889 #xcd46f97e
   (fftw_codelet_n2bv_20_avx 0 #x1040 #x1040 #x0 #xdd959c45 #x681c53df #x48515296 #x9fc3cd39)
   (fftw_codelet_t2bv_10_avx 0 #x1040 #x1040 #x0 #xc168ea89 #x65137cf3 #x4e6c105f #x25efc7d3)
@@ -54,8 +55,8 @@ bool weisheitEinlesen() {
     return angenommen;
 }
 
-// FFTW's version as the wisdom names it ("fftw-3.3.10"), and the vector
-// units its build uses, named after it in fftw_version ("fftw-3.3.10-sse2-avx").
+// FFTW names itself with the vector units of its build after the version
+// ("fftw-3.3.10-sse2-avx"); the wisdom names the version alone ("fftw-3.3.10").
 std::string_view fftwVersion(std::string_view kennung) {
     const std::size_t nachNummer = kennung.find('-', kennung.find('-') + 1);
     return kennung.substr(0, nachNummer);
