@@ -136,8 +136,8 @@ bool zweiKerne() {
 void berechneAlles(Parametersaetze& saetze) {
     // The sets share nothing, so with two cores and work in both, set 2 is
     // computed on the helper thread beside set 1; every number comes out as
-    // in the sequential order.
-    if (zweiKerne() && hatArbeit(saetze[0]) && hatArbeit(saetze[1])) {
+    // in the sequential order. The baseline build keeps to one thread.
+    if (!BASISPFADE && zweiKerne() && hatArbeit(saetze[0]) && hatArbeit(saetze[1])) {
         auto satz2 = [&saetze] { berechneSatz(saetze[1]); };
         auto satz1 = [&saetze] { berechneSatz(saetze[0]); };
         hilfsfaden().nebeneinander(satz2, satz1);

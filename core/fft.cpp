@@ -2,11 +2,14 @@
 
 #include <fftw3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string_view>
 
+#include "core/prozessor.h"
 #include "core/zahlen.h"
 
 namespace signalwerk {
@@ -37,7 +40,8 @@ constexpr unsigned PLANUNG = FFTW_ESTIMATE;
 // every run instead of its own guess. It runs in two thirds of the time and
 // is no less accurate (against a long-double sum over sparse spectra of up
 // to 250 lines: largest error 1.25e-14 instead of 1.80e-14). Where this
-// build of FFTW or the processor cannot use it, the planner guesses as before.
+// build of FFTW or the processor cannot use it, the planner guesses as before;
+// a run without the AVX2 lanes does not offer it (core/prozessor.h).
 constexpr const char* WEISHEIT = R"((fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c4c #x4f974889 #xcd46f97e
   (fftw_codelet_n2bv_20_avx 0 #x1040 #x1040 #x0 #xdd959c45 #x681c53df #x48515296 #x9fc3cd39)
   (fftw_codelet_t2bv_10_avx 0 #x1040 #x1040 #x0 #xc168ea89 #x65137cf3 #x4e6c105f #x25efc7d3)
@@ -45,13 +49,59 @@ constexpr const char* WEISHEIT = R"((fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c
   (fftw_dft_vrank_geq1_register 0 #x1040 #x1040 #x0 #x5df24375 #x402d0138 #xbef6769c #x7602abbf)
 ))";
 
-// Before the first plan, under the planner's lock.
-void weisheitEinlesen() {
-    static bool eingelesen = false;
-    if (!eingelesen) {
-        fftw_import_wisdom_from_string(WEISHEIT);
-        eingelesen = true;
+// Whether FFTW took the kept plan, read once, under the planner's lock.
+bool weisheitEinlesen() {
+    static const bool angenommen = fftw_import_wisdom_from_string(WEISHEIT) != 0;
+    return angenommen;
+}
+
+// FFTW names itself with the vector units of its build after the version
+// ("fftw-3.3.10-sse2-avx"); the wisdom names the version alone ("fftw-3.3.10").
+std::string_view fftwVersion(std::string_view kennung) {
+    const std::size_t nachNummer = kennung.find('-', kennung.find('-') + 1);
+    return kennung.substr(0, nachNummer);
+}
+
+std::string_view versionDerWeisheit() {
+    const std::string_view w(WEISHEIT);
+    return w.substr(1, w.find(' ') - 1);
+}
+
+// Whether the processor runs the vector unit `einheit` that FFTW registers
+// its codelets for; FFTW's wisdom carries a fingerprint of the codelets it
+// registered, so a processor without one of them does not take it. A unit
+// not known here is not held against the processor; off x86-64 the kept
+// plan's AVX codelets cannot run at all.
+bool prozessorHat(std::string_view einheit) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (einheit == "sse2") {
+        return __builtin_cpu_supports("sse2");
     }
+    if (einheit == "avx") {
+        return __builtin_cpu_supports("avx");
+    }
+    if (einheit == "avx2" || einheit == "avx2_128") {
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }
+    if (einheit == "avx512") {
+        return __builtin_cpu_supports("avx512f");
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool prozessorHatAlleEinheiten(std::string_view kennung) {
+    std::string_view rest = kennung.substr(std::min(kennung.size(), fftwVersion(kennung).size() + 1));
+    while (!rest.empty()) {
+        const std::size_t ende = std::min(rest.find('-'), rest.size());
+        if (!prozessorHat(rest.substr(0, ende))) {
+            return false;
+        }
+        rest.remove_prefix(std::min(rest.size(), ende + 1));
+    }
+    return true;
 }
 
 // Scratch arrays from fftw_malloc, only for making the plans.
@@ -92,7 +142,9 @@ fftw_plan plan(std::atomic<fftw_plan>& platz, Machen machen) {
         const std::lock_guard<std::mutex> sperre(planerSperre());
         p = platz.load(std::memory_order_relaxed);
         if (p == nullptr) {
-            weisheitEinlesen();
+            if (schnellpfade()) {
+                weisheitEinlesen(); // where FFTW refuses it, the planner guesses as before
+            }
             p = machen();
             platz.store(p, std::memory_order_release);
         }
@@ -152,6 +204,31 @@ void Transformation::rueckwaertsReell(const Komplex* halb, double* aus) const {
         return fftw_plan_dft_c2r_1d(punkte_, f.a, reinterpret_cast<double*>(f.b), planflags(ausr) | FFTW_PRESERVE_INPUT);
     });
     fftw_execute_dft_c2r(p, alsFftw(halb), aus);
+}
+
+Weisheitsbefund pruefeWeisheit() {
+    bool angenommen = false;
+    {
+        const std::lock_guard<std::mutex> sperre(planerSperre());
+        if (schnellpfade()) {
+            angenommen = weisheitEinlesen();
+        } else {
+            // Asked only: the plans of this run stay the guessed ones.
+            angenommen = fftw_import_wisdom_from_string(WEISHEIT) != 0;
+            fftw_forget_wisdom();
+        }
+    }
+    const std::string_view kennung(fftw_version);
+    if (angenommen) {
+        return {Weisheitsbefund::Angenommen, kennung, versionDerWeisheit()};
+    }
+    if (fftwVersion(kennung) != versionDerWeisheit()) {
+        return {Weisheitsbefund::AndereFftwVersion, kennung, versionDerWeisheit()};
+    }
+    if (!prozessorHatAlleEinheiten(kennung)) {
+        return {Weisheitsbefund::ProzessorOhneEinheiten, kennung, versionDerWeisheit()};
+    }
+    return {Weisheitsbefund::Abgelehnt, kennung, versionDerWeisheit()};
 }
 
 const Transformation& transformation(int punkte) {

@@ -10,6 +10,7 @@
 #include <complex>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "core/simulation.h"
 
@@ -49,6 +50,23 @@ private:
 
 // The shared transform of a length, made at its first use (thread-safe).
 const Transformation& transformation(int punkte);
+
+// Whether this build's FFTW takes the plan of the synthesis's transform that
+// is kept as FFTW's wisdom, and if not, the likely reason. Where it does not,
+// the planner guesses as before: the program computes the same transform
+// and says nothing.
+struct Weisheitsbefund {
+    enum Art {
+        Angenommen,
+        AndereFftwVersion,      // written by another FFTW than this build's
+        ProzessorOhneEinheiten, // this processor lacks a vector unit FFTW's build uses
+        Abgelehnt,              // same version, a processor with every unit: FFTW's build differs
+    };
+    Art art;
+    std::string_view fftw;     // this build's FFTW ("fftw-3.3.10-sse2-avx")
+    std::string_view weisheit; // the FFTW the plan was found with ("fftw-3.3.10")
+};
+Weisheitsbefund pruefeWeisheit();
 
 // X[k] = sum over n of x[n] * e^(-j*2*pi*k*n/512), in place, unscaled.
 void fft(Komplex* x);

@@ -132,3 +132,26 @@ TEST(Fft, FloatSchnittstelleLiefertUnskalierteVorwaertstransformation) {
         EXPECT_NEAR(im[k], 0.0, 1e-4) << k;
     }
 }
+
+// The synthesis's plan is kept as FFTW's wisdom. After an upgrade of FFTW
+// the planner would silently refuse it and guess again, and the transforms
+// would lose their speed and their numbers move: this shows it. A
+// processor that lacks one of the vector units FFTW is built for cannot
+// take the plan at all; there the program guesses (and computes the same
+// transform, see above) and this test says why it does not apply.
+TEST(Transformation, AbgelegterPlanWirdVonDiesemFftwAngenommen) {
+    const Weisheitsbefund befund = pruefeWeisheit();
+    switch (befund.art) {
+    case Weisheitsbefund::Angenommen:
+        break;
+    case Weisheitsbefund::ProzessorOhneEinheiten:
+        GTEST_SKIP() << "Dieser Prozessor hat nicht alle Vektoreinheiten von " << befund.fftw
+                     << ", FFTW nimmt den abgelegten Plan hier nicht an";
+    case Weisheitsbefund::AndereFftwVersion:
+        FAIL() << "Der abgelegte Plan stammt von " << befund.weisheit << ", gebaut ist mit " << befund.fftw
+               << ": bench/fft_weisheit findet ihn neu";
+    case Weisheitsbefund::Abgelehnt:
+        FAIL() << "FFTW " << befund.fftw << " lehnt den abgelegten Plan ab, obwohl die Version passt "
+               << "und der Prozessor alle Vektoreinheiten hat: anders gebaut? bench/fft_weisheit findet ihn neu";
+    }
+}
