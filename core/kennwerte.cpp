@@ -9,9 +9,30 @@ namespace signalwerk {
 
 namespace {
 
-const char* const NICHT_SINNVOLL = "Die Berechnung des Leistungs- oder \n Klirrfaktors ist hier nicht sinnvoll \n";
-const char* const NUR_EINE_SCHWINGUNG = "Die Berechnung des Klirrfaktors\nist nur sinnvoll wenn das Eingangssignal\n"
-                                        "aus nur einer harmonischen Schwingung besteht!\n";
+// The context of every text here; lupdate needs it spelt out in each marker.
+constexpr const char* KONTEXT = "Kennwerte";
+
+constexpr Quelltext NICHT_SINNVOLL{
+    KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Die Berechnung des Leistungs- oder \n Klirrfaktors ist hier nicht sinnvoll \n")};
+constexpr Quelltext NUR_EINE_SCHWINGUNG{
+    KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Die Berechnung des Klirrfaktors\nist nur sinnvoll wenn das Eingangssignal\n"
+                                            "aus nur einer harmonischen Schwingung besteht!\n")};
+constexpr Quelltext QUELLENSIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Quellensignal")};
+constexpr Quelltext SENDESIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Sendesignal")};
+constexpr Quelltext EMPFANGSSIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Empfangssignal")};
+constexpr Quelltext SINKENSIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Sinkensignal")};
+constexpr Quelltext DIFFERENZSIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Differenzsignal")};
+constexpr Quelltext KLIRRFAKTOREN_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Klirrfaktoren")};
+// %1 set, %2 the spectrum's letter, %3 the factor.
+constexpr Quelltext LEISTUNGSBLOCK{
+    KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Parametersatz %1:\nLeistungsfaktor f\xC3\xBCr %2(f):\t%3 \n")};
+constexpr Quelltext KLIRRKOPF{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Parametersatz %1:\n\n")};
+// %1 the order, %2 the factor.
+constexpr Quelltext KLIRRZEILE{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "%1. Ordnung: \t%2 \n")};
+constexpr Quelltext GESAMTKLIRRZEILE{KONTEXT,
+                                     QT_TRANSLATE_NOOP("Kennwerte", "Gesamtklirrfaktor f\xC3\xBCr V(f):\t%1 \n")};
+// Between the blocks of the two sets.
+constexpr Quelltext ZWISCHEN_SAETZEN{nullptr, "\n"};
 
 double leistung(const Linienspektrum& X, int k) {
     const double re = X.re[k];
@@ -26,24 +47,20 @@ std::optional<int> grundlinie(double grundfrequenz) { return index(2.0 * std::tr
 
 bool gezeigt(const Parametersatz& p) { return p.aktiv == 1; }
 
-std::string leistungsblock(int satz, char spektrum, double wert) {
-    return "Parametersatz " + std::to_string(satz) + ":\nLeistungsfaktor f\xC3\xBCr " + spektrum + "(f):\t" +
-           festkomma(wert, 0, 3) + " \n";
-}
-
 Kennwerte leistungsfaktoren(const Parametersaetze& saetze, bool empfang) {
-    Kennwerte k{true, empfang ? "Empfangssignal" : "Sendesignal", ""};
-    const char name = empfang ? 'R' : 'S';
+    Kennwerte k{true, empfang ? EMPFANGSSIGNAL_TITEL : SENDESIGNAL_TITEL, {}};
+    const std::string name = empfang ? "R" : "S";
     for (int n = 0; n < 2; ++n) {
         const Parametersatz& p = saetze[n];
         if (!gezeigt(p)) {
             continue;
         }
         const Linienspektrum& X = empfang ? p.signale.R : p.signale.S;
-        if (!k.text.empty()) {
-            k.text += "\n";
+        if (!k.text.leer()) {
+            k.text.anhaengen(ZWISCHEN_SAETZEN);
         }
-        k.text += leistungsblock(n + 1, name, leistungsfaktor(X, p.modulator.traegerfrequenz));
+        k.text.anhaengen(LEISTUNGSBLOCK,
+                         {std::to_string(n + 1), name, festkomma(leistungsfaktor(X, p.modulator.traegerfrequenz), 0, 3)});
     }
     return k;
 }
@@ -65,31 +82,31 @@ Grundton grundton(const Koeffizientensatz& k) {
     return g;
 }
 
-std::string klirrblock(int satz, const Linienspektrum& V, double f1) {
+void klirrblock(Bildschirmtext& text, int satz, const Linienspektrum& V, double f1) {
     const auto h = klirrfaktoren(V, f1);
-    std::string text = "Parametersatz " + std::to_string(satz) + ":\n\n";
+    text.anhaengen(KLIRRKOPF, {std::to_string(satz)});
     for (int j = 0; j < 6; ++j) {
-        text += std::to_string(j + 2) + ". Ordnung: \t" + festkomma(h[j], 0, 3) + " \n";
+        text.anhaengen(KLIRRZEILE, {std::to_string(j + 2), festkomma(h[j], 0, 3)});
     }
-    return text + "Gesamtklirrfaktor f\xC3\xBCr V(f):\t" + festkomma(gesamtklirrfaktor(V, f1), 0, 3) + " \n";
+    text.anhaengen(GESAMTKLIRRZEILE, {festkomma(gesamtklirrfaktor(V, f1), 0, 3)});
 }
 
 Kennwerte klirrfaktorText(const Parametersaetze& saetze) {
     const Grundton g1 = grundton(saetze[0].koeffizienten);
     const Grundton g2 = grundton(saetze[1].koeffizienten);
     if (g1.anzahl > 1 || g2.anzahl > 1) {
-        return {true, "Sinkensignal", NUR_EINE_SCHWINGUNG};
+        return {true, SINKENSIGNAL_TITEL, NUR_EINE_SCHWINGUNG};
     }
-    Kennwerte k{true, "Klirrfaktoren", ""};
+    Kennwerte k{true, KLIRRFAKTOREN_TITEL, {}};
     const Grundton toene[2] = {g1, g2};
     for (int n = 0; n < 2; ++n) {
         if (!gezeigt(saetze[n])) {
             continue;
         }
-        if (!k.text.empty()) {
-            k.text += "\n";
+        if (!k.text.leer()) {
+            k.text.anhaengen(ZWISCHEN_SAETZEN);
         }
-        k.text += klirrblock(n + 1, saetze[n].signale.V, toene[n].frequenz);
+        klirrblock(k.text, n + 1, saetze[n].signale.V, toene[n].frequenz);
     }
     return k;
 }
@@ -138,11 +155,11 @@ double gesamtklirrfaktor(const Linienspektrum& V, double grundfrequenz) {
 
 Kennwerte kennwerte(int signalwahl, const Parametersaetze& saetze) {
     switch (signalwahl) {
-    case QUELLENSIGNAL: return {true, "Quellensignal", NICHT_SINNVOLL};
+    case QUELLENSIGNAL: return {true, QUELLENSIGNAL_TITEL, NICHT_SINNVOLL};
     case SENDESIGNAL: return leistungsfaktoren(saetze, false);
     case EMPFANGSSIGNAL: return leistungsfaktoren(saetze, true);
     case SINKENSIGNAL: return klirrfaktorText(saetze);
-    case DIFFERENZSIGNAL: return {true, "Differenzsignal", NICHT_SINNVOLL};
+    case DIFFERENZSIGNAL: return {true, DIFFERENZSIGNAL_TITEL, NICHT_SINNVOLL};
     default: return {};
     }
 }

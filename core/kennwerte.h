@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/quelltext.h"
 #include "core/simulation.h"
 
 namespace signalwerk {
@@ -20,8 +21,8 @@ double gesamtklirrfaktor(const Linienspektrum& V, double grundfrequenz);
 
 struct Kennwerte {
     bool zeigen = false; // false: nothing is shown for this signalwahl
-    std::string titel;
-    std::string text;
+    Quelltext titel;
+    Bildschirmtext text;
 };
 
 // Caption and text of the information box for a window's signalwahl, from

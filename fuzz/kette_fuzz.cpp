@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     for (int signalwahl = -1; signalwahl <= 5; ++signalwahl) {
         const Kennwerte k = kennwerte(signalwahl, z->saetze);
-        if (k.text.find("nan") != std::string::npos || k.text.find("inf") != std::string::npos) {
+        if (const std::string text = deutsch(k.text);
+            text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) {
             fuzz::befund("nan oder inf in einem Kennwerttext");
         }
     }

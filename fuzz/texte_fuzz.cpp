@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     for (int signalwahl = 0; signalwahl <= 4; ++signalwahl) {
         const Kennwerte k = kennwerte(signalwahl, z->saetze);
-        pruefeText(k.titel, "nan oder inf in einem Kennwerttitel");
-        pruefeText(k.text, "nan oder inf in einem Kennwerttext");
+        pruefeText(deutsch(k.titel), "nan oder inf in einem Kennwerttitel");
+        pruefeText(deutsch(k.text), "nan oder inf in einem Kennwerttext");
     }
     // Windows 1 and 2 (time), 3 and 4 (spectrum in every form).
     for (int fenster = 0; fenster < 2; ++fenster) {

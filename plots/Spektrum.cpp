@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/kennwerte.h"
+#include "platform/bildschirmtext.h"
 #include "platform/dialogdienst.h"
 #include "plots/Achse1.h"
 #include "plots/Datenexport.h"
@@ -191,7 +192,7 @@ void Spektrumanzeige::besselZeigen() {
 void Spektrumanzeige::werteZeigen() {
     const Kennwerte werte = kennwerte(optionen().signalwahl, rahmen().saetze());
     if (werte.zeigen) {
-        meldung(rahmen().hauptfenster(), QString::fromStdString(werte.text), QString::fromStdString(werte.titel),
+        meldung(rahmen().hauptfenster(), bildschirmtext(werte.text), bildschirmtext(werte.titel),
                 Symbol::Information, Knoepfe::Ok);
     }
 }

@@ -188,7 +188,7 @@ int rechnerHaupt(int argc, const char* const* argv, std::ostream& aus, std::ostr
         berechneAlles(zustand->saetze);
         const Kennwerte k = kennwerte(*auftrag->signalwahl, zustand->saetze);
         if (k.zeigen) {
-            aus << k.titel << '\n' << k.text;
+            aus << deutsch(k.titel) << '\n' << deutsch(k.text);
         }
         return 0;
     }

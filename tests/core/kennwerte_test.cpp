@@ -169,8 +169,8 @@ TEST(Kennwerte, TexteJeSignalUndGezeigtenSaetzen) {
         const auto saetze = saetzeMitPuffern(fall.aktiv1, fall.aktiv2);
         const Kennwerte k = kennwerte(fall.signalwahl, *saetze);
         EXPECT_TRUE(k.zeigen);
-        EXPECT_EQ(k.titel, fall.titel);
-        EXPECT_EQ(k.text, fall.text);
+        EXPECT_EQ(deutsch(k.titel), fall.titel);
+        EXPECT_EQ(deutsch(k.text), fall.text);
     }
 }
 
@@ -191,12 +191,12 @@ TEST(Kennwerte, QuelleUndDifferenzWerdenImmerAbgelehnt) {
         zustand(*saetze);
         const Kennwerte quelle = kennwerte(QUELLENSIGNAL, *saetze);
         EXPECT_TRUE(quelle.zeigen);
-        EXPECT_EQ(quelle.titel, "Quellensignal");
-        EXPECT_EQ(quelle.text, NICHT_SINNVOLL);
+        EXPECT_EQ(deutsch(quelle.titel), "Quellensignal");
+        EXPECT_EQ(deutsch(quelle.text), NICHT_SINNVOLL);
         const Kennwerte differenz = kennwerte(DIFFERENZSIGNAL, *saetze);
         EXPECT_TRUE(differenz.zeigen);
-        EXPECT_EQ(differenz.titel, "Differenzsignal");
-        EXPECT_EQ(differenz.text, NICHT_SINNVOLL);
+        EXPECT_EQ(deutsch(differenz.titel), "Differenzsignal");
+        EXPECT_EQ(deutsch(differenz.text), NICHT_SINNVOLL);
     }
 }
 
@@ -244,12 +244,12 @@ TEST(Kennwerte, KlirrfaktorNurBeiEinemTon) {
         const Kennwerte k = kennwerte(SINKENSIGNAL, *saetze);
         EXPECT_TRUE(k.zeigen);
         if (fall.warnung) {
-            EXPECT_EQ(k.titel, "Sinkensignal");
-            EXPECT_EQ(k.text, NUR_EIN_TON);
+            EXPECT_EQ(deutsch(k.titel), "Sinkensignal");
+            EXPECT_EQ(deutsch(k.text), NUR_EIN_TON);
         } else {
-            EXPECT_EQ(k.titel, "Klirrfaktoren");
+            EXPECT_EQ(deutsch(k.titel), "Klirrfaktoren");
             // 5 kHz: h2 = 0.04 / 0.4, total sqrt(0.1^2 + 0.04^2 + 0.02^2) / 0.4
-            EXPECT_EQ(k.text, "Parametersatz 1:\n\n2. Ordnung: \t0.100 \n3. Ordnung: \t0.050 \n4. Ordnung: \t0.000 \n"
+            EXPECT_EQ(deutsch(k.text), "Parametersatz 1:\n\n2. Ordnung: \t0.100 \n3. Ordnung: \t0.050 \n4. Ordnung: \t0.000 \n"
                               "5. Ordnung: \t0.000 \n6. Ordnung: \t0.000 \n7. Ordnung: \t0.000 \n"
                               "Gesamtklirrfaktor " FUER " V(f):\t0.274 \n");
         }
@@ -311,7 +311,7 @@ TEST(Kennwerte, BerechneteKetten) {
         const auto saetze = berechnet(fall.aendern);
         const Kennwerte k = kennwerte(fall.signalwahl, *saetze);
         EXPECT_TRUE(k.zeigen);
-        EXPECT_EQ(k.text, fall.text);
+        EXPECT_EQ(deutsch(k.text), fall.text);
     }
 }
 
@@ -332,7 +332,7 @@ TEST(Kennwerte, UebermodulierteHuellkurveIstVerzerrt) {
         harmonische += x * x;
     }
     EXPECT_GE(gesamtklirrfaktor(V, 5), std::sqrt(harmonische));
-    EXPECT_NE(kennwerte(SINKENSIGNAL, *saetze).text, KEINE_VERZERRUNG);
+    EXPECT_NE(deutsch(kennwerte(SINKENSIGNAL, *saetze).text), KEINE_VERZERRUNG);
 }
 
 } // namespace

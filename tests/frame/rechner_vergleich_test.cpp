@@ -83,7 +83,7 @@ TEST(RechnerVergleich, VersuchWieImRahmen) {
         for (int signal = 0; signal <= 4; ++signal) {
             const Kennwerte k = kennwerte(signal, rahmen.saetze());
             const std::string s = std::to_string(signal);
-            EXPECT_EQ(rechne({"--versuch", n.c_str(), "--kennwerte", s.c_str()}), k.zeigen ? k.titel + "\n" + k.text : "")
+            EXPECT_EQ(rechne({"--versuch", n.c_str(), "--kennwerte", s.c_str()}), k.zeigen ? deutsch(k.titel) + "\n" + deutsch(k.text) : "")
                 << signal;
         }
     }
