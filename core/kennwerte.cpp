@@ -25,12 +25,12 @@ constexpr Quelltext DIFFERENZSIGNAL_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte"
 constexpr Quelltext KLIRRFAKTOREN_TITEL{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Klirrfaktoren")};
 // %1 set, %2 the spectrum's letter, %3 the factor.
 constexpr Quelltext LEISTUNGSBLOCK{
-    KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Parametersatz %1:\nLeistungsfaktor f\xC3\xBCr %2(f):\t%3 \n")};
+    KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Parametersatz %1:\nLeistungsfaktor für %2(f):\t%3 \n")};
 constexpr Quelltext KLIRRKOPF{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "Parametersatz %1:\n\n")};
 // %1 the order, %2 the factor.
 constexpr Quelltext KLIRRZEILE{KONTEXT, QT_TRANSLATE_NOOP("Kennwerte", "%1. Ordnung: \t%2 \n")};
 constexpr Quelltext GESAMTKLIRRZEILE{KONTEXT,
-                                     QT_TRANSLATE_NOOP("Kennwerte", "Gesamtklirrfaktor f\xC3\xBCr V(f):\t%1 \n")};
+                                     QT_TRANSLATE_NOOP("Kennwerte", "Gesamtklirrfaktor für V(f):\t%1 \n")};
 // Between the blocks of the two sets.
 constexpr Quelltext ZWISCHEN_SAETZEN{nullptr, "\n"};
 

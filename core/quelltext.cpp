@@ -1,5 +1,8 @@
 #include "core/quelltext.h"
 
+#include <cstring>
+#include <utility>
+
 namespace signalwerk {
 
 std::string ausfuellen(const std::string& text, const std::vector<std::string>& argumente) {
@@ -17,6 +20,20 @@ std::string ausfuellen(const std::string& text, const std::vector<std::string>& 
         ergebnis += text[i];
     }
     return ergebnis;
+}
+
+namespace {
+
+bool gleich(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+
+} // namespace
+
+bool operator==(const Quelltext& a, const Quelltext& b) { return gleich(a.kontext, b.kontext) && gleich(a.text, b.text); }
+
+Bildschirmtext unuebersetzt(std::string text) {
+    Bildschirmtext t;
+    t.anhaengen(Quelltext{nullptr, "%1"}, {std::move(text)});
+    return t;
 }
 
 std::string deutsch(const Textstueck& stueck) { return ausfuellen(stueck.quelle.text, stueck.argumente); }

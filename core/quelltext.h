@@ -25,6 +25,9 @@ namespace signalwerk {
 struct Quelltext {
     const char* kontext = nullptr; // nullptr: layout glue, shown as it is
     const char* text = "";
+
+    // The same context and text, wherever the characters are stored.
+    friend bool operator==(const Quelltext& a, const Quelltext& b);
 };
 
 // One source text with its arguments: %1 to %9 in the text stand for
@@ -32,6 +35,8 @@ struct Quelltext {
 struct Textstueck {
     Quelltext quelle;
     std::vector<std::string> argumente;
+
+    friend bool operator==(const Textstueck&, const Textstueck&) = default;
 };
 
 // Pieces shown one after the other.
@@ -44,7 +49,12 @@ struct Bildschirmtext {
         stuecke.push_back({q, std::move(argumente)});
     }
     bool leer() const { return stuecke.empty(); }
+
+    friend bool operator==(const Bildschirmtext&, const Bildschirmtext&) = default;
 };
+
+// A text shown as it is, such as a number the program formatted.
+Bildschirmtext unuebersetzt(std::string text);
 
 // Puts the arguments into `text` in one pass: a "%n" inside an argument is
 // not replaced again, and a "%n" with no argument stays as it is.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "dialogs/layout/parameteruebersicht.h"
+#include "platform/bildschirmtext.h"
 #include "platform/zeichnen/bildausgabe.h"
 #include "platform/zeichnen/zeichenflaechenwidget.h"
 #include "resources/zeichenketten.h"
@@ -89,7 +90,7 @@ void CParameterDlg::zeichneUebersicht(Zeichenflaeche& flaeche, QColor hintergrun
     const int abstand = flaeche.textausdehnung(QStringLiteral(" ")).width();
     int rechterRand = 0; // of the text drawn last
     for (const Uebersichtstext& t : uebersichtstexte(saetze_)) {
-        const QString text = QString::fromStdString(t.text);
+        const QString text = bildschirmtext(t.text);
         const int x = t.einheit ? std::max(t.x, rechterRand + abstand) : t.x;
         flaeche.setzeTextfarbe(qfarbe(satzfarbe(t.satz)));
         flaeche.text(x, t.y, text);

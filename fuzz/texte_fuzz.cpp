@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     berechneAlles(z->saetze);
 
     for (const Uebersichtstext& t : uebersichtstexte(z->saetze)) {
-        pruefeText(t.text, "nan oder inf in der Parameterübersicht");
+        pruefeText(deutsch(t.text), "nan oder inf in der Parameterübersicht");
     }
     for (int signalwahl = 0; signalwahl <= 4; ++signalwahl) {
         const Kennwerte k = kennwerte(signalwahl, z->saetze);

@@ -1,6 +1,7 @@
 #include "plots/Cursor.h"
 
 #include "plots/Achse1.h"
+#include "platform/bildschirmtext.h"
 
 #include <QString>
 
@@ -111,7 +112,7 @@ void zeichneAnzeige(Zeichenflaeche& f, const Cursoranzeige& anzeige) {
             const int leer = (feld.zeichen * m.mittlereZeichenbreite + leerzeichenbreite - 1) / leerzeichenbreite;
             schreibe(x, y, h, QString(std::max(1, leer), QLatin1Char(' ')));
         }
-        schreibe(x, y, h, QString::fromStdString(feld.text));
+        schreibe(x, y, h, bildschirmtext(feld.text));
     }
 }
 

@@ -4,26 +4,30 @@ namespace signalwerk {
 
 namespace {
 
+constexpr const char* KONTEXT = "Parameteruebersicht";
+
+Quelltext ue(const char* text) { return {KONTEXT, text}; }
+
 // Collects the texts of one set in its own columns and colour.
 class Spalte {
 public:
     Spalte(std::vector<Uebersichtstext>& texte, Satz satz)
         : texte_(texte), satz_(satz), spalten_(uebersichtsspalten(satz)) {}
 
-    void ueberschrift(int y, std::string text) { setze(spalten_.ueberschrift, y, std::move(text)); }
-    void beschreibung(int y, std::string text) { setze(spalten_.beschreibung, y, std::move(text)); }
+    void ueberschrift(int y, Bildschirmtext text) { setze(spalten_.ueberschrift, y, std::move(text)); }
+    void beschreibung(int y, Bildschirmtext text) { setze(spalten_.beschreibung, y, std::move(text)); }
 
     // A row: label, value and, where there is one, unit.
-    void zeile(int y, std::string bezeichnung, std::string wert, std::string einheit = {}) {
-        setze(spalten_.beschreibung, y, std::move(bezeichnung));
-        setze(spalten_.wert, y, std::move(wert));
-        if (!einheit.empty()) {
-            setze(spalten_.einheit, y, std::move(einheit), true);
+    void zeile(int y, Quelltext bezeichnung, std::string wert, Quelltext einheit = {}) {
+        setze(spalten_.beschreibung, y, bezeichnung);
+        setze(spalten_.wert, y, unuebersetzt(std::move(wert)));
+        if (*einheit.text != '\0') {
+            setze(spalten_.einheit, y, einheit, true);
         }
     }
 
 private:
-    void setze(int x, int y, std::string text, bool einheit = false) {
+    void setze(int x, int y, Bildschirmtext text, bool einheit = false) {
         texte_.push_back({x, y, std::move(text), satz_, einheit});
     }
 
@@ -33,22 +37,22 @@ private:
 };
 
 void eingangssignal(Spalte& spalte, const Parametersatz& p) {
-    spalte.ueberschrift(50, "Eingangssignal ");
+    spalte.ueberschrift(50, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Eingangssignal ")));
     switch (p.quellenart) {
     case MUSTERSIGNAL_1:
-        spalte.beschreibung(70, "Mustersignal 1");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Mustersignal 1")));
         return;
     case MUSTERSIGNAL_2:
-        spalte.beschreibung(70, "Mustersignal 2");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Mustersignal 2")));
         return;
     case DREIECKSIGNAL:
-        spalte.beschreibung(70, "Dreiecksignal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Dreiecksignal")));
         return;
     case RAMPENSIGNAL:
-        spalte.beschreibung(70, "Rampensignal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Rampensignal")));
         return;
     case TRAPEZSIGNAL:
-        spalte.beschreibung(70, "Trapezsignal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Trapezsignal")));
         return;
     case KOEFFIZIENTENEINGABE:
         break;
@@ -76,71 +80,71 @@ void eingangssignal(Spalte& spalte, const Parametersatz& p) {
     }
 
     if (schwingungen == 1) {
-        spalte.beschreibung(70, "harmonische Schwingung");
-        spalte.zeile(90, "Amplitude : ", festkomma(k.amplitude[erste], 1, 1), "V");
-        spalte.zeile(110, "Frequenz : ", festkomma(k.frequenz[erste], 2, 0), "kHz");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "harmonische Schwingung")));
+        spalte.zeile(90, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Amplitude : ")), festkomma(k.amplitude[erste], 1, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "V")));
+        spalte.zeile(110, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Frequenz : ")), festkomma(k.frequenz[erste], 2, 0), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
         // The phase as the coefficient dialog shows it: the stored one
         // negated. 0 - x rather than -x, so that a zero phase reads " 0"
         // and not "-0".
-        spalte.zeile(130, "Phase : ", festkomma(0.0F - k.phase[erste], 2, 0), "Grad");
+        spalte.zeile(130, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Phase : ")), festkomma(0.0F - k.phase[erste], 2, 0), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Grad")));
     } else if (schwingungen >= 2) {
-        spalte.beschreibung(70, "beliebiges Signal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "beliebiges Signal")));
     } else if (gleichanteile >= 1) {
         // One or several direct components add up to a constant.
-        spalte.beschreibung(70, "konstantes Eingangssignal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "konstantes Eingangssignal")));
     } else {
-        spalte.beschreibung(70, "kein Eingangssignal");
+        spalte.beschreibung(70, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kein Eingangssignal")));
     }
 }
 
 void modulator(Spalte& spalte, const Modulatorsatz& m) {
-    spalte.ueberschrift(170, "Modulator ");
+    spalte.ueberschrift(170, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Modulator ")));
     switch (m.modulationsart) {
     case KEINE_MODULATION:
-        spalte.beschreibung(190, "keine Modulation");
+        spalte.beschreibung(190, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "keine Modulation")));
         return;
     case AMPLITUDENMODULATION:
         // The band edges are not shown; a band-pass ending at the carrier
         // keeps the lower sideband.
-        spalte.beschreibung(190, m.esb == 0                           ? "ZSB-AM"
-                                 : m.traegerfrequenz == m.bandpassBis ? "USB-AM"
-                                                                      : "OSB-AM");
-        spalte.zeile(210, "Gleichanteil : ", festkomma(m.konstante, 2, 0), "V");
+        spalte.beschreibung(190, m.esb == 0                           ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "ZSB-AM"))
+                                 : m.traegerfrequenz == m.bandpassBis ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "USB-AM"))
+                                                                      : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "OSB-AM")));
+        spalte.zeile(210, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Gleichanteil : ")), festkomma(m.konstante, 2, 0), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "V")));
         break;
     case FREQUENZMODULATION:
-        spalte.beschreibung(190, m.realerModulator == 0 ? "ideale Frequenzmodulation" : "reale Frequenzmodulation");
-        spalte.zeile(210, "Modulatorkonstante : ", festkomma(m.konstante, 2, 0), "kHz/V");
+        spalte.beschreibung(190, m.realerModulator == 0 ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "ideale Frequenzmodulation")) : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "reale Frequenzmodulation")));
+        spalte.zeile(210, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Modulatorkonstante : ")), festkomma(m.konstante, 2, 0), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz/V")));
         break;
     case PHASENMODULATION:
-        spalte.beschreibung(190, m.realerModulator == 0 ? "ideale Phasenmodulation" : "reale Phasenmodulation");
-        spalte.zeile(210, "Modulatorkonstante : ", festkomma(m.konstante, 2, 0), "1/V");
+        spalte.beschreibung(190, m.realerModulator == 0 ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "ideale Phasenmodulation")) : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "reale Phasenmodulation")));
+        spalte.zeile(210, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Modulatorkonstante : ")), festkomma(m.konstante, 2, 0), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "1/V")));
         break;
     default:
         return; // an unknown kind has neither description nor rows
     }
-    spalte.zeile(230, "Trägerfrequenz :", festkomma(m.traegerfrequenz, 2, 1), "kHz");
-    spalte.zeile(250, "Trägerphase :", ganzzahl(m.traegerphase), "Grad");
+    spalte.zeile(230, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Trägerfrequenz :")), festkomma(m.traegerfrequenz, 2, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+    spalte.zeile(250, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Trägerphase :")), ganzzahl(m.traegerphase), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Grad")));
 }
 
 void kanal(Spalte& spalte, const Parametersatz& p) {
-    spalte.ueberschrift(290, "Kanalmodell");
+    spalte.ueberschrift(290, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Kanalmodell")));
     switch (p.kanalart) {
     case IDEALER_KANAL:
-        spalte.beschreibung(310, "idealer Kanal");
+        spalte.beschreibung(310, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "idealer Kanal")));
         break;
     case BANDBEGRENZUNG:
-        spalte.beschreibung(310, "Bandbegrenzung");
-        spalte.zeile(330, "Mittenfrequenz : ", festkomma(p.bandbegrenzung.mittenfrequenz, 3, 1), "kHz");
-        spalte.zeile(350, "Bandbreite : ", festkomma(p.bandbegrenzung.bandbreite, 3, 1), "kHz");
+        spalte.beschreibung(310, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Bandbegrenzung")));
+        spalte.zeile(330, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Mittenfrequenz : ")), festkomma(p.bandbegrenzung.mittenfrequenz, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+        spalte.zeile(350, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Bandbreite : ")), festkomma(p.bandbegrenzung.bandbreite, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
         break;
     case DAEMPFUNGSVERZERRUNGEN:
-        spalte.beschreibung(310, "Gaußbandpaß");
-        spalte.zeile(330, "Mittenfrequenz : ", festkomma(p.gaussbandpass.mittenfrequenz, 3, 1), "kHz");
-        spalte.zeile(350, "Bandbreite : ", festkomma(p.gaussbandpass.bandbreite, 3, 1), "kHz");
+        spalte.beschreibung(310, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Gaußbandpaß")));
+        spalte.zeile(330, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Mittenfrequenz : ")), festkomma(p.gaussbandpass.mittenfrequenz, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+        spalte.zeile(350, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Bandbreite : ")), festkomma(p.gaussbandpass.bandbreite, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
         break;
     case PHASENVERZERRUNGEN:
-        spalte.beschreibung(310, "Phasenverzerrungen");
-        spalte.zeile(330, "Grenzfrequenz : ", festkomma(p.phasenverzerrung.grenzfrequenz, 3, 1), "kHz");
+        spalte.beschreibung(310, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Phasenverzerrungen")));
+        spalte.zeile(330, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Grenzfrequenz : ")), festkomma(p.phasenverzerrung.grenzfrequenz, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
         break;
     default:
         break; // an unknown channel has neither description nor rows
@@ -148,41 +152,41 @@ void kanal(Spalte& spalte, const Parametersatz& p) {
 }
 
 void demodulator(Spalte& spalte, const Demodulatorsatz& d) {
-    spalte.ueberschrift(390, "Demodulator");
+    spalte.ueberschrift(390, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Demodulator")));
     // Whether the local carrier's offsets are shown: the mixing demodulators.
     bool mitTraegerabweichung = false;
     bool mitZeitkonstante = false;
     switch (d.demodulationsart) {
     case KEINE_DEMODULATION:
-        spalte.beschreibung(410, "keine Demodulation");
+        spalte.beschreibung(410, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "keine Demodulation")));
         return;
     case AM_DEMODULATION:
-        spalte.beschreibung(410, d.synchron != 0                       ? "Synchrondemodulator"
-                                 : d.realerHuellkurvendemodulator != 0 ? "realer Hüllkurvendemodulator"
-                                                                       : "idealer Hüllkurvendemodulator");
+        spalte.beschreibung(410, d.synchron != 0                       ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Synchrondemodulator"))
+                                 : d.realerHuellkurvendemodulator != 0 ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "realer Hüllkurvendemodulator"))
+                                                                       : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "idealer Hüllkurvendemodulator")));
         mitTraegerabweichung = d.synchron != 0;
         mitZeitkonstante = d.synchron == 0 && d.realerHuellkurvendemodulator == 1;
         break;
     case FM_DEMODULATION:
-        spalte.beschreibung(410, d.synchron == 0 ? "idealer Frequenzdemodulator" : "realer Frequenzdemodulator");
+        spalte.beschreibung(410, d.synchron == 0 ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "idealer Frequenzdemodulator")) : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "realer Frequenzdemodulator")));
         mitTraegerabweichung = d.synchron == 1;
         break;
     case PM_DEMODULATION:
-        spalte.beschreibung(410, d.synchron == 0 ? "idealer Phasendemodulator" : "realer Phasendemodulator");
+        spalte.beschreibung(410, d.synchron == 0 ? ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "idealer Phasendemodulator")) : ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "realer Phasendemodulator")));
         mitTraegerabweichung = d.synchron == 1;
         break;
     default:
         return; // an unknown kind has neither description nor rows
     }
-    spalte.zeile(430, "untere Bandgrenze", festkomma(d.untereBandgrenze, 3, 1), "kHz");
-    spalte.zeile(450, "obere Bandgrenze", festkomma(d.obereBandgrenze, 3, 1), "kHz");
-    spalte.zeile(470, "Verstärkungfaktor : ", festkomma(d.verstaerkungsfaktor, 3, 1));
+    spalte.zeile(430, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "untere Bandgrenze")), festkomma(d.untereBandgrenze, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+    spalte.zeile(450, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "obere Bandgrenze")), festkomma(d.obereBandgrenze, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+    spalte.zeile(470, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Verstärkungfaktor : ")), festkomma(d.verstaerkungsfaktor, 3, 1));
     if (mitZeitkonstante) {
-        spalte.zeile(490, "Zeitkonstante : ", festkomma(d.zeitkonstante, 3, 2));
+        spalte.zeile(490, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Zeitkonstante : ")), festkomma(d.zeitkonstante, 3, 2));
     }
     if (mitTraegerabweichung) {
-        spalte.zeile(490, "Frequenzabweichung : ", festkomma(d.frequenzabweichung, 3, 1), "kHz");
-        spalte.zeile(510, "Phasenabweichung : ", ganzzahl(d.phasenabweichung), "Grad");
+        spalte.zeile(490, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Frequenzabweichung : ")), festkomma(d.frequenzabweichung, 3, 1), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "kHz")));
+        spalte.zeile(510, ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Phasenabweichung : ")), ganzzahl(d.phasenabweichung), ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Grad")));
     }
 }
 
@@ -191,7 +195,9 @@ void satzBeschreiben(std::vector<Uebersichtstext>& texte, const Parametersatz& p
         return;
     }
     Spalte spalte(texte, satz);
-    spalte.ueberschrift(20, "Parametersatz " + std::to_string(nummer(satz)));
+    Bildschirmtext kopf;
+    kopf.anhaengen(ue(QT_TRANSLATE_NOOP("Parameteruebersicht", "Parametersatz %1")), {std::to_string(nummer(satz))});
+    spalte.ueberschrift(20, std::move(kopf));
     eingangssignal(spalte, p);
     modulator(spalte, p.modulator);
     kanal(spalte, p);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/grundbegriffe.h"
+#include "core/quelltext.h"
 #include "core/simulation.h"
 #include "core/zahlentext.h"
 
@@ -18,7 +19,7 @@ namespace signalwerk {
 struct Uebersichtstext {
     int x = 0;
     int y = 0;
-    std::string text; // UTF-8
+    Bildschirmtext text;
     Satz satz = Satz::Eins; // decides the column and the colour
     // A unit: it stands in its column, or a blank behind the value before
     // it where a long value reaches into that column.

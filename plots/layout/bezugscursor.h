@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/quelltext.h"
+
 namespace signalwerk {
 
 // One reading of a cursor: the sample or line it stands on, its logical x,
@@ -31,8 +33,8 @@ double gezeigterSpektralwert(int darstellungII, double re, double im);
 // line and one line per active set in its colour (empty for an inactive
 // set).
 struct Differenzanzeige {
-    std::string kopf;
-    std::array<std::string, 2> saetze;
+    Bildschirmtext kopf;
+    std::array<Bildschirmtext, 2> saetze;
 };
 
 // Time windows: "Δt = 0.2500 ms   1/Δt = 4.000 kHz" (no 1/Δt when both stand

@@ -129,14 +129,40 @@ Anzeigefarbe satz(int nummer) { return {Anzeigefarbe::Art::Satz, nummer}; }
 // A place a characters and h text heights from `basis`.
 Textmass mass(double basis, double a, double h = 0) { return {basis, a, h}; }
 
-Anzeigefeld beschriftung(std::string text, Textmass x, Textmass y, Anzeigefarbe farbe,
+constexpr const char* KONTEXT = "Messcursor";
+constexpr Quelltext ABSZISSE{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Abszisse =")};
+constexpr Quelltext ORDINATE1{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Ordinate1 =")};
+constexpr Quelltext ORDINATE2{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Ordinate2 =")};
+constexpr Quelltext FREQUENZ{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "f[kHz] =")};
+// %1 the set.
+constexpr Quelltext REALTEIL{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Re%1 =")};
+constexpr Quelltext IMAGINAERTEIL{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Im%1 =")};
+constexpr Quelltext BETRAG{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Betrag =")};
+constexpr Quelltext PHASE{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "Phase =")};
+// %1 the order of the Bessel function.
+constexpr Quelltext BESSELKURVE{KONTEXT, QT_TRANSLATE_NOOP("Messcursor", "J%1: ")};
+
+Anzeigefeld beschriftung(Bildschirmtext text, Textmass x, Textmass y, Anzeigefarbe farbe,
                          Textausrichtung ausrichtung = Textausrichtung::Links) {
     return {std::move(text), x, y, farbe, 0, ausrichtung};
 }
 
-Anzeigefeld wert(std::string text, Textmass x, Textmass y, int zeichen, Anzeigefarbe farbe,
+// A label with the set's or curve's number in it.
+Bildschirmtext nummeriert(Quelltext q, int nummer) {
+    Bildschirmtext t;
+    t.anhaengen(q, {std::to_string(nummer)});
+    return t;
+}
+
+Anzeigefeld wert(Bildschirmtext text, Textmass x, Textmass y, int zeichen, Anzeigefarbe farbe,
                  Textausrichtung ausrichtung = Textausrichtung::Links) {
     return {std::move(text), x, y, farbe, zeichen, ausrichtung};
+}
+
+// Numbers are not translated: they go to the screen as formatted.
+Anzeigefeld wert(std::string text, Textmass x, Textmass y, int zeichen, Anzeigefarbe farbe,
+                 Textausrichtung ausrichtung = Textausrichtung::Links) {
+    return wert(unuebersetzt(std::move(text)), x, y, zeichen, farbe, ausrichtung);
 }
 
 double phaseInGrad(double re, double im) { return re == 0 && im == 0 ? 0.0 : std::atan2(im, re) * 57.29577950560105; }
@@ -145,14 +171,14 @@ double phaseInGrad(double re, double im) { return re == 0 && im == 0 ? 0.0 : std
 
 Cursoranzeige zeitanzeige(double tMs, double w1, double w2, bool aktiv1, bool aktiv2) {
     Cursoranzeige z;
-    z.push_back(beschriftung("Abszisse =", mass(0, 2), mass(0, 0), SCHWARZ));
+    z.push_back(beschriftung(ABSZISSE, mass(0, 2), mass(0, 0), SCHWARZ));
     z.push_back(wert(festkomma(tMs, 0, 4), mass(0, 13), mass(0, 0), 7, SCHWARZ));
     if (aktiv1) {
-        z.push_back(beschriftung("Ordinate1 =", mass(0, 20), mass(0, 0), satz(0)));
+        z.push_back(beschriftung(ORDINATE1, mass(0, 20), mass(0, 0), satz(0)));
         z.push_back(wert(festkomma(w1, 6, 3), mass(0, 31), mass(0, 0), 9, satz(0)));
     }
     if (aktiv2) {
-        z.push_back(beschriftung("Ordinate2 =", mass(0, 20), mass(0, 0, 1), satz(1)));
+        z.push_back(beschriftung(ORDINATE2, mass(0, 20), mass(0, 0, 1), satz(1)));
         z.push_back(wert(festkomma(w2, 6, 3), mass(0, 31), mass(0, 0, 1), 9, satz(1)));
     }
     return z;
@@ -162,21 +188,20 @@ Cursoranzeige spektrumanzeige(int hoehe, double frequenz, double re1, double im1
                               bool aktiv2) {
     Cursoranzeige z;
     const Textmass unten = mass(hoehe, 0, -1);
-    z.push_back(beschriftung("f[kHz] =", mass(0, 2), unten, SCHWARZ));
+    z.push_back(beschriftung(FREQUENZ, mass(0, 2), unten, SCHWARZ));
     z.push_back(wert(festkomma(frequenz, 0, 1), mass(0, 11), unten, 9, SCHWARZ));
 
     auto block = [&](int s, int y0, double re, double im) {
         const Anzeigefarbe farbe = satz(s);
-        const std::string n = std::to_string(s + 1);
         const Textmass oben = mass(y0, 0);
         const Textmass darunter = mass(y0, 0, 1);
-        z.push_back(beschriftung("Re" + n + " =", mass(0, 2), oben, farbe));
+        z.push_back(beschriftung(nummeriert(REALTEIL, s + 1), mass(0, 2), oben, farbe));
         z.push_back(wert(festkomma(re, 3, 3), mass(0, 8), oben, 10, farbe));
-        z.push_back(beschriftung("Im" + n + " =", mass(0, 2), darunter, farbe));
+        z.push_back(beschriftung(nummeriert(IMAGINAERTEIL, s + 1), mass(0, 2), darunter, farbe));
         z.push_back(wert(festkomma(im, 3, 3), mass(0, 8), darunter, 10, farbe));
-        z.push_back(beschriftung("Betrag =", mass(0, 18), oben, farbe));
+        z.push_back(beschriftung(BETRAG, mass(0, 18), oben, farbe));
         z.push_back(wert(festkomma(std::sqrt(re * re + im * im), 3, 3), mass(0, 27), oben, 9, farbe));
-        z.push_back(beschriftung("Phase =", mass(0, 18), darunter, farbe));
+        z.push_back(beschriftung(PHASE, mass(0, 18), darunter, farbe));
         z.push_back(wert(festkomma(phaseInGrad(re, im), 3, 1), mass(0, 27), darunter, 9, farbe));
     };
     if (aktiv1) {
@@ -192,15 +217,12 @@ Cursoranzeige spektrumanzeige(int hoehe, double frequenz, double re1, double im1
 Cursoranzeige besselanzeige(double eta, const std::array<double, 5>& j) {
     constexpr Textausrichtung RECHTS = Textausrichtung::Rechts;
     Cursoranzeige z;
-    z.push_back(beschriftung("Abszisse =", mass(0, 10), mass(0, 0), SCHWARZ, RECHTS));
+    z.push_back(beschriftung(ABSZISSE, mass(0, 10), mass(0, 0), SCHWARZ, RECHTS));
     z.push_back(wert(festkomma(eta, 0, 4), mass(0, 17), mass(0, 0), 7, SCHWARZ, RECHTS));
     for (int k = 0; k < 5; ++k) {
         const Anzeigefarbe farbe{Anzeigefarbe::Art::Besselkurve, k};
         const Textmass y = mass(0, 0, k);
-        std::string name = "J";
-        name += static_cast<char>('0' + k);
-        name += ": ";
-        z.push_back(beschriftung(std::move(name), mass(0, 30), y, farbe, RECHTS));
+        z.push_back(beschriftung(nummeriert(BESSELKURVE, k), mass(0, 30), y, farbe, RECHTS));
         z.push_back(wert(festkomma(j[k], 6, 3), mass(0, 36), y, 6, farbe, RECHTS));
     }
     return z;
@@ -210,7 +232,7 @@ Cursoranzeige differenzenanzeige(int hoehe, const Differenzanzeige& d, bool spek
     Cursoranzeige z;
     z.push_back(wert(d.kopf, mass(0, spektrum ? 22 : 2), spektrum ? mass(hoehe, 0, -1) : mass(0, 0, 2), 36, SCHWARZ));
     for (int s = 0; s < 2; ++s) {
-        if (d.saetze[s].empty()) {
+        if (d.saetze[s].leer()) {
             continue;
         }
         // Beside the set's own values (set 2's block is lower when both show).
@@ -224,8 +246,10 @@ Cursoranzeige differenzenanzeige(int hoehe, const Differenzanzeige& d, bool spek
 
 namespace {
 
-// Characters, not bytes: "Δ" is one character of the readout.
-double zeichenzahl(const std::string& text) {
+// Characters, not bytes: "Δ" is one character of the readout. Measured on
+// the German text.
+double zeichenzahl(const Bildschirmtext& bildschirmtext) {
+    const std::string text = deutsch(bildschirmtext);
     return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));

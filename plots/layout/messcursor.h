@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/optionen.h"
+#include "core/quelltext.h"
 #include "core/simulation.h"
 #include "plots/layout/achsenlayout.h"
 #include "plots/layout/bezugscursor.h"
@@ -109,9 +110,10 @@ struct Anzeigefarbe {
 // One text of a readout, placed in client pixels (origin top left; ht in
 // Textmass is the readout font's text height). A value (`zeichen` > 0) is
 // first blanked over that many average characters, so that no digit of a
-// longer earlier value remains; a label (0) is written as it is.
+// longer earlier value remains; a label (0) is written as it is. A label is
+// a source text for the screen, a value the number as formatted.
 struct Anzeigefeld {
-    std::string text;
+    Bildschirmtext text;
     Textmass x, y;
     Anzeigefarbe farbe;
     int zeichen = 0;

@@ -18,6 +18,7 @@
 #include "dialogs/ParameterDlg.h"
 #include "dialogs/layout/parameteruebersicht.h"
 #include "platform/zeichnen/zeichenflaeche.h"
+#include "tests/markierer.h"
 
 namespace signalwerk {
 namespace {
@@ -126,10 +127,10 @@ TEST_F(Uebersichtsfenster, AlleTexteHabenPlatz) {
         }
         const auto texte = uebersichtstexte(*saetze_);
         for (const Uebersichtstext& t : texte) {
-            const QSize groesse = messen.textausdehnung(QString::fromStdString(t.text));
+            const QSize groesse = messen.textausdehnung(QString::fromStdString(deutsch(t.text)));
             const QRect kasten(QPoint(t.x, t.y), groesse);
-            EXPECT_LE(kasten.right(), CParameterDlg::BREITE - 1) << "variant " << v << ": " << t.text;
-            EXPECT_LT(kasten.bottom(), knopfOben) << "variant " << v << ": " << t.text;
+            EXPECT_LE(kasten.right(), CParameterDlg::BREITE - 1) << "variant " << v << ": " << deutsch(t.text);
+            EXPECT_LT(kasten.bottom(), knopfOben) << "variant " << v << ": " << deutsch(t.text);
         }
     }
 }
@@ -201,9 +202,9 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
     ASSERT_EQ(aufzeichnung.size(), texte.size());
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const Zeichenaufruf& a = aufzeichnung[i];
-        SCOPED_TRACE(texte[i].text);
+        SCOPED_TRACE(deutsch(texte[i].text));
         EXPECT_EQ(a.art, Zeichenart::Text);
-        EXPECT_EQ(a.text.toStdString(), texte[i].text);
+        EXPECT_EQ(a.text.toStdString(), deutsch(texte[i].text));
         ASSERT_EQ(a.punkte.size(), 1U);
         EXPECT_EQ(a.punkte[0], QPoint(texte[i].x, texte[i].y));
         EXPECT_EQ(a.textfarbe, texte[i].satz == Satz::Eins ? BLAU : ROT);
@@ -223,6 +224,22 @@ TEST_F(Uebersichtsfenster, AufzeichnungEnthaeltJedenTextMitFarbeSchriftUndHinter
     ASSERT_NE(zweiter, aufzeichnung.end());
     EXPECT_EQ(zweiter->punkte[0], QPoint(330, 20));
     EXPECT_EQ(zweiter->textfarbe, ROT);
+}
+
+// Headings, labels and units go through the translation, with the set's
+// number put in afterwards; the values do not.
+TEST_F(Uebersichtsfenster, TexteGehenDurchDieUebersetzung) {
+    Markierer markierer("Parameteruebersicht");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
+    const auto aufzeichnung = dialog_->aufzeichnungEinesBildes();
+    QCoreApplication::removeTranslator(&markierer);
+    QStringList texte;
+    for (const Zeichenaufruf& a : aufzeichnung) {
+        texte << a.text;
+    }
+    for (const char* text : {"<Parametersatz 1>", "<Amplitude : >", "0.8", "<V>", "<ZSB-AM>"}) {
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(text))) << text << "\n" << texte.join('|').toStdString();
+    }
 }
 
 // A unit stands a blank's width behind its value however long the value

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,12 +31,34 @@ std::unique_ptr<Parametersaetze> startsaetze() {
     return std::make_unique<Parametersaetze>(startwerteBeiderSaetze());
 }
 
+// A text of the overview as the screen shows it without a translation.
+struct Gezeigt {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    Satz satz = Satz::Eins;
+    bool einheit = false;
+
+    friend bool operator==(const Gezeigt&, const Gezeigt&) = default;
+    friend void PrintTo(const Gezeigt& g, std::ostream* os) {
+        *os << g.x << ", " << g.y << ", \"" << g.text << "\", " << nummer(g.satz) << (g.einheit ? ", Einheit" : "");
+    }
+};
+
+std::vector<Gezeigt> gezeigt(const std::vector<Uebersichtstext>& texte) {
+    std::vector<Gezeigt> g;
+    for (const Uebersichtstext& t : texte) {
+        g.push_back({t.x, t.y, deutsch(t.text), t.satz, t.einheit});
+    }
+    return g;
+}
+
 // What set `satz` draws on line y.
 Zeile zeile(const std::vector<Uebersichtstext>& texte, Satz satz, int y) {
     Zeile z;
     for (const Uebersichtstext& t : texte) {
         if (t.satz == satz && t.y == y) {
-            z.emplace_back(t.x, t.text);
+            z.emplace_back(t.x, deutsch(t.text));
         }
     }
     return z;
@@ -45,7 +68,7 @@ Zeile zeile(const std::vector<Uebersichtstext>& texte, Satz satz, int y) {
 
 TEST(Parameteruebersicht, StartwerteZeigenNurSatz1MitAllenTexten) {
     const auto saetze = startsaetze();
-    const std::vector<Uebersichtstext> erwartet = {
+    const std::vector<Gezeigt> erwartet = {
         {40, 20, "Parametersatz 1", Satz::Eins},
         {40, 50, "Eingangssignal ", Satz::Eins},
         {70, 70, "harmonische Schwingung", Satz::Eins},
@@ -88,7 +111,7 @@ TEST(Parameteruebersicht, StartwerteZeigenNurSatz1MitAllenTexten) {
         {235, 510, "0", Satz::Eins},
         {275, 510, "Grad", Satz::Eins, true},
     };
-    EXPECT_EQ(uebersichtstexte(*saetze), erwartet);
+    EXPECT_EQ(gezeigt(uebersichtstexte(*saetze)), erwartet);
 }
 
 // --- Which sets are drawn, in which columns and colours --------------------
@@ -100,8 +123,8 @@ TEST(Parameteruebersicht, NurSatz2AktivZeichnetRotAbSpalte330) {
     const auto texte = uebersichtstexte(*saetze);
     ASSERT_FALSE(texte.empty());
     for (const Uebersichtstext& t : texte) {
-        EXPECT_EQ(t.satz, Satz::Zwei) << t.text;
-        EXPECT_TRUE(t.x == 330 || t.x == 350 || t.x == 515 || t.x == 555) << t.x << " " << t.text;
+        EXPECT_EQ(t.satz, Satz::Zwei) << deutsch(t.text);
+        EXPECT_TRUE(t.x == 330 || t.x == 350 || t.x == 515 || t.x == 555) << t.x << " " << deutsch(t.text);
     }
     EXPECT_EQ(zeile(texte, Satz::Zwei, 20), (Zeile{{330, "Parametersatz 2"}}));
     // The start-up tone of set 2 is shifted by 90 degrees; phase modulation,
@@ -144,7 +167,7 @@ TEST(Parameteruebersicht, BeideSaetzeGleicherParameterUnterscheidenSichNurInSpal
         ASSERT_EQ(zwei.satz, Satz::Zwei);
         EXPECT_EQ(zwei.y, eins.y);
         const int verschoben = eins.x == 40 ? 330 : eins.x + 280;
-        EXPECT_EQ(zwei.x, verschoben) << eins.text;
+        EXPECT_EQ(zwei.x, verschoben) << deutsch(eins.text);
         if (eins.y != 20) {
             EXPECT_EQ(zwei.text, eins.text);
         }
@@ -551,7 +574,7 @@ TEST(Festkomma, DezimalpunktAuchUnterDeutschemLocale) {
     ASSERT_STREQ(probe, "0,5"); // the locale is really in effect
     EXPECT_EQ(festkomma(0.5, 3, 1), "0.5");
     EXPECT_EQ(festkomma(1234567.0, 2, 0), "1234567");
-    EXPECT_EQ(uebersichtstexte(*startsaetze()).at(4).text, "0.8");
+    EXPECT_EQ(signalwerk::deutsch(uebersichtstexte(*startsaetze()).at(4).text), "0.8");
 }
 
 TEST(Ganzzahl, SchreibtWieProzentD) {

@@ -91,10 +91,10 @@ TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     ASSERT_NE(i, j);
     const Differenzanzeige d =
         zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, bezug, true, true);
-    EXPECT_NE(d.kopf.find("1/\u0394t"), std::string::npos);
-    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.kopf)));
-    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.saetze[0])));
-    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.saetze[1])));
+    EXPECT_NE(deutsch(d.kopf).find("1/\u0394t"), std::string::npos);
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.kopf))));
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.saetze[0]))));
+    EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.saetze[1]))));
 
     // Shift + click elsewhere moves it; on it, it goes.
     umschaltKlick(z.anzeige, z.pixelBei(15000));
@@ -194,7 +194,7 @@ TEST(Bezugscursor, BleibtAufSeinerZeitBeiJederAenderung) {
             *gewaehltesZeitsignal(z.rahmen.saetze()[1].signale, z.anzeige->optionen().signalwahl);
         const Cursorablesung mess{j, 0, signal.t[j] * 1000.0, signal.wert[j], signal2.wert[j]};
         const Differenzanzeige d = zeitdifferenzen(mess, *bezug, true, true);
-        EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(d.kopf))) << d.kopf;
+        EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.kopf)))) << deutsch(d.kopf);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "plots/Achse1.h"
 #include "plots/Cursor.h"
 #include "plots/Spektrum.h"
+#include "tests/markierer.h"
 #include "tests/plots/testrahmen.h"
 
 using namespace signalwerk;
@@ -651,6 +652,28 @@ TEST(SpektrumKnoepfe, WerteZeigtDieKennwerteDesGezeigtenSignals) {
     }
 }
 
+// The box's caption and every block of the figures go through the
+// translation; the figures themselves are put in afterwards.
+TEST(SpektrumKnoepfe, WerteZeigtDieKennwerteUebersetzt) {
+    CMainFrame hauptfenster;
+    hauptfenster.resize(1200, 900);
+    hauptfenster.befehl(148);
+    hauptfenster.befehl(149);
+    hauptfenster.ausgabeoptionen()[3].signalwahl = 1;
+    auto* anzeige = qobject_cast<Spektrumanzeige*>(hauptfenster.fenster().zeiger[3]->widget());
+    ASSERT_NE(anzeige, nullptr);
+    anzeige->neuZeichnen();
+    anzeige->bildAktualisieren();
+    Markierer markierer("Kennwerte");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
+    Antwortvorrat antworten;
+    anzeige->findChild<QPushButton*>(QStringLiteral("21"))->click();
+    QCoreApplication::removeTranslator(&markierer);
+    ASSERT_EQ(antworten.meldungen.size(), 1U);
+    EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("<Sendesignal>"));
+    EXPECT_EQ(antworten.meldungen[0].text, QString::fromUtf8("<Parametersatz 1:\nLeistungsfaktor für S(f):\t0.242 \n>"));
+}
+
 // --- Cursor ------------------------------------------------------------------------------------
 
 namespace {
@@ -723,6 +746,27 @@ TEST_F(SpektrumFenster, CursorLiestDenGezeigtenPufferAb) {
     EXPECT_EQ(fenster.anzeige->letzteCursorposition(), -1333);
     taste(*fenster.anzeige, Qt::Key_Right);
     EXPECT_EQ(fenster.anzeige->letzteCursorposition(), -1266);
+}
+
+// The readout's labels go through the translation, its numbers do not.
+TEST_F(SpektrumFenster, CursoranzeigeUebersetzt) {
+    rahmen.allesRechnenUndAktivieren(true, false);
+    setzeLinien(rahmen.satz(1).signale.S, {{20, 0.111F, 0.222F}});
+    optionen().signalwahl = 1;
+    optionen().darstellungI = 0;
+    Fenster fenster(rahmen);
+    fenster.zeichne();
+    ASSERT_TRUE(fenster.anzeige->cursorAktiv());
+    Markierer markierer("Messcursor");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
+    fenster.anzeige->flaeche().leereAufzeichnung();
+    mausNach(*fenster.anzeige, QPoint(-1373, 0));
+    QCoreApplication::removeTranslator(&markierer);
+    const Zeichenflaeche& f = fenster.anzeige->flaeche();
+    for (const char* text : {"<f[kHz] =>", "<Betrag =>", "<Phase =>", "0.111"}) {
+        EXPECT_TRUE(zeigtText(f, QString::fromLatin1(text))) << text;
+    }
+    EXPECT_FALSE(zeigtText(f, QStringLiteral("Betrag =")));
 }
 
 // The spectrum cursor's memory belongs to the frame, not to a window: an

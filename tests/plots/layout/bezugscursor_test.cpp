@@ -40,20 +40,20 @@ TEST(Bezugscursor, ZeitdifferenzenAmKosinus) {
     };
     for (const auto& f : faelle) {
         const Differenzanzeige d = zeitdifferenzen(kosinusBei(f.mess), kosinusBei(f.bezug), true, true);
-        EXPECT_EQ(d.kopf, f.kopf) << f.mess << " " << f.bezug;
-        EXPECT_EQ(d.saetze[0], f.satz1) << f.mess << " " << f.bezug;
-        EXPECT_EQ(d.saetze[1], f.satz2) << f.mess << " " << f.bezug;
+        EXPECT_EQ(deutsch(d.kopf), f.kopf) << f.mess << " " << f.bezug;
+        EXPECT_EQ(deutsch(d.saetze[0]), f.satz1) << f.mess << " " << f.bezug;
+        EXPECT_EQ(deutsch(d.saetze[1]), f.satz2) << f.mess << " " << f.bezug;
     }
 }
 
 TEST(Bezugscursor, NurAktiveSaetzeUndKeineUnzahlen) {
     const Differenzanzeige nur2 = zeitdifferenzen(kosinusBei(100), kosinusBei(0), false, true);
-    EXPECT_EQ(nur2.saetze[0], "");
-    EXPECT_EQ(nur2.saetze[1], "\u0394U2 = -2.000 V");
+    EXPECT_EQ(deutsch(nur2.saetze[0]), "");
+    EXPECT_EQ(deutsch(nur2.saetze[1]), "\u0394U2 = -2.000 V");
     const Cursorablesung unzahl{1, 0, std::nan(""), INFINITY, -INFINITY};
     const Differenzanzeige d = zeitdifferenzen(unzahl, kosinusBei(0), true, true);
-    EXPECT_EQ(d.kopf, "\u0394t = 0.0000 ms");
-    EXPECT_EQ(d.saetze[0], "\u0394U1 = 0.000 V");
+    EXPECT_EQ(deutsch(d.kopf), "\u0394t = 0.0000 ms");
+    EXPECT_EQ(deutsch(d.saetze[0]), "\u0394U1 = 0.000 V");
 }
 
 // AM on 50 kHz with a 0.8 V tone of 5 kHz: the carrier line 0.5 at 50 kHz,
@@ -83,9 +83,9 @@ TEST(Bezugscursor, SpektrumdifferenzenAnDenLinienEinerAm) {
         const Differenzanzeige d =
             spektrumdifferenzen(ablesung(seitenband, f.darstellung), ablesung(traeger, f.darstellung), f.darstellung,
                                 true, true);
-        EXPECT_EQ(d.kopf, "\u0394f = 5.0 kHz") << f.darstellung;
-        EXPECT_EQ(d.saetze[0], f.satz1) << f.darstellung;
-        EXPECT_EQ(d.saetze[1], f.satz2) << f.darstellung;
+        EXPECT_EQ(deutsch(d.kopf), "\u0394f = 5.0 kHz") << f.darstellung;
+        EXPECT_EQ(deutsch(d.saetze[0]), f.satz1) << f.darstellung;
+        EXPECT_EQ(deutsch(d.saetze[1]), f.satz2) << f.darstellung;
     }
 }
 

@@ -189,8 +189,21 @@ std::string zeile(const Anzeigefeld& f) {
                         : f.farbe.art == Anzeigefarbe::Art::Satz  ? "satz"
                                                                   : "J";
     const std::string nummer = f.farbe.art == Anzeigefarbe::Art::Schwarz ? "" : std::to_string(f.farbe.nummer);
-    return f.text + " | " + mass(f.x) + " | " + mass(f.y) + " | " + farbe + nummer + " | " + std::to_string(f.zeichen) +
+    return deutsch(f.text) + " | " + mass(f.x) + " | " + mass(f.y) + " | " + farbe + nummer + " | " + std::to_string(f.zeichen) +
            (f.ausrichtung == Textausrichtung::Rechts ? " | rechts" : "");
+}
+
+// Differences with the given texts; an empty one is a set without a line.
+Differenzanzeige differenz(const std::string& kopf, const std::string& satz1, const std::string& satz2) {
+    Differenzanzeige d;
+    d.kopf = unuebersetzt(kopf);
+    if (!satz1.empty()) {
+        d.saetze[0] = unuebersetzt(satz1);
+    }
+    if (!satz2.empty()) {
+        d.saetze[1] = unuebersetzt(satz2);
+    }
+    return d;
 }
 
 std::vector<std::string> zeilen(const Cursoranzeige& a) {
@@ -248,16 +261,16 @@ TEST(Messcursor, Anzeigen) {
           "J4:  | 0+30a+0h | 0+0a+4h | J4 | 0 | rechts", " 0.064 | 0+36a+0h | 0+0a+4h | J4 | 6 | rechts"}},
         // Differences: in time windows below the readout, one line per set.
         {"Differenzen Zeit",
-         differenzenanzeige(600, {"K", {"S1", "S2"}}, false, true),
+         differenzenanzeige(600, differenz("K", "S1", "S2"), false, true),
          {"K | 0+2a+0h | 0+0a+2h | schwarz | 36", "S1 | 0+42a+0h | 0+0a+0h | satz0 | 18",
           "S2 | 0+42a+0h | 0+0a+1h | satz1 | 18"}},
         // In spectrum windows beside the values; set 2 lower only when set 1 shows too.
         {"Differenzen Spektrum",
-         differenzenanzeige(600, {"K", {"S1", "S2"}}, true, true),
+         differenzenanzeige(600, differenz("K", "S1", "S2"), true, true),
          {"K | 0+22a+0h | 600+0a+-1h | schwarz | 36", "S1 | 0+38a+0h | 0+0a+0h | satz0 | 18",
           "S2 | 0+38a+0h | 300+0a+0h | satz1 | 18"}},
         {"Differenzen Spektrum, nur Satz 2",
-         differenzenanzeige(600, {"K", {"", "S2"}}, true, false),
+         differenzenanzeige(600, differenz("K", "", "S2"), true, false),
          {"K | 0+22a+0h | 600+0a+-1h | schwarz | 36", "S2 | 0+38a+0h | 0+0a+0h | satz1 | 18"}},
     };
     for (const Fall& f : faelle) {
@@ -288,7 +301,7 @@ TEST(Messcursor, AnzeigeWeichtDenBeschriftungenAus) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Cursoranzeige z = differenzenanzeige(500, {"\u0394t = 0.1000 ms   1/\u0394t = 10.000 kHz", {"S1", "S2"}},
+        Cursoranzeige z = differenzenanzeige(500, differenz("\u0394t = 0.1000 ms   1/\u0394t = 10.000 kHz", "S1", "S2"),
                                              false, true);
         const Cursoranzeige vorher = z;
         freihalten(z, m, f.frei);
