@@ -14,6 +14,7 @@
 
 #include "plots/Spektrum.h"
 #include "plots/Zeitsignal.h"
+#include "tests/markierer.h"
 #include "tests/plots/sichtbaresfenster.h"
 
 namespace signalwerk {
@@ -65,6 +66,39 @@ struct Zeitfenster : SichtbaresFenster<CZeitsignal1> {
         zeige({900, 600}, {700, 450});
     }
 };
+
+// The differences as the screen shows them with Markierer installed.
+QString markiert(const Bildschirmtext& text) {
+    std::string s;
+    for (const Textstueck& t : text.stuecke) {
+        s += ausfuellen("<" + std::string(t.quelle.text) + ">", t.argumente);
+    }
+    return QString::fromStdString(s);
+}
+
+// The differences' texts go through the translation, their numbers put in
+// afterwards.
+TEST(Bezugscursor, DifferenzenUebersetzt) {
+    Zeitfenster z;
+    ASSERT_TRUE(z.anzeige->cursorAktiv());
+    const Abtastsignal& q1 = z.rahmen.saetze()[0].signale.q;
+    const Abtastsignal& q2 = z.rahmen.saetze()[1].signale.q;
+    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
+    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    ASSERT_TRUE(z.anzeige->bezug().has_value());
+    Markierer markierer("Bezugscursor");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
+    z.anzeige->flaeche().leereAufzeichnung();
+    QTest::mouseMove(z.anzeige, z.pixelBei(15000));
+    QCoreApplication::removeTranslator(&markierer);
+    const int j = z.anzeige->letzteCursorposition() / 15;
+    const Differenzanzeige d =
+        zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, *z.anzeige->bezug(), true, true);
+    ASSERT_EQ(d.kopf.stuecke.size(), 2U);
+    for (const Bildschirmtext* t : {&d.kopf, &d.saetze[0], &d.saetze[1]}) {
+        EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), markiert(*t))) << markiert(*t).toStdString();
+    }
+}
 
 TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     Zeitfenster z;
