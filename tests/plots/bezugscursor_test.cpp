@@ -65,13 +65,29 @@ struct Zeitfenster : SichtbaresFenster<CZeitsignal1> {
         rahmen.saetze()[1].aktiv = 1;
         zeige({900, 600}, {700, 450});
     }
+
+    // Shift + click at time t (in 1/1000 ms) sets the reference there.
+    void bezugSetzen(int t) {
+        QTest::mouseMove(anzeige, pixelBei(t));
+        umschaltKlick(anzeige, pixelBei(t));
+    }
+
+    // What the readout's differences should say, the measurement cursor at
+    // the sample `j` of the line it stands on.
+    Differenzanzeige differenzenZumBezug(const Cursorablesung& bezug, int j) {
+        const Abtastsignal& q1 = rahmen.saetze()[0].signale.q;
+        const Abtastsignal& q2 = rahmen.saetze()[1].signale.q;
+        return zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, bezug, true, true);
+    }
 };
 
 // The differences as the screen shows them with Markierer installed.
 QString markiert(const Bildschirmtext& text) {
     std::string s;
     for (const Textstueck& t : text.stuecke) {
-        s += ausfuellen("<" + std::string(t.quelle.text) + ">", t.argumente);
+        std::string quelle = "<";
+        quelle.append(t.quelle.text).push_back('>');
+        s += ausfuellen(quelle, t.argumente);
     }
     return QString::fromStdString(s);
 }
@@ -81,19 +97,14 @@ QString markiert(const Bildschirmtext& text) {
 TEST(Bezugscursor, DifferenzenUebersetzt) {
     Zeitfenster z;
     ASSERT_TRUE(z.anzeige->cursorAktiv());
-    const Abtastsignal& q1 = z.rahmen.saetze()[0].signale.q;
-    const Abtastsignal& q2 = z.rahmen.saetze()[1].signale.q;
-    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
-    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    z.bezugSetzen(6000);
     ASSERT_TRUE(z.anzeige->bezug().has_value());
     Markierer markierer("Bezugscursor");
     ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
     z.anzeige->flaeche().leereAufzeichnung();
     QTest::mouseMove(z.anzeige, z.pixelBei(15000));
     QCoreApplication::removeTranslator(&markierer);
-    const int j = z.anzeige->letzteCursorposition() / 15;
-    const Differenzanzeige d =
-        zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, *z.anzeige->bezug(), true, true);
+    const Differenzanzeige d = z.differenzenZumBezug(*z.anzeige->bezug(), z.anzeige->letzteCursorposition() / 15);
     ASSERT_EQ(d.kopf.stuecke.size(), 2U);
     for (const Bildschirmtext* t : {&d.kopf, &d.saetze[0], &d.saetze[1]}) {
         EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), markiert(*t))) << markiert(*t).toStdString();
@@ -106,8 +117,7 @@ TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     const Abtastsignal& q1 = z.rahmen.saetze()[0].signale.q;
     const Abtastsignal& q2 = z.rahmen.saetze()[1].signale.q;
 
-    QTest::mouseMove(z.anzeige, z.pixelBei(6000));
-    umschaltKlick(z.anzeige, z.pixelBei(6000));
+    z.bezugSetzen(6000);
     ASSERT_TRUE(z.anzeige->bezug().has_value());
     const Cursorablesung bezug = *z.anzeige->bezug();
     const int i = bezug.index;
@@ -123,8 +133,7 @@ TEST(Bezugscursor, ZeitfensterSetzenDifferenzenUndEntfernen) {
     QTest::mouseMove(z.anzeige, z.pixelBei(15000));
     const int j = z.anzeige->letzteCursorposition() / 15;
     ASSERT_NE(i, j);
-    const Differenzanzeige d =
-        zeitdifferenzen({j, 0, q1.t[j] * 1000.0, q1.wert[j], q2.wert[j]}, bezug, true, true);
+    const Differenzanzeige d = z.differenzenZumBezug(bezug, j);
     EXPECT_NE(deutsch(d.kopf).find("1/\u0394t"), std::string::npos);
     EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.kopf))));
     EXPECT_TRUE(enthaeltText(z.anzeige->flaeche(), QString::fromStdString(deutsch(d.saetze[0]))));
